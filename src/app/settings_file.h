@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
-#include "engine/file_names.h"
+#include "base/file_names.h"
 #include "engine/ini_file.h"
 #include "engine/text_buffer.h"
 #include "view/card_metrics.h"

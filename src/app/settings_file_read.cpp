@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/leading_digits.h"
+#include "base/leading_digits.h"
 #include "app/settings_file.h"
 
 namespace tarnwick {

@@ -1,4 +1,4 @@
-#include "app/safe_file.h"
+#include "base/safe_file.h"
 #include "app/settings_file.h"
 #include "library/user_lists.h"
 

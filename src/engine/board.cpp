@@ -26,7 +26,6 @@ int CountFaceUp(const BoardObject& object) {
   return up;
 }
 
-int CountFaceDown(const BoardObject& object) { return CountCards(object) - CountFaceUp(object); }
 
 int CountFlagged(const BoardObject& object) {
   int n = CountCards(object);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "base/geometry_types.h"
 #include "engine/random.h"
 #include "engine/text_buffer.h"
 
@@ -110,24 +111,6 @@ struct Card {
   int32_t rank = 0;  // 1 ace .. 13 king; 0 = empty slot
   int32_t side = 0;  // 1 face up, 0 face down
   int32_t flag = 0;  // WASTE only: 1 on the cards the latest stock click dealt
-};
-
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-// Left, top, right, bottom; right and bottom exclusive.
-struct Rect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-
-  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  bool IsEmpty() const { return right <= left || bottom <= top; }
-  int32_t width() const { return right - left; }
-  int32_t height() const { return bottom - top; }
 };
 
 struct BoardObject {
@@ -283,7 +266,6 @@ struct Board {
 int CountCards(const Card* cards);
 int CountCards(const BoardObject& object);
 int CountFaceUp(const BoardObject& object);
-int CountFaceDown(const BoardObject& object);
 int CountFlagged(const BoardObject& object);
 
 // Whether a group of cards is lifted and not yet dropped.

@@ -17,7 +17,7 @@
 #include "engine/history.h"
 #include "engine/ini_file.h"
 #include "engine/script_errors.h"
-#include "engine/file_names.h"
+#include "base/file_names.h"
 #include "engine/script_keywords.h"
 #include "engine/script_sections.h"
 

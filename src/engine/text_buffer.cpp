@@ -88,11 +88,6 @@ void TextBuffer::AppendNumber(int32_t value) { Append(std::to_string(value)); }
 
 void TextBuffer::AppendLineBreak() { AppendBytes("\r\n", 2); }
 
-TextBuffer TextBuffer::Left(int32_t n) const {
-  if (n <= 0) return TextBuffer();
-  return TextBuffer(view().substr(0, std::min(n, length_)));
-}
-
 bool TextBuffer::Equals(const char* text) const {
   size_t count = MeasureText(text);
   return count == static_cast<size_t>(length_) && std::memcmp(chars_.get(), text, count) == 0;

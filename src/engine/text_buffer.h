@@ -40,9 +40,6 @@ class TextBuffer {
   void AppendNumber(int32_t value);
   void AppendLineBreak();  // CR LF
 
-  // The first min(n, length) characters; empty for n <= 0.
-  TextBuffer Left(int32_t n) const;
-
   // Byte-for-byte, case-sensitive comparison with a zero-terminated text.
   bool Equals(const char* text) const;
   bool Equals(std::string_view text) const;

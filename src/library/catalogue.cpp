@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/file_names.h"
-#include "app/leading_digits.h"
+#include "base/file_names.h"
+#include "base/leading_digits.h"
 #include "engine/board.h"
 #include "engine/ini_file.h"
 #include "engine/script_loader.h"

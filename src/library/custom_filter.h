@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/host.h"
 #include "library/catalogue.h"
 

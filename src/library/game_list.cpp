@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/file_names.h"
+#include "base/file_names.h"
 #include "library/custom_filter.h"
 #include "library/groups.h"
 #include "library/user_lists.h"

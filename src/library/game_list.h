@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "engine/host.h"
 #include "library/catalogue.h"

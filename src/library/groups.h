@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
 

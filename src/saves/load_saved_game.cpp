@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/file_names.h"
+#include "base/file_names.h"
 #include "engine/events.h"
 #include "engine/history.h"
 #include "engine/ini_file.h"

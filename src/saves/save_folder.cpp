@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/file_names.h"
-#include "app/safe_file.h"
+#include "base/file_names.h"
+#include "base/safe_file.h"
 #include "saves/save_names.h"
 #include "saves/saved_game_format.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 
 namespace tarnwick {
@@ -16,12 +16,6 @@ struct CardMetrics {
   int32_t verticalStep = 0;
   int32_t horizontalStep = 0;
   int32_t gridUnit = 0;
-};
-
-struct Size {
-  int32_t width = 0;
-  int32_t height = 0;
-  bool operator==(const Size&) const = default;
 };
 
 constexpr int kCardSetWindows95 = 4;

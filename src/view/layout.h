@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "view/card_metrics.h"
 

@@ -26,11 +26,7 @@ TEST(TextBufferTest, AppendsItself) {
   EXPECT_EQ(buffer.view(), "abab");
 }
 
-TEST(TextBufferTest, LeftAndEquals) {
-  TextBuffer two("ab");
-  EXPECT_EQ(two.Left(4).view(), "ab");
-  EXPECT_EQ(two.Left(-1).length(), 0);
-  EXPECT_EQ(TextBuffer("Klondike.txt").Left(8).view(), "Klondike");
+TEST(TextBufferTest, EqualsComparesWholeTextsWithCase) {
   EXPECT_FALSE(TextBuffer("abc").Equals("ABC"));
   EXPECT_FALSE(TextBuffer("ABC ").Equals("ABC"));
   EXPECT_TRUE(TextBuffer("ABC").Equals("ABC"));

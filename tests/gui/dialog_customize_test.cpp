@@ -49,7 +49,7 @@ class CustomizeSheetTest : public ::testing::Test {
   }
 
   std::unique_ptr<CustomizeSheet> Open(CustomizePage page) {
-    auto sheet = std::make_unique<CustomizeSheet>(rig.context, page, [this](QWidget*) {
+    auto sheet = std::make_unique<CustomizeSheet>(rig.context.ForCustomize(), page, [this](QWidget*) {
       ++chooserCalls;
       return chosenColor;
     });

@@ -57,7 +57,7 @@ class NewGameDialogTest : public ::testing::Test {
 TEST_F(NewGameDialogTest, OpensOnTheCurrentGroupWithTheGamesSortedAndTheCurrentGameSelected) {
   rig.board->currentGame = "mini";  // the row is found without regard to case
   Complete("Zed", {1, 2, 3});
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
 
   EXPECT_EQ(dialog.groupBox().currentText(), "All");
   EXPECT_EQ(dialog.groupBox().count(), 39);
@@ -73,7 +73,7 @@ TEST_F(NewGameDialogTest, OpensOnTheCurrentGroupWithTheGamesSortedAndTheCurrentG
 
 TEST_F(NewGameDialogTest, AnUnknownGroupFallsBackToAll) {
   rig.board->currentGroup = "Gone";
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   EXPECT_EQ(dialog.groupBox().currentText(), "All");
   EXPECT_EQ(rig.board->currentGroup, "All");
 }
@@ -81,7 +81,7 @@ TEST_F(NewGameDialogTest, AnUnknownGroupFallsBackToAll) {
 TEST_F(NewGameDialogTest, CompletedGamesCarryTheTickInEveryGroup) {
   Complete("beta", {0, 5, 9});
   rig.board->currentGroup = "Uncompleted";
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   QTableWidget& list = dialog.gameList();
   ASSERT_EQ(list.rowCount(), 3);
   const QImage tick = list.item(0, 0)->icon().pixmap(16, 16).toImage();
@@ -91,7 +91,7 @@ TEST_F(NewGameDialogTest, CompletedGamesCarryTheTickInEveryGroup) {
 }
 
 TEST_F(NewGameDialogTest, ApplyDealsAnotherGameAndStaysOpenWithApplyDisabled) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.show();
   EXPECT_FALSE(dialog.applyButton().isEnabled());  // the current game is selected
   dialog.gameList().selectRow(0);
@@ -110,7 +110,7 @@ TEST_F(NewGameDialogTest, ApplyDealsAnotherGameAndStaysOpenWithApplyDisabled) {
 
 TEST_F(NewGameDialogTest, OkOnTheGameBeingPlayedClosesWithoutDealing) {
   rig.board->currentGroup = "One deck";
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.show();
   dialog.okButton().click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -120,7 +120,7 @@ TEST_F(NewGameDialogTest, OkOnTheGameBeingPlayedClosesWithoutDealing) {
 }
 
 TEST_F(NewGameDialogTest, AGameThatFailsToLoadLeavesNoGameButBecomesCurrent) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.gameList().selectRow(2);
   dialog.okButton().click();
   EXPECT_EQ(rig.board->currentGame, "Zed");
@@ -133,7 +133,7 @@ TEST_F(NewGameDialogTest, DoubleClickingARowWithEitherButtonStartsThatGameAndClo
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     SCOPED_TRACE(button);
     rig.board->currentGame = "Mini";
-    NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+    NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
     QTableWidget& list = dialog.gameList();
     const QPoint at = list.visualItemRect(list.item(0, 1)).center();
@@ -156,7 +156,7 @@ TEST_F(NewGameDialogTest, DoubleClickingBelowTheRowsActsAsOk) {
     SCOPED_TRACE(c.group);
     rig.board->currentGroup = c.group;
     rig.host.messages.clear();
-    NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+    NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
     QWidget* viewport = dialog.gameList().viewport();
     const QPoint below(10, viewport->height() - 5);
@@ -173,7 +173,7 @@ TEST_F(NewGameDialogTest, ChoosingWithoutAGameRefusesAndStaysOpen) {
     SCOPED_TRACE(c.group);
     rig.board->currentGroup = c.group;
     rig.host.messages.clear();
-    NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+    NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
     dialog.gameList().clearSelection();
     for (QPushButton* button : {&dialog.okButton(), &dialog.rulesButton()}) button->click();
@@ -186,7 +186,7 @@ TEST_F(NewGameDialogTest, ChoosingWithoutAGameRefusesAndStaysOpen) {
 }
 
 TEST_F(NewGameDialogTest, RulesOpensTheHelpTopicTheScriptNames) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.gameList().selectRow(1);  // Mini: HELP_ID 3
   dialog.rulesButton().click();
   dialog.gameList().selectRow(2);  // Zed: no HELP_ID, the start page
@@ -195,7 +195,7 @@ TEST_F(NewGameDialogTest, RulesOpensTheHelpTopicTheScriptNames) {
 }
 
 TEST_F(NewGameDialogTest, RemoveIsOfferedOnlyForTheUserLists) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   for (int i = 0; i < dialog.groupBox().count(); ++i) {
     dialog.groupBox().setCurrentIndex(i);
     const QString group = dialog.groupBox().currentText();
@@ -209,7 +209,7 @@ TEST_F(NewGameDialogTest, RemovingTheSecondCompletedGameKeepsTheOthersTimes) {
   Complete("Mini", {0, 0, 2});
   Complete("Zed", {0, 0, 3});
   rig.board->currentGroup = "Completed";
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.gameList().selectRow(1);
 
   rig.host.yesNoAnswer = false;
@@ -225,7 +225,7 @@ TEST_F(NewGameDialogTest, RemovingTheSecondCompletedGameKeepsTheOthersTimes) {
 }
 
 TEST_F(NewGameDialogTest, FindSimilarListsTheGamesWithTheSameCountsUnderCustom) {
-  NewGameDialog dialog(rig.context, NewGameMode::kFindSimilar);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kFindSimilar);
   EXPECT_EQ(dialog.groupBox().currentText(), "Custom");
   EXPECT_EQ(rig.board->currentGroup, "Custom");
   EXPECT_EQ(Column(dialog.gameList(), 0), (std::vector<std::string>{"beta", "Mini"}));
@@ -235,14 +235,14 @@ TEST_F(NewGameDialogTest, FindSimilarListsTheGamesWithTheSameCountsUnderCustom) 
 TEST_F(NewGameDialogTest, FindSimilarForAGameOutsideTheCatalogueChangesNothing) {
   rig.board->currentGame = "Elsewhere";
   rig.board->currentGroup = "Two decks";
-  NewGameDialog dialog(rig.context, NewGameMode::kFindSimilar);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kFindSimilar);
   EXPECT_EQ(dialog.groupBox().currentText(), "Two decks");
   EXPECT_EQ(rig.settings.filters[kFilterTableau].on, 0);
   EXPECT_EQ(Column(dialog.gameList(), 0), (std::vector<std::string>{"Zed"}));
 }
 
 TEST_F(NewGameDialogTest, ConfirmingTheCustomGroupShowsItsGames) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   testing::WhenModalOpens<CustomGroupDialog>([](CustomGroupDialog& custom) {
     custom.condition(kFilterDeck).on->setChecked(true);
     custom.condition(kFilterDeck).type->setCurrentIndex(1);  // two decks
@@ -255,7 +255,7 @@ TEST_F(NewGameDialogTest, ConfirmingTheCustomGroupShowsItsGames) {
 }
 
 TEST_F(NewGameDialogTest, CancellingTheCustomGroupKeepsTheGroup) {
-  NewGameDialog dialog(rig.context, NewGameMode::kNormal);
+  NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   testing::WhenModalOpens<CustomGroupDialog>([](CustomGroupDialog& custom) {
     custom.condition(kFilterDeck).on->setChecked(true);
     custom.reject();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/qt/dialog_commands.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
 #include "support/test_support.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "child_process.h"
 #include "engine/script_loader.h"
 #include "support/test_support.h"

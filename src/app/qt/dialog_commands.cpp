@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 void RunNewGameDialog(const DialogContext& context, NewGameMode mode) {
-  NewGameDialog dialog(context, mode);
+  NewGameDialog dialog(context.ForNewGame(), mode);
   dialog.exec();
 }
 
@@ -25,11 +25,20 @@ void RunLoadCommand(const DialogContext& context) {
 }
 
 void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
-  CustomizeSheet sheet(context, page);
+  CustomizeSheet sheet(context.ForCustomize(), page);
   sheet.exec();
 }
 
 }  // namespace
+
+NewGameContext DialogContext::ForNewGame() const {
+  return NewGameContext{window, board, settings, host, catalogue, runLayoutPass, openHelp};
+}
+
+CustomizeContext DialogContext::ForCustomize() const {
+  return CustomizeContext{window,        settings,        runLayoutPass, applyCardSize,
+                          rebuildCardBack, renderBackground, openHelp};
+}
 
 bool RunDialogCommand(int command, const DialogContext& context) {
   switch (command) {

@@ -3,10 +3,12 @@
 
 #include <functional>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "engine/host.h"
 #include "library/catalogue.h"
+#include "library/qt/new_game_dialog.h"
+#include "view/qt/customize_sheet.h"
 
 class QWidget;
 
@@ -30,6 +32,10 @@ struct DialogContext {
   std::function<void()> renderBackground;
   // Shows a help topic (0 the start page) and returns at once.
   std::function<void(int topic)> openHelp;
+
+  // The parts the New game dialog and the Customize sheet take.
+  NewGameContext ForNewGame() const;
+  CustomizeContext ForCustomize() const;
 };
 
 // True when command belongs to a dialog (it has then been run).

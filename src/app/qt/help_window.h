@@ -5,19 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/help_topics.h"
+
 class QTextBrowser;
 class QToolButton;
 
 namespace tarnwick {
 
 inline constexpr const char* kHelpFolder = "help";
-
-// Topics the program opens by number; a game's rules are the topic its script names.
-constexpr int kStartTopic = 0;
-constexpr int kBackgroundHelpTopic = 1;
-constexpr int kSuitHelpTopic = 2;
-constexpr int kCardsHelpTopic = 3;
-constexpr int kQuickStartTopic = 99;
 
 // The file of a topic, relative to the working directory.
 QString HelpTopicFile(int topic);

@@ -14,7 +14,7 @@
 
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 #include "app/qt/elapsed_clock.h"
 #include "app/qt/help_window.h"
 #include "app/qt/rect_conversions.h"

@@ -14,7 +14,7 @@
 #include "app/qt/dialog_commands.h"
 #include "app/qt/menus.h"
 #include "app/qt/window_host.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
 #include "view/card_metrics.h"

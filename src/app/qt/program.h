@@ -2,7 +2,7 @@
 // released after it.
 #pragma once
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "view/card_metrics.h"
 

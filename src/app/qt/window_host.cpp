@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/qt/board_view.h"
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 #include "app/qt/elapsed_clock.h"
 
 namespace tarnwick {

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 #include <array>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/host.h"
 
 class QCheckBox;

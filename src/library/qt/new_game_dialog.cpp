@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 #include "library/groups.h"
 #include "library/qt/custom_group_dialog.h"
 
@@ -54,7 +54,7 @@ QString GroupText(std::string_view group) {
 
 }  // namespace
 
-NewGameDialog::NewGameDialog(const DialogContext& context, NewGameMode mode)
+NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
     : QDialog(context.window), context_(context), blankIcon_(BlankIcon()), tickIcon_(TickIcon()) {
   setWindowTitle(QStringLiteral("New game"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

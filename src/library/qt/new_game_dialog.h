@@ -4,9 +4,13 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <functional>
 #include <vector>
 
-#include "app/qt/dialog_commands.h"
+#include "base/settings.h"
+#include "engine/board.h"
+#include "engine/host.h"
+#include "library/catalogue.h"
 #include "library/game_list.h"
 
 class QComboBox;
@@ -15,6 +19,20 @@ class QTableWidget;
 
 namespace tarnwick {
 
+// What the dialog reads and changes, and the window's refreshes it asks for.
+struct NewGameContext {
+  QWidget* window = nullptr;
+  Board* board = nullptr;
+  Settings* settings = nullptr;
+  Host* host = nullptr;
+  // Built the first time the game library opens, then kept for the run.
+  ScriptCatalogue* catalogue = nullptr;
+  // The layout pass of the window, after a game was loaded.
+  std::function<void()> runLayoutPass;
+  // Shows a help topic and returns at once.
+  std::function<void(int topic)> openHelp;
+};
+
 enum class NewGameMode {
   kNormal,
   kFindSimilar,  // opens on the custom group rewritten to match the game being played
@@ -22,7 +40,7 @@ enum class NewGameMode {
 
 class NewGameDialog : public QDialog {
  public:
-  NewGameDialog(const DialogContext& context, NewGameMode mode);
+  NewGameDialog(const NewGameContext& context, NewGameMode mode);
 
   QComboBox& groupBox() { return *groups_; }
   QTableWidget& gameList() { return *list_; }
@@ -48,7 +66,7 @@ class NewGameDialog : public QDialog {
   int SelectedRow() const;
   std::string CurrentGroup() const;
 
-  DialogContext context_;
+  NewGameContext context_;
   QIcon blankIcon_;
   QIcon tickIcon_;  // a game won at least once
   std::vector<GameRow> rows_;

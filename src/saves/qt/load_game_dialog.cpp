@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 #include "saves/save_folder.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 #include "view/card_metrics.h"
 #include "view/layout.h"
 #include "view/qt/card_images.h"

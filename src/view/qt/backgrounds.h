@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 #include "view/qt/backgrounds.h"
 #include "view/qt/card_images.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 
 namespace tarnwick {

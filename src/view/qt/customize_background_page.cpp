@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "app/qt/help_window.h"
+#include "base/help_topics.h"
 #include "view/qt/backgrounds.h"
 #include "view/qt/customize_preview_strip.h"
 

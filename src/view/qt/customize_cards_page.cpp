@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/qt/help_window.h"
+#include "base/help_topics.h"
 #include "view/card_metrics.h"
 #include "view/layout.h"
 #include "view/qt/backgrounds.h"

@@ -29,9 +29,7 @@ class CardsPage : public CustomizePageBase {
   // The settings as they would be with the page's choices applied.
   Settings Choices() const;
 
-  QButtonGroup& highlightButtons() { return *highlight_; }
   QButtonGroup& shadowButtons() { return *shadow_; }
-  QButtonGroup& stepButtons() { return *typeDy_; }
   QButtonGroup& sizeButtons() { return *size_; }
   QCheckBox& autoScaling() { return *autoScaling_; }
   QCheckBox& roundedCorners() { return *rounded_; }

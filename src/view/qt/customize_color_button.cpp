@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <QPixmap>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {

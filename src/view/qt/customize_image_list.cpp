@@ -3,7 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "engine/file_names.h"
+#include "base/file_names.h"
 #include "view/qt/card_images.h"
 
 namespace tarnwick {

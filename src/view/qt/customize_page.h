@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "view/qt/customize_color_button.h"
 
 namespace tarnwick {

@@ -11,7 +11,7 @@
 
 namespace tarnwick {
 
-CustomizeSheet::CustomizeSheet(const DialogContext& context, CustomizePage start,
+CustomizeSheet::CustomizeSheet(const CustomizeContext& context, CustomizePage start,
                                ColorChooser chooser)
     : QDialog(context.window), context_(context) {
   setWindowTitle(QStringLiteral("Customize"));

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
-#include "app/qt/dialog_commands.h"
+#include "base/settings.h"
 #include "view/qt/customize_color_button.h"
 
 class QPushButton;
@@ -20,9 +21,25 @@ class CustomizePageBase;
 
 enum class CustomizePage { kCards = 0, kBackground = 1, kSuit = 2 };
 
+// What the sheet changes, and the window's refreshes it asks for after Apply.
+struct CustomizeContext {
+  QWidget* window = nullptr;
+  Settings* settings = nullptr;
+  // The layout pass of the window (card size for the window, window size, origin).
+  std::function<void()> runLayoutPass;
+  // Card metrics and card images for the settings, then a repaint.
+  std::function<void()> applyCardSize;
+  // The card back for the settings, then a repaint.
+  std::function<void()> rebuildCardBack;
+  // The background surface for the settings, then a repaint.
+  std::function<void()> renderBackground;
+  // Shows a help topic and returns at once.
+  std::function<void(int topic)> openHelp;
+};
+
 class CustomizeSheet : public QDialog {
  public:
-  CustomizeSheet(const DialogContext& context, CustomizePage start,
+  CustomizeSheet(const CustomizeContext& context, CustomizePage start,
                  ColorChooser chooser = ChooseColorWithDialog);
 
   CardsPage& cardsPage() { return *cards_; }
@@ -39,7 +56,7 @@ class CustomizeSheet : public QDialog {
   void PageShown(int index);
   void ApplyOpenedPages();
 
-  DialogContext context_;
+  CustomizeContext context_;
   QTabWidget* tabs_ = nullptr;
   CardsPage* cards_ = nullptr;
   BackgroundPage* background_ = nullptr;

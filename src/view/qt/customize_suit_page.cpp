@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "app/qt/help_window.h"
+#include "base/help_topics.h"
 #include "view/qt/backgrounds.h"
 #include "view/qt/customize_preview_strip.h"
 

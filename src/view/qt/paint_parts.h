@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <cstdint>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "engine/board.h"
 
 namespace tarnwick {

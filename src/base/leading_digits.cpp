@@ -1,4 +1,4 @@
-#include "app/leading_digits.h"
+#include "base/leading_digits.h"
 
 #include <algorithm>
 

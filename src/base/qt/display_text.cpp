@@ -1,4 +1,4 @@
-#include "app/qt/display_text.h"
+#include "base/qt/display_text.h"
 
 #include <QStringDecoder>
 
