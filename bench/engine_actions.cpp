@@ -36,9 +36,9 @@ void BM_RandomAction(benchmark::State& state) {
     state.SkipWithError("Klondike does not load");
     return;
   }
-  int stock = FindFirstObjectOfType(*board, kStock);
+  int stock = FindFirstObjectOfType(*board, ObjectType::kStock);
   for (auto _ : state) {
-    if (board->isGameLoaded == 0 || host.restartPosted) {
+    if (!board->isGameLoaded || host.restartPosted) {
       state.PauseTiming();
       host.restartPosted = false;
       LoadGameScript(*board, host, "Klondike.txt");
@@ -56,7 +56,7 @@ void BM_RandomAction(benchmark::State& state) {
       default: {
         PressBoard(*board, host, Inside(ActiveRect(*board, board->objects[from]), chooser));
         ReleaseBoard(*board, host, Inside(DropTargetRect(*board, board->objects[to]), chooser));
-        board->isMouseHeld = 0;
+        board->isMouseHeld = false;
         break;
       }
     }

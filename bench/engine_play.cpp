@@ -60,7 +60,7 @@ bool OpenFittingCardUnderTop(Board& board, int slot) {
       if (card.rank == top.rank + 1 && IsRed(card.suit) != IsRed(top.suit)) {
         std::swap(card.suit, tableau.cards[n - 2].suit);
         std::swap(card.rank, tableau.cards[n - 2].rank);
-        tableau.cards[n - 2].side = 1;
+        tableau.cards[n - 2].side = Side::kFaceUp;
         return true;
       }
     }

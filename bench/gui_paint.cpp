@@ -37,7 +37,7 @@ void MoveTop(Board& board, int from, int to) {
   if (n == 0) return;
   Card card = source.cards[n - 1];
   source.cards[n - 1] = Card{};
-  card.side = 1;
+  card.side = Side::kFaceUp;
   PushCard(board.objects[to], card);
 }
 
@@ -68,19 +68,19 @@ bool BuildScene(PaintScene& scene) {
   for (int k = 0; k < 3; ++k) MoveTop(board, stock, firstTableau + 6);
   for (int k = 0; k < 3; ++k) {
     MoveTop(board, stock, waste);
-    board.objects[waste].cards[CountCards(board.objects[waste]) - 1].flag = 1;
+    board.objects[waste].cards[CountCards(board.objects[waste]) - 1].flag = true;
   }
   // The held group: three cards that fit on the fourth tableau, held over it, so that
   // the drop target is framed.
   const BoardObject& over = board.objects[firstTableau + 3];
   Card top = over.cards[CountCards(over) - 1];
   if (top.rank < 4) return false;
-  int otherColour = IsRed(top.suit) ? kSpades : kHearts;
-  board.dragCards[0] = Card{otherColour, top.rank - 1, 1, 0};
-  board.dragCards[1] = Card{top.suit, top.rank - 2, 1, 0};
-  board.dragCards[2] = Card{otherColour, top.rank - 3, 1, 0};
+  Suit otherColour = IsRed(top.suit) ? Suit::kSpades : Suit::kHearts;
+  board.dragCards[0] = Card{otherColour, top.rank - 1, Side::kFaceUp};
+  board.dragCards[1] = Card{top.suit, top.rank - 2, Side::kFaceUp};
+  board.dragCards[2] = Card{otherColour, top.rank - 3, Side::kFaceUp};
   board.dragSource = firstTableau + 6;
-  board.isMouseHeld = 1;
+  board.isMouseHeld = true;
   Rect target = DropTargetRect(board, over);
   board.grabOffset = Point{40, 30};
   board.cursorPos = Point{target.left + 50, target.top + 60};

@@ -22,7 +22,7 @@ class FirstDealtPaint : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && board_.isGameLoaded == 1) loop_.quit();
+    if (event->type() == QEvent::Paint && board_.isGameLoaded) loop_.quit();
     return false;
   }
 
@@ -42,7 +42,7 @@ void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
     window->show();
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never wait for ever
     loop.exec();
-    if (program->board.isGameLoaded != 1) state.SkipWithError("no game was dealt");
+    if (!program->board.isGameLoaded) state.SkipWithError("no game was dealt");
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();

@@ -48,7 +48,7 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
   if (action == "press" && point) {
     PressBoard(board, host, *point);
   } else if (action == "release" && point) {
-    board.isMouseHeld = 0;
+    board.isMouseHeld = false;
     ReleaseBoard(board, host, *point);
   } else if (action == "secondary" && point) {
     SendToFoundation(board, host, *point);
@@ -83,7 +83,7 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
 
 // The window's clock, one second at a time while a game is loaded.
 void PlaySession::Tick(int seconds) {
-  for (int i = 0; i < seconds && game_.board->isGameLoaded == 1; ++i) {
+  for (int i = 0; i < seconds && game_.board->isGameLoaded; ++i) {
     AdvanceElapsedTime(game_.board->elapsed);
   }
 }
@@ -116,12 +116,12 @@ void PlaySession::Dump() {
 
   std::string disabled;
   for (int i = 0; i < board.objectCount; ++i) {
-    if (board.objects[i].isDisabled != 1) continue;
+    if (!board.objects[i].isDisabled) continue;
     if (!disabled.empty()) disabled += ',';
     disabled += std::to_string(i);
   }
   if (disabled.empty()) disabled.assign(1, '-');  // assign(1, c) sidesteps a g++ 12 -Wrestrict false alarm
-  int stock = FindFirstObjectOfType(board, kStock);
+  int stock = FindFirstObjectOfType(board, ObjectType::kStock);
   std::string redials = stock < 0 ? "-" : std::to_string(board.objects[stock].maxRedial);
   std::fprintf(out_, "state: loaded=%d objects=%d undo=%d/%d held=%d disabled=%s redials=%s\n",
                board.isGameLoaded, board.objectCount, board.history.undoPosition,

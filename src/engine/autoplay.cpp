@@ -16,14 +16,14 @@ constexpr const char kWonMessage[] = "Congratulations! The game is won!";
 // foundations, or -1 when the object gives none.
 // REQUIRES: point lies inside ActiveRect(object).
 int OfferedSlot(const Board& board, const BoardObject& object, Point point) {
-  if (object.type != kWaste && object.type != kTableau && object.type != kCell &&
-      object.type != kReserve) {
+  if (object.type != ObjectType::kWaste && object.type != ObjectType::kTableau && object.type != ObjectType::kCell &&
+      object.type != ObjectType::kReserve) {
     return -1;
   }
   OpenRun run = ComputeOpenRun(object);
   if (run.run == 0) return -1;  // also a face-down top card: neither turned nor moved
   // A reserve offers the card a primary press there would lift; the others their top card.
-  return object.type == kReserve ? TakeCountAt(board, object, point) : run.cards - 1;
+  return object.type == ObjectType::kReserve ? TakeCountAt(board, object, point) : run.cards - 1;
 }
 
 BestTime AsBestTime(const ElapsedTime& elapsed) {
@@ -55,17 +55,17 @@ bool RecordWin(Board& board) {
 
 void SendToFoundation(Board& board, Host& host, Point point) {
   // With the primary button still down a snapshot would miss the held cards.
-  if (board.isGameLoaded == 0 || HoldsCards(board)) return;
+  if (!board.isGameLoaded || HoldsCards(board)) return;
   for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
     BoardObject& object = board.objects[slot];
-    if (object.isDisabled == 1) continue;
+    if (object.isDisabled) continue;
     if (!ActiveRect(board, object).Contains(point)) continue;
     board.dragSource = slot;
     int offered = OfferedSlot(board, object, point);
     if (offered < 0) continue;
     Card candidate = object.cards[offered];
-    candidate.side = 1;
-    candidate.flag = 0;
+    candidate.side = Side::kFaceUp;
+    candidate.flag = false;
     for (int target = 0; target < board.objectCount && target < kMaxObjects; ++target) {
       BoardObject& foundation = board.objects[target];
       if (!CanPutOnFoundation(foundation, &candidate, 1)) continue;
@@ -84,7 +84,7 @@ void SendToFoundation(Board& board, Host& host, Point point) {
 void CheckWin(Board& board, Host& host) {
   int onFoundations = 0;
   for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    if (board.objects[slot].type == kFoundation) onFoundations += CountCards(board.objects[slot]);
+    if (board.objects[slot].type == ObjectType::kFoundation) onFoundations += CountCards(board.objects[slot]);
   }
   if (onFoundations != board.amountDecks * kCardsPerDeck) return;
 
@@ -94,7 +94,7 @@ void CheckWin(Board& board, Host& host) {
   host.InvalidateClientArea();
 
   for (BoardObject& object : board.objects) object = BoardObject{};
-  board.isGameLoaded = 0;
+  board.isGameLoaded = false;
   ResetHistory(board);
   host.PostRestart();
 }

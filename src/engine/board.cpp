@@ -22,7 +22,7 @@ int CountCards(const BoardObject& object) { return CountCards(object.cards); }
 int CountFaceUp(const BoardObject& object) {
   int n = CountCards(object);
   int up = 0;
-  for (int k = 0; k < n; ++k) up += object.cards[k].side == 1 ? 1 : 0;
+  for (int k = 0; k < n; ++k) up += object.cards[k].IsFaceUp() ? 1 : 0;
   return up;
 }
 
@@ -30,13 +30,13 @@ int CountFaceUp(const BoardObject& object) {
 int CountFlagged(const BoardObject& object) {
   int n = CountCards(object);
   int flagged = 0;
-  for (int k = 0; k < n; ++k) flagged += object.cards[k].flag == 1 ? 1 : 0;
+  for (int k = 0; k < n; ++k) flagged += object.cards[k].flag ? 1 : 0;
   return flagged;
 }
 
 bool HoldsCards(const Board& board) { return board.dragCards[0].rank != 0; }
 
-int FindFirstObjectOfType(const Board& board, int32_t type) {
+int FindFirstObjectOfType(const Board& board, ObjectType type) {
   for (int i = 0; i < board.objectCount && i < kMaxObjects; ++i) {
     if (board.objects[i].type == type) return i;
   }
@@ -52,7 +52,7 @@ void PushCard(BoardObject& object, const Card& card) {
   if (n < kMaxCards) object.cards[n] = card;
 }
 
-bool IsRed(int32_t suit) { return suit == kHearts || suit == kDiamonds; }
+bool IsRed(Suit suit) { return suit == Suit::kHearts || suit == Suit::kDiamonds; }
 
 int32_t WrapRank(int32_t rank) {
   if (rank == kKing + 1) return kAce;

@@ -8,8 +8,7 @@
 //
 // Pile invariant: an object's cards occupy slots 0 .. n-1 without gaps, slot 0 the
 // bottom card; the first slot whose rank is 0 ends the pile (a pile of kMaxCards cards
-// has no such slot). Stored rule values are the integer codes below, because the
-// script and saved-game formats store them as integers.
+// has no such slot).
 //
 // Objects are numbered from 1 in scripts, events and auto-fill lists (section OBJECT_k
 // is slot k - 1); loader messages and saved games number them by slot from 0.
@@ -32,8 +31,11 @@ constexpr int kMaxEvents = 20;
 constexpr int kCardsPerDeck = 52;
 
 // ---- Codes ---------------------------------------------------------------------------
+//
+// The scripts and saved games store these as the integers given; the readers and writers
+// convert at the file, and the program works with the named values.
 
-enum ObjectType : int32_t {
+enum class ObjectType : int32_t {
   kStock = 0,
   kWaste = 1,
   kFoundation = 2,
@@ -42,24 +44,31 @@ enum ObjectType : int32_t {
   kReserve = 5,
 };
 
-enum Suit : int32_t { kNoSuit = 0, kHearts = 1, kDiamonds = 2, kSpades = 3, kClubs = 4 };
+// kNone only in an empty slot, and as "any suit" in a wish or a foundation's start suit.
+enum class Suit : int32_t { kNone = 0, kHearts = 1, kDiamonds = 2, kSpades = 3, kClubs = 4 };
 
+// The stored code of a suit: 1 hearts .. 4 clubs, 0 none.
+constexpr int32_t SuitCode(Suit suit) { return static_cast<int32_t>(suit); }
+
+enum class Side : int32_t { kFaceDown = 0, kFaceUp = 1 };
+
+// Ranks are numbers (1 ace .. 13 king, 0 an empty slot); these name the ones the rules
+// single out.
 enum Rank : int32_t { kNoRank = 0, kAce = 1, kJack = 11, kQueen = 12, kKing = 13 };
 
-// Rank keyword codes (startRank, start cards).
+// Rank keyword codes (startRank, start cards): 1..13 are the ranks themselves.
 enum RankKeyword : int32_t {
   kRankAny = 0,
-  // 1..13: ACE .. KING
   kRankAccordingToFoundation = 14,
   kRankAccordingToObject = 15,
   kRankAccordingToObjectPlus = 16,
   kRankAccordingToObjectMinus = 17,
-  kRankNone = 18,          // as stored on a foundation
-  kRankNoneStored = -1,    // NONE as stored on a tableau or reserve
+  kRankNone = 18,        // as stored on a foundation
+  kRankNoneStored = -1,  // NONE as stored on a tableau or reserve
 };
 
 // Suit rules (ruleOfPut, ruleOfTake, suitRule).
-enum SuitRule : int32_t {
+enum class SuitRule : int32_t {
   kAnyColor = 0,
   kAlternateColor = 1,
   kSameSuit = 2,
@@ -68,104 +77,94 @@ enum SuitRule : int32_t {
 };
 
 // Tableau rank rules (ruleOfRankPut, ruleOfRankTake).
-enum RankRule : int32_t {
+enum class RankRule : int32_t {
   kAnyRank = 0,
   kDescending = 1,
   kAscending = 2,
   kAscendingOrDescending = 3,
 };
 
-// Foundation sequence codes.
-enum FoundationSequence : int32_t {
-  kFoundationAscending = 0,
-  kFoundationDescending = 1,
-  kFoundationBoth = 2,
+// A foundation and a reserve store their sequence in the same field, read by type: code
+// 0 means ascending on a foundation and any rank on a reserve.
+enum class Sequence : int32_t {
+  kAscending = 0,  // FOUNDATION
+  kAnyRank = 0,    // RESERVE
+  kDescending = 1,
+  kAscendingOrDescending = 2,
+  kEqualRank = 4,  // RESERVE
 };
 
-// Reserve sequence codes (the same stored field, read by object type).
-enum ReserveSequence : int32_t {
-  kReserveAnyRank = 0,
-  kReserveDescending = 1,
-  kReserveBoth = 2,
-  kReserveEqualRank = 4,
-};
+enum class AutoFillFrom : int32_t { kNone = 0, kStockThenWaste = 1, kWasteThenStock = 2 };
 
-enum AutoFillSource : int32_t {
-  kAutoFillNone = 0,
-  kAutoFillStockThenWaste = 1,
-  kAutoFillWasteThenStock = 2,
-};
+enum class PutToEmpty : int32_t { kNo = 0, kYes = 1, kSkip = 2 };
 
-enum PutToEmpty : int32_t { kPutToEmptyNo = 0, kPutToEmptyYes = 1, kPutToEmptySkip = 2 };
+enum class PileDirection : int32_t { kDown = 0, kRight = 1, kLeft = 2 };
 
-enum PileDirection : int32_t { kDirectionDown = 0, kDirectionRight = 1, kDirectionLeft = 2 };
+enum class EventType : int32_t { kNone = 0, kEnableObject = 1, kEnableObjectIfCard = 2 };
 
-enum EventType : int32_t { kEventNone = 0, kEventEnableObject = 1, kEventEnableObjectIfCard = 2 };
-
-enum FoundationPutRule : int32_t { kFoundationOneByOne = 0, kFoundationSuite = 1 };
+enum class FoundationPutRule : int32_t { kOneByOne = 0, kSuite = 1 };
 
 // ---- Records -------------------------------------------------------------------------
 
 struct Card {
-  int32_t suit = 0;  // Suit; 0 only in an empty slot
-  int32_t rank = 0;  // 1 ace .. 13 king; 0 = empty slot
-  int32_t side = 0;  // 1 face up, 0 face down
-  int32_t flag = 0;  // WASTE only: 1 on the cards the latest stock click dealt
+  Suit suit = Suit::kNone;  // kNone only in an empty slot
+  int32_t rank = 0;         // 1 ace .. 13 king; 0 = empty slot
+  Side side = Side::kFaceDown;
+  bool flag = false;  // WASTE only: set on the cards the latest stock click dealt
+
+  bool IsFaceUp() const { return side == Side::kFaceUp; }
 };
 
 struct BoardObject {
-  int32_t type = 0;
+  ObjectType type = ObjectType::kStock;
   int32_t x = 0;
   int32_t y = 0;
   int32_t amountCards = 0;
   int32_t amountOpenCards = 0;
-  int32_t startRank = 0;
-  int32_t startSuit = 0;
+  int32_t startRank = 0;  // a RankKeyword code or a rank
+  Suit startSuit = Suit::kNone;
   Card cards[kMaxCards] = {};
   int32_t maxRedial = 0;
   int32_t maxMove = 0;
   int32_t maxPutOnEmptyPile = 0;
-  int32_t ruleOfPut = 0;
-  int32_t isWaste = 0;
-  int32_t ruleOfRankPut = 0;
-  int32_t ruleOfTake = 0;
-  int32_t ruleOfRankTake = 0;
-  int32_t foundationRuleOfPut = 0;
-  int32_t startInterleavingCloseOpen = 0;
-  int32_t putToEmpty = 0;
-  int32_t putBaseCard = 0;
-  int32_t autoFillEmptySpace = 0;
-  int32_t sequence = 0;
-  int32_t suitRule = 0;
+  SuitRule ruleOfPut = SuitRule::kAnyColor;
+  bool isWaste = false;
+  RankRule ruleOfRankPut = RankRule::kAnyRank;
+  SuitRule ruleOfTake = SuitRule::kAnyColor;
+  RankRule ruleOfRankTake = RankRule::kAnyRank;
+  FoundationPutRule foundationRuleOfPut = FoundationPutRule::kOneByOne;
+  bool startInterleavingCloseOpen = false;
+  PutToEmpty putToEmpty = PutToEmpty::kNo;
+  bool putBaseCard = false;
+  AutoFillFrom autoFillEmptySpace = AutoFillFrom::kNone;
+  Sequence sequence = Sequence::kAscending;
+  SuitRule suitRule = SuitRule::kAnyColor;
   int32_t maxCards = 0;
-  int32_t takeOnlyTopCard = 0;
-  int32_t isCompact = 0;
-  int32_t isTopCardAvailable = 0;
-  int32_t isWrap = 0;
-  int32_t isPutFirst = 0;
+  bool takeOnlyTopCard = false;
+  bool isCompact = false;
+  bool isTopCardAvailable = false;
+  bool isWrap = false;
+  bool isPutFirst = false;
   int32_t indexOfBaseObject = 0;
   uint8_t autoFillObjects[kMaxObjects] = {};  // 1-based object numbers, ended by 0
   Card startCards[kMaxCards] = {};            // wished start cards, ended by rank 0
-  int32_t isDisabled = 0;
+  bool isDisabled = false;
   int32_t cardsMax = 0;
-  int32_t pileMask = 0;
-  int32_t pileDirection = 0;
-  int32_t putOnFaceDown = 0;
+  int32_t pileMask = 0;  // one bit per card, the lowest bit the top card's
+  PileDirection pileDirection = PileDirection::kDown;
+  bool putOnFaceDown = false;
 };
 
 struct ObjectEvent {
-  int32_t type = 0;    // EventType; 0 ends the event list
-  int32_t target = 0;  // 1-based object number
+  EventType type = EventType::kNone;  // kNone ends the event list
+  int32_t target = 0;                 // 1-based object number
   int32_t objects[kMaxObjects] = {};  // 1-based object numbers, ended by 0
 };
 
 // ---- Undo history --------------------------------------------------------------------
 
 struct SnapshotEntry {
-  int32_t suit = 0;
-  int32_t rank = 0;  // 0 ends the list
-  int32_t side = 0;
-  int32_t flag = 0;
+  Card card;                // rank 0 ends the list
   int32_t objectIndex = 0;  // slot of the object holding the card
 };
 
@@ -214,9 +213,9 @@ struct Board {
   BoardObject objects[kMaxObjects] = {};
   int32_t objectCount = 0;  // 0 when no game is loaded
   int32_t amountDecks = 0;
-  int32_t isGameLoaded = 0;
+  bool isGameLoaded = false;
   TextBuffer name;        // display name (NAME)
-  int32_t cardsWrapOnTableau = 0;
+  bool cardsWrapOnTableau = false;
   TextBuffer scriptName;  // script file name without its last four characters
   int32_t helpId = 0;
   ObjectEvent events[kMaxEvents] = {};
@@ -229,7 +228,7 @@ struct Board {
   int32_t dragSource = 0;
   Point grabOffset;
   Point cursorPos;
-  int32_t isMouseHeld = 0;
+  bool isMouseHeld = false;
 
   // Layout metrics (pixels).
   int32_t cardWidth = 0;
@@ -276,7 +275,7 @@ bool HoldsCards(const Board& board);
 void AdvanceElapsedTime(ElapsedTime& elapsed);
 
 // Lowest slot among the first objectCount whose type matches; -1 when none.
-int FindFirstObjectOfType(const Board& board, int32_t type);
+int FindFirstObjectOfType(const Board& board, ObjectType type);
 
 // Removes every card of the pile.
 void ClearPile(BoardObject& object);
@@ -284,7 +283,7 @@ void ClearPile(BoardObject& object);
 // Appends a card on top; REQUIRES: the pile holds fewer than kMaxCards cards.
 void PushCard(BoardObject& object, const Card& card);
 
-bool IsRed(int32_t suit);
+bool IsRed(Suit suit);
 
 // A rank one step past the King or before the Ace goes round: 14 is the Ace and 0 the
 // King. Every other value is returned as it is.

@@ -14,24 +14,24 @@ constexpr int kShuffleSteps = 10000;
 // A wished card; 0 in either field matches any.
 struct Wish {
   int32_t rank = 0;
-  int32_t suit = 0;
+  Suit suit = Suit::kNone;
 };
 
 bool IsPlainRank(int32_t rank) { return rank >= kAce && rank <= kKing; }
 
 // Takes the deck card in slot s out of the deck.
 Card TakeDeckCard(Board& board, int s) {
-  Card card{board.deck[s].suit, board.deck[s].rank, 0, 0};
+  Card card{board.deck[s].suit, board.deck[s].rank};
   board.deck[s] = Card{};
   CompactDeck(board);
   return card;
 }
 
 // The cards of each run of thirteen, by suit set; runs 4..7 of a second deck repeat 0..3.
-constexpr int32_t kRunSuits[3][4] = {
-    {kHearts, kDiamonds, kClubs, kSpades},  // USUAL
-    {kSpades, kSpades, kSpades, kSpades},   // SPADES
-    {kHearts, kHearts, kSpades, kSpades},   // SPADES AND HEARTS
+constexpr Suit kRunSuits[3][4] = {
+    {Suit::kHearts, Suit::kDiamonds, Suit::kClubs, Suit::kSpades},  // USUAL
+    {Suit::kSpades, Suit::kSpades, Suit::kSpades, Suit::kSpades},   // SPADES
+    {Suit::kHearts, Suit::kHearts, Suit::kSpades, Suit::kSpades},   // SPADES AND HEARTS
 };
 
 void ResolveRankFromBaseObjects(int32_t& startRank, int32_t baseRank) {
@@ -80,7 +80,7 @@ bool PutBaseCard(Board& board, Host& host, BoardObject& object, Wish wish) {
     return false;
   }
   object.cards[0] = TakeDeckCard(board, s);
-  object.cards[0].side = 1;
+  object.cards[0].side = Side::kFaceUp;
   return true;
 }
 
@@ -93,12 +93,12 @@ bool DealBaseCards(Board& board, Host& host) {
   bool foundationDealt = false;
   for (int i = 0; i < board.objectCount; ++i) {
     BoardObject& object = board.objects[i];
-    if (object.type != kFoundation || object.putBaseCard != 1) continue;
+    if (object.type != ObjectType::kFoundation || !object.putBaseCard) continue;
     if (IsPlainRank(object.startRank)) {
       wish = Wish{object.startRank, object.startSuit};
       wishChosen = true;
     } else if (!wishChosen) {
-      wish = Wish{board.deck[0].rank, kNoSuit};
+      wish = Wish{board.deck[0].rank, Suit::kNone};
       wishChosen = true;
     }
     if (!PutBaseCard(board, host, object, wish)) return false;
@@ -108,29 +108,29 @@ bool DealBaseCards(Board& board, Host& host) {
   if (foundationDealt) {
     for (int i = 0; i < board.objectCount; ++i) {
       BoardObject& object = board.objects[i];
-      if (object.type == kFoundation && object.startRank == kRankAny) object.startRank = wish.rank;
+      if (object.type == ObjectType::kFoundation && object.startRank == kRankAny) object.startRank = wish.rank;
     }
   }
 
   for (int i = 0; i < board.objectCount; ++i) {
     BoardObject& object = board.objects[i];
-    if (object.type != kTableau || object.startRank != kRankAccordingToFoundation) continue;
-    int f = FindFirstObjectOfType(board, kFoundation);
+    if (object.type != ObjectType::kTableau || object.startRank != kRankAccordingToFoundation) continue;
+    int f = FindFirstObjectOfType(board, ObjectType::kFoundation);
     if (f < 0) {
       ShowScriptError(host, "Object FOUNDATION is not found!");
       return false;
     }
     const BoardObject& foundation = board.objects[f];
     object.startRank =
-        WrapRank(foundation.startRank + (foundation.sequence == kFoundationAscending ? -1 : 1));
+        WrapRank(foundation.startRank + (foundation.sequence == Sequence::kAscending ? -1 : 1));
   }
 
   wishChosen = false;
   for (int i = 0; i < board.objectCount; ++i) {
     BoardObject& object = board.objects[i];
-    if (object.type != kTableau || object.putBaseCard != 1) continue;
+    if (object.type != ObjectType::kTableau || !object.putBaseCard) continue;
     if (IsPlainRank(object.startRank)) {
-      wish = Wish{object.startRank, kNoSuit};
+      wish = Wish{object.startRank, Suit::kNone};
       wishChosen = true;
     } else if (!wishChosen) {
       wish = Wish{board.deck[0].rank, board.deck[0].suit};
@@ -143,7 +143,7 @@ bool DealBaseCards(Board& board, Host& host) {
 
 bool AnyBaseCard(const Board& board) {
   for (int i = 0; i < board.objectCount; ++i) {
-    if (board.objects[i].putBaseCard == 1) return true;
+    if (board.objects[i].putBaseCard) return true;
   }
   return false;
 }
@@ -154,7 +154,7 @@ bool AnyBaseCard(const Board& board) {
 bool FillStock(Board& board, Host& host) {
   const int rest = CountCards(board.deck);
   if (rest == 0) return true;
-  int stock = FindFirstObjectOfType(board, kStock);
+  int stock = FindFirstObjectOfType(board, ObjectType::kStock);
   if (stock < 0) {
     ShowScriptError(host, "Not all cards are dealt and there is no STOCK object!");
     return false;
@@ -162,7 +162,7 @@ bool FillStock(Board& board, Host& host) {
   BoardObject& pile = board.objects[stock];
   const int held = CountCards(pile);
   for (int k = 0; k < rest && held + k < kMaxCards; ++k) {
-    pile.cards[held + k] = Card{board.deck[k].suit, board.deck[k].rank, 0, 0};
+    pile.cards[held + k] = Card{board.deck[k].suit, board.deck[k].rank};
   }
   return true;
 }
@@ -172,7 +172,7 @@ bool FillStock(Board& board, Host& host) {
 void ApplyPileMask(BoardObject& object) {
   int32_t mask = object.pileMask;
   for (int k = CountCards(object) - 1; k >= 0; --k) {
-    object.cards[k].side = mask & 1;
+    object.cards[k].side = (mask & 1) != 0 ? Side::kFaceUp : Side::kFaceDown;
     mask >>= 1;
   }
 }
@@ -180,11 +180,11 @@ void ApplyPileMask(BoardObject& object) {
 }  // namespace
 
 void BuildDeck(Board& board, SuitSet suits) {
-  const int32_t* runSuits = kRunSuits[static_cast<int>(suits)];
+  const Suit* runSuits = kRunSuits[static_cast<int>(suits)];
   const int n = board.amountDecks * kCardsPerDeck;
   for (int slot = 0; slot < kMaxCards; ++slot) {
     if (slot < n) {
-      board.deck[slot] = Card{runSuits[(slot / 13) % 4], slot % 13 + 1, 0, 0};
+      board.deck[slot] = Card{runSuits[(slot / 13) % 4], slot % 13 + 1};
     } else {
       board.deck[slot] = Card{};
     }
@@ -200,11 +200,11 @@ void ShuffleDeck(Board& board) {
   }
 }
 
-int FindDeckCard(const Board& board, int32_t rank, int32_t suit) {
+int FindDeckCard(const Board& board, int32_t rank, Suit suit) {
   for (int slot = 0; slot < kMaxCards; ++slot) {
     const Card& card = board.deck[slot];
     if (card.rank == 0) continue;
-    if ((rank == 0 || card.rank == rank) && (suit == 0 || card.suit == suit)) return slot;
+    if ((rank == 0 || card.rank == rank) && (suit == Suit::kNone || card.suit == suit)) return slot;
   }
   return -1;
 }
@@ -247,12 +247,12 @@ bool FillFromDeckTop(Board& board, Host& host, BoardObject& object) {
       ShowScriptError(host, "Too many start amount cards is set!");
       return false;
     }
-    Card card{board.deck[top].suit, board.deck[top].rank, 0, 0};
+    Card card{board.deck[top].suit, board.deck[top].rank};
     board.deck[top] = Card{};
     --top;
-    bool faceUp = object.startInterleavingCloseOpen == 1 ? (amount - 1 - k) % 2 == 0
-                                                         : k >= amount - object.amountOpenCards;
-    card.side = faceUp ? 1 : 0;
+    bool faceUp = object.startInterleavingCloseOpen ? (amount - 1 - k) % 2 == 0
+                                                    : k >= amount - object.amountOpenCards;
+    card.side = faceUp ? Side::kFaceUp : Side::kFaceDown;
     object.cards[k] = card;
   }
   // Taking only from the top leaves the deck packed; nothing to compact.
@@ -262,13 +262,13 @@ bool FillFromDeckTop(Board& board, Host& host, BoardObject& object) {
 bool DealRemainingCards(Board& board, Host& host) {
   for (int i = 0; i < board.objectCount; ++i) {
     BoardObject& object = board.objects[i];
-    if (object.isPutFirst != 0 && !FillFromDeckTop(board, host, object)) return false;
+    if (object.isPutFirst && !FillFromDeckTop(board, host, object)) return false;
   }
   if (!TakeStartRanksFromBaseObjects(board, host)) return false;
   if (AnyBaseCard(board) && !DealBaseCards(board, host)) return false;
   for (int i = 0; i < board.objectCount; ++i) {
     BoardObject& object = board.objects[i];
-    if (object.type == kWaste || object.amountCards == 0 || object.isPutFirst != 0) continue;
+    if (object.type == ObjectType::kWaste || object.amountCards == 0 || object.isPutFirst) continue;
     if (!FillFromDeckTop(board, host, object)) return false;
   }
   if (!FillStock(board, host)) return false;

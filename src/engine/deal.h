@@ -21,8 +21,9 @@ enum class SuitSet : int32_t { kUsual = 0, kSpades = 1, kSpadesAndHearts = 2 };
 void BuildDeck(Board& board, SuitSet suits);
 // 10000 steps, each drawing two slots and swapping them when they differ.
 void ShuffleDeck(Board& board);
-// The lowest deck slot holding a card of that rank and suit (0 matches any); -1 when none.
-int FindDeckCard(const Board& board, int32_t rank, int32_t suit);
+// The lowest deck slot holding a card of that rank and suit (rank 0 and Suit::kNone match
+// any); -1 when none.
+int FindDeckCard(const Board& board, int32_t rank, Suit suit);
 // Moves the deck's cards to the front, keeping their order.
 void CompactDeck(Board& board);
 

@@ -12,8 +12,8 @@ bool EventConditionHolds(const Board& board, const ObjectEvent& event) {
     // The loader only stores valid numbers; a bad one counts as an empty object.
     bool holdsCard =
         number >= 1 && number <= kMaxObjects && board.objects[number - 1].cards[0].rank != 0;
-    if (event.type == kEventEnableObject && holdsCard) return false;
-    if (event.type == kEventEnableObjectIfCard && !holdsCard) return false;
+    if (event.type == EventType::kEnableObject && holdsCard) return false;
+    if (event.type == EventType::kEnableObjectIfCard && !holdsCard) return false;
   }
   return true;
 }
@@ -25,7 +25,7 @@ void EvaluateEvents(Board& board) {
   // switch objects on and off in the middle of a move.
   if (HoldsCards(board)) return;
   for (const ObjectEvent& event : board.events) {
-    if (event.type != kEventEnableObject && event.type != kEventEnableObjectIfCard) break;
+    if (event.type != EventType::kEnableObject && event.type != EventType::kEnableObjectIfCard) break;
     bool enabled = EventConditionHolds(board, event);
     if (event.target >= 1 && event.target <= kMaxObjects) {
       board.objects[event.target - 1].isDisabled = enabled ? 0 : 1;

@@ -28,7 +28,7 @@ void TakeSnapshot(Board& board) {
     const BoardObject& object = board.objects[slot];
     for (int k = 0; k < kMaxCards && object.cards[k].rank != 0 && entry < kMaxCards; ++k) {
       const Card& card = object.cards[k];
-      snapshot.entries[entry++] = SnapshotEntry{card.suit, card.rank, card.side, card.flag, slot};
+      snapshot.entries[entry++] = SnapshotEntry{card, slot};
     }
   }
   history.undoPosition += 1;
@@ -77,10 +77,10 @@ void RestoreSnapshot(Board& board, Host& host, int index) {
   int objectCount = board.objectCount < kMaxObjects ? board.objectCount : kMaxObjects;
   for (int slot = 0; slot < objectCount; ++slot) ClearPile(board.objects[slot]);
   const Snapshot& snapshot = SnapshotAt(history, index);
-  for (int entry = 0; entry < kMaxCards && snapshot.entries[entry].rank != 0; ++entry) {
+  for (int entry = 0; entry < kMaxCards && snapshot.entries[entry].card.rank != 0; ++entry) {
     const SnapshotEntry& e = snapshot.entries[entry];
     if (e.objectIndex < 0 || e.objectIndex >= objectCount) continue;
-    PushCard(board.objects[e.objectIndex], Card{e.suit, e.rank, e.side, e.flag});
+    PushCard(board.objects[e.objectIndex], e.card);
   }
   EvaluateEvents(board);
   host.InvalidateBoardArea();

@@ -9,17 +9,17 @@ bool IsAceOnKing(const Card& lower, const Card& upper) {
 
 // Whether `upper` may follow `lower` in a tableau built by `rule`; `wrap` lets an Ace
 // and a King meet.
-bool TableauRankHolds(int32_t rule, const Card& lower, const Card& upper, bool wrap) {
+bool TableauRankHolds(RankRule rule, const Card& lower, const Card& upper, bool wrap) {
   bool down = upper.rank == lower.rank - 1 || (wrap && IsAceOnKing(lower, upper));
   bool up = upper.rank == lower.rank + 1 || (wrap && IsAceOnKing(upper, lower));
   switch (rule) {
-    case kAnyRank:
+    case RankRule::kAnyRank:
       return true;
-    case kDescending:
+    case RankRule::kDescending:
       return down;
-    case kAscending:
+    case RankRule::kAscending:
       return up;
-    case kAscendingOrDescending:
+    case RankRule::kAscendingOrDescending:
       return down || up;
     default:
       return false;
@@ -35,8 +35,8 @@ bool CanPutOnTableau(const Board& board, const BoardObject& object, const Card* 
     return object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile;
   }
   const Card& top = object.cards[n - 1];
-  if (top.side == 0) return object.putOnFaceDown == 1;
-  if (!TableauRankHolds(object.ruleOfRankPut, top, group[0], board.cardsWrapOnTableau == 1)) {
+  if (!top.IsFaceUp()) return object.putOnFaceDown;
+  if (!TableauRankHolds(object.ruleOfRankPut, top, group[0], board.cardsWrapOnTableau)) {
     return false;
   }
   return SuitRuleHolds(object.ruleOfPut, group[0], top);
@@ -50,16 +50,16 @@ bool CanPutOnReserve(const BoardObject& object, const Card* group, int h) {
   const Card& card = group[0];
   if (n == 0) return object.startRank == kRankAny || card.rank == object.startRank;
   const Card& top = object.cards[n - 1];
-  if (object.suitRule == kSameSuit && card.suit != top.suit) return false;
+  if (object.suitRule == SuitRule::kSameSuit && card.suit != top.suit) return false;
   // A reserve always wraps between King and Ace.
   switch (object.sequence) {
-    case kReserveAnyRank:
+    case Sequence::kAnyRank:
       return true;
-    case kReserveDescending:
-      return TableauRankHolds(kDescending, top, card, true);
-    case kReserveBoth:
-      return TableauRankHolds(kAscendingOrDescending, top, card, true);
-    case kReserveEqualRank:
+    case Sequence::kDescending:
+      return TableauRankHolds(RankRule::kDescending, top, card, true);
+    case Sequence::kAscendingOrDescending:
+      return TableauRankHolds(RankRule::kAscendingOrDescending, top, card, true);
+    case Sequence::kEqualRank:
       return top.rank == card.rank;
     default:
       return false;
@@ -78,17 +78,17 @@ bool IsPackedSuit(const BoardObject& object, const Card* group, int h) {
 
 }  // namespace
 
-bool SuitRuleHolds(int32_t rule, const Card& a, const Card& b) {
+bool SuitRuleHolds(SuitRule rule, const Card& a, const Card& b) {
   switch (rule) {
-    case kAnyColor:
+    case SuitRule::kAnyColor:
       return true;
-    case kAlternateColor:
+    case SuitRule::kAlternateColor:
       return IsRed(a.suit) != IsRed(b.suit);
-    case kSameSuit:
+    case SuitRule::kSameSuit:
       return a.suit == b.suit;
-    case kSameColor:
+    case SuitRule::kSameColor:
       return IsRed(a.suit) == IsRed(b.suit);
-    case kAnySuitExceptSame:
+    case SuitRule::kAnySuitExceptSame:
       return a.suit != b.suit;
     default:
       return false;
@@ -100,7 +100,7 @@ bool CanTakeRun(const Board& board, const BoardObject& object, int k) {
   if (k < 1 || k > n) return false;
   if (object.maxMove != 0 && k > object.maxMove) return false;
   // An Ace and a King may always meet in a run that goes both ways.
-  bool wrap = board.cardsWrapOnTableau == 1 || object.ruleOfRankTake == kAscendingOrDescending;
+  bool wrap = board.cardsWrapOnTableau || object.ruleOfRankTake == RankRule::kAscendingOrDescending;
   for (int i = n - k; i + 1 < n; ++i) {
     const Card& lower = object.cards[i];
     const Card& upper = object.cards[i + 1];
@@ -111,15 +111,15 @@ bool CanTakeRun(const Board& board, const BoardObject& object, int k) {
 }
 
 bool CanPut(const Board& board, const BoardObject& object, const Card* group, int h) {
-  if (object.isDisabled == 1 || h < 1) return false;
+  if (object.isDisabled || h < 1) return false;
   switch (object.type) {
-    case kFoundation:
+    case ObjectType::kFoundation:
       return CanPutOnFoundation(object, group, h);
-    case kTableau:
+    case ObjectType::kTableau:
       return CanPutOnTableau(board, object, group, h);
-    case kCell:
+    case ObjectType::kCell:
       return h == 1 && object.cards[0].rank == 0;
-    case kReserve:
+    case ObjectType::kReserve:
       return CanPutOnReserve(object, group, h);
     default:
       return false;
@@ -127,30 +127,30 @@ bool CanPut(const Board& board, const BoardObject& object, const Card* group, in
 }
 
 bool CanPutOnFoundation(const BoardObject& object, const Card* group, int h) {
-  if (object.type != kFoundation || object.isDisabled != 0 || h < 1) return false;
+  if (object.type != ObjectType::kFoundation || object.isDisabled || h < 1) return false;
   int n = CountCards(object);
   if (n >= object.maxCards) return false;
-  if (object.foundationRuleOfPut == kFoundationSuite) {
+  if (object.foundationRuleOfPut == FoundationPutRule::kSuite) {
     return n == 0 && IsPackedSuit(object, group, h);
   }
   if (h > 1) return false;
   const Card& card = group[0];
   if (n == 0) {
-    if (object.startSuit == kNoSuit) {
+    if (object.startSuit == Suit::kNone) {
       return object.startRank == kRankAny || card.rank == object.startRank;
     }
     return card.rank == object.startRank && card.suit == object.startSuit;
   }
   const Card& top = object.cards[n - 1];
-  if (object.isWrap == 0 && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
+  if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
   bool up = top.rank == card.rank - 1 || IsAceOnKing(card, top);
   bool down = top.rank == card.rank + 1 || IsAceOnKing(top, card);
-  if ((object.sequence == kFoundationAscending || object.sequence == kFoundationBoth) && up &&
+  if ((object.sequence == Sequence::kAscending || object.sequence == Sequence::kAscendingOrDescending) && up &&
       suitHolds) {
     return true;
   }
-  return (object.sequence == kFoundationDescending || object.sequence == kFoundationBoth) && down &&
+  return (object.sequence == Sequence::kDescending || object.sequence == Sequence::kAscendingOrDescending) && down &&
          suitHolds;
 }
 

@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-bool SuitRuleHolds(int32_t rule, const Card& a, const Card& b);
+bool SuitRuleHolds(SuitRule rule, const Card& a, const Card& b);
 // Whether the top k cards (k >= 1) of a TABLEAU may be lifted together.
 bool CanTakeRun(const Board& board, const BoardObject& object, int k);
 // Whether the object accepts the group (group[0] lands on the top card), h >= 1.

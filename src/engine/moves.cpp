@@ -28,7 +28,7 @@ Card PopTop(BoardObject& object) {
 // Moves the top card of `from` onto `to`, face up; the fan flag travels with it.
 void MoveTopCardFaceUp(BoardObject& from, BoardObject& to) {
   Card card = PopTop(from);
-  card.side = 1;
+  card.side = Side::kFaceUp;
   PushCard(to, card);
 }
 
@@ -39,25 +39,25 @@ bool LiftFrom(Board& board, Host& host, int slot, int count, int fromSlot, Point
   int n = CountCards(object);
   if (n == 0) return false;
   switch (object.type) {
-    case kWaste:
-    case kCell:
+    case ObjectType::kWaste:
+    case ObjectType::kCell:
       board.dragCards[0] = PopTop(object);
       break;
-    case kFoundation:
-      if (object.isTopCardAvailable != 1) return false;
+    case ObjectType::kFoundation:
+      if (!object.isTopCardAvailable) return false;
       board.dragCards[0] = PopTop(object);
       break;
-    case kTableau: {
+    case ObjectType::kTableau: {
       // A face-down top card is turned, never lifted, and the run must be open.
-      if (object.cards[n - 1].side == 0) return false;
+      if (!object.cards[n - 1].IsFaceUp()) return false;
       if (count > ComputeOpenRun(object).run || !CanTakeRun(board, object, count)) return false;
       std::copy(object.cards + n - count, object.cards + n, board.dragCards);
       std::fill(object.cards + n - count, object.cards + n, Card{});
       break;
     }
-    case kReserve:
-      if (object.cards[n - 1].side == 0 || fromSlot < 0 || fromSlot >= n) return false;
-      if (object.takeOnlyTopCard == 1 && fromSlot != n - 1) return false;
+    case ObjectType::kReserve:
+      if (!object.cards[n - 1].IsFaceUp() || fromSlot < 0 || fromSlot >= n) return false;
+      if (object.takeOnlyTopCard && fromSlot != n - 1) return false;
       board.dragCards[0] = TakeCardAt(object, fromSlot);
       break;
     default:
@@ -65,7 +65,7 @@ bool LiftFrom(Board& board, Host& host, int slot, int count, int fromSlot, Point
   }
   board.dragSource = slot;
   board.grabOffset = grab;
-  board.isMouseHeld = 1;
+  board.isMouseHeld = true;
   host.InvalidateBoardArea();
   return true;
 }
@@ -79,41 +79,41 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
   BoardObject& object = board.objects[slot];
   int n = CountCards(object);
   switch (object.type) {
-    case kStock:
+    case ObjectType::kStock:
       ClickStock(board, host, slot);
       return false;
-    case kWaste: {
-      int waste = FindFirstObjectOfType(board, kWaste);
+    case ObjectType::kWaste: {
+      int waste = FindFirstObjectOfType(board, ObjectType::kWaste);
       if (waste < 0) return false;
       Point grab = Offset(point, ActiveRect(board, board.objects[waste]));
       return LiftFrom(board, host, waste, 1, 0, grab);
     }
-    case kFoundation:
-    case kCell:
+    case ObjectType::kFoundation:
+    case ObjectType::kCell:
       return LiftFrom(board, host, slot, 1, 0, Offset(point, active));
-    case kTableau: {
+    case ObjectType::kTableau: {
       if (n == 0) return false;
-      if (object.cards[n - 1].side == 0) {
+      if (!object.cards[n - 1].IsFaceUp()) {
         TurnTopCard(board, host, slot);
         return false;
       }
       int k = TakeCountAt(board, object, point);
       Point grab = Offset(point, active);
       // Measured from the first lifted card, below the open cards that stay behind.
-      if (object.pileDirection == kDirectionDown) {
+      if (object.pileDirection == PileDirection::kDown) {
         grab.y -= (ComputeOpenRun(object).run - k) * board.verticalStep;
       }
       return LiftFrom(board, host, slot, k, 0, grab);
     }
-    case kReserve: {
+    case ObjectType::kReserve: {
       if (n == 0) return false;
-      if (object.cards[n - 1].side == 0) {
+      if (!object.cards[n - 1].IsFaceUp()) {
         TurnTopCard(board, host, slot);
         return false;
       }
       int p = TakeCountAt(board, object, point);
       Point grab = Offset(point, active);
-      if (object.takeOnlyTopCard == 0 && object.isCompact == 0) grab.y -= p * board.verticalStep;
+      if (!object.takeOnlyTopCard && !object.isCompact) grab.y -= p * board.verticalStep;
       return LiftFrom(board, host, slot, 1, p, grab);
     }
     default:
@@ -125,10 +125,10 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
 // without a WASTE.
 void DealToSubstitutes(Board& board, Host& host, BoardObject& stock) {
   if (stock.cards[0].rank == 0) return;
-  if (stock.putToEmpty == kPutToEmptyNo) {
+  if (stock.putToEmpty == PutToEmpty::kNo) {
     for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
       const BoardObject& object = board.objects[slot];
-      if (object.isWaste == 1 && object.cards[0].rank == 0) {
+      if (object.isWaste && object.cards[0].rank == 0) {
         host.Beep();
         return;
       }
@@ -136,8 +136,8 @@ void DealToSubstitutes(Board& board, Host& host, BoardObject& stock) {
   }
   for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
     BoardObject& object = board.objects[slot];
-    if (object.isWaste != 1 || stock.cards[0].rank == 0) continue;
-    if (object.cards[0].rank == 0 && stock.putToEmpty == kPutToEmptySkip) continue;
+    if (!object.isWaste || stock.cards[0].rank == 0) continue;
+    if (object.cards[0].rank == 0 && stock.putToEmpty == PutToEmpty::kSkip) continue;
     MoveTopCardFaceUp(stock, object);
   }
   TakeSnapshot(board);
@@ -163,11 +163,11 @@ void Redial(Board& board, Host& host, BoardObject& stock, BoardObject& waste) {
 }
 
 void DealToWaste(Board& board, Host& host, BoardObject& stock, BoardObject& waste) {
-  for (Card& card : waste.cards) card.flag = 0;
+  for (Card& card : waste.cards) card.flag = false;
   for (int dealt = 0; dealt < waste.amountCards && stock.cards[0].rank != 0; ++dealt) {
     Card card = PopTop(stock);
-    card.side = 1;
-    card.flag = 1;  // the latest click's cards form the waste's fan
+    card.side = Side::kFaceUp;
+    card.flag = true;  // the latest click's cards form the waste's fan
     PushCard(waste, card);
   }
   TakeSnapshot(board);
@@ -193,10 +193,10 @@ Card TakeCardAt(BoardObject& object, int slot) {
 
 void PressBoard(Board& board, Host& host, Point point) {
   // A second group would overwrite the held one.
-  if (board.isGameLoaded == 0 || HoldsCards(board)) return;
+  if (!board.isGameLoaded || HoldsCards(board)) return;
   for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
     const BoardObject& object = board.objects[slot];
-    if (object.isDisabled == 1) continue;
+    if (object.isDisabled) continue;
     Rect active = ActiveRect(board, object);
     if (!active.Contains(point)) continue;
     // Once cards are lifted the press is finished; objects further on do not act on it.
@@ -209,7 +209,7 @@ void PressBoard(Board& board, Host& host, Point point) {
 }
 
 void ReleaseBoard(Board& board, Host& host, Point point) {
-  if (board.isGameLoaded == 0 || !HoldsCards(board)) return;
+  if (!board.isGameLoaded || !HoldsCards(board)) return;
   DropHeldCards(board, host, FindDropTarget(board, point));
 }
 
@@ -240,9 +240,9 @@ int FindDropTarget(const Board& board, Point point) {
 }
 
 void ClickStock(Board& board, Host& host, int stockSlot) {
-  if (!IsObjectSlot(board, stockSlot) || board.objects[stockSlot].type != kStock) return;
+  if (!IsObjectSlot(board, stockSlot) || board.objects[stockSlot].type != ObjectType::kStock) return;
   BoardObject& stock = board.objects[stockSlot];
-  int waste = FindFirstObjectOfType(board, kWaste);
+  int waste = FindFirstObjectOfType(board, ObjectType::kWaste);
   if (waste < 0) {
     DealToSubstitutes(board, host, stock);
   } else if (stock.cards[0].rank == 0) {
@@ -256,18 +256,18 @@ void TurnTopCard(Board& board, Host& host, int slot) {
   if (!IsObjectSlot(board, slot)) return;
   BoardObject& object = board.objects[slot];
   int n = CountCards(object);
-  if ((object.type != kTableau && object.type != kReserve) || n == 0 ||
-      object.cards[n - 1].side != 0) {
+  if ((object.type != ObjectType::kTableau && object.type != ObjectType::kReserve) || n == 0 ||
+      object.cards[n - 1].IsFaceUp()) {
     return;
   }
-  object.cards[n - 1].side = 1;
+  object.cards[n - 1].side = Side::kFaceUp;
   host.InvalidateBoardArea();
   TakeSnapshot(board);
 }
 
 bool LiftCards(Board& board, Host& host, int slot, int count, int fromSlot, Point grab) {
-  if (board.isGameLoaded == 0 || HoldsCards(board) || !IsObjectSlot(board, slot) ||
-      board.objects[slot].isDisabled == 1) {
+  if (!board.isGameLoaded || HoldsCards(board) || !IsObjectSlot(board, slot) ||
+      board.objects[slot].isDisabled) {
     return false;
   }
   return LiftFrom(board, host, slot, count, fromSlot, grab);
@@ -282,14 +282,14 @@ bool DropHeldCards(Board& board, Host& host, int target) {
   BoardObject& pile = board.objects[target];
   for (int k = 0; k < h; ++k) {
     Card card = board.dragCards[k];
-    card.side = 1;  // also a card lifted face down from a reserve
+    card.side = Side::kFaceUp;  // also a card lifted face down from a reserve
     PushCard(pile, card);
   }
   std::fill(std::begin(board.dragCards), std::end(board.dragCards), Card{});
   AutoFillSource(board);
   EvaluateEvents(board);
-  if (pile.type == kFoundation) {
-    if (pile.foundationRuleOfPut == kFoundationSuite) {
+  if (pile.type == ObjectType::kFoundation) {
+    if (pile.foundationRuleOfPut == FoundationPutRule::kSuite) {
       // A completed suit shows its King on top.
       int n = CountCards(pile);
       auto king =
@@ -299,7 +299,7 @@ bool DropHeldCards(Board& board, Host& host, int target) {
     CheckWin(board, host);
   }
   // A won game has been cleared and its history emptied; it records nothing more.
-  if (counts && board.isGameLoaded == 1) TakeSnapshot(board);
+  if (counts && board.isGameLoaded) TakeSnapshot(board);
   host.InvalidateBoardArea();
   return counts;
 }
@@ -308,10 +308,11 @@ void AutoFillSource(Board& board) {
   if (!IsObjectSlot(board, board.dragSource)) return;
   BoardObject& object = board.objects[board.dragSource];
   if (object.cards[0].rank != 0) return;
-  int32_t source = object.autoFillEmptySpace;
-  if (source == kAutoFillStockThenWaste || source == kAutoFillWasteThenStock) {
-    int32_t preferred = source == kAutoFillStockThenWaste ? kStock : kWaste;
-    int32_t fallback = source == kAutoFillStockThenWaste ? kWaste : kStock;
+  AutoFillFrom source = object.autoFillEmptySpace;
+  if (source != AutoFillFrom::kNone) {
+    bool stockFirst = source == AutoFillFrom::kStockThenWaste;
+    ObjectType preferred = stockFirst ? ObjectType::kStock : ObjectType::kWaste;
+    ObjectType fallback = stockFirst ? ObjectType::kWaste : ObjectType::kStock;
     int giver = FindFirstObjectOfType(board, preferred);
     if (giver >= 0 && !FillFrom(board, object, giver)) {
       FillFrom(board, object, FindFirstObjectOfType(board, fallback));

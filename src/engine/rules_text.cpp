@@ -8,7 +8,7 @@ namespace {
 constexpr const char kDisabledText[] =
     " The current object is disabled, see rules for more information.";
 
-bool HasObjectOfType(const Board& board, int32_t type) {
+bool HasObjectOfType(const Board& board, ObjectType type) {
   return FindFirstObjectOfType(board, type) >= 0;
 }
 
@@ -26,11 +26,11 @@ std::string DescribeStock(const Board& board, const BoardObject& stock) {
   bool toReserve = false;
   for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
     const BoardObject& object = board.objects[slot];
-    if (object.isWaste != 1) continue;
-    if (object.type == kWaste && waste == nullptr) waste = &object;
-    toTableau |= object.type == kTableau;
-    toFoundation |= object.type == kFoundation;
-    toReserve |= object.type == kReserve;
+    if (!object.isWaste) continue;
+    if (object.type == ObjectType::kWaste && waste == nullptr) waste = &object;
+    toTableau |= object.type == ObjectType::kTableau;
+    toFoundation |= object.type == ObjectType::kFoundation;
+    toReserve |= object.type == ObjectType::kReserve;
   }
   std::string text;
   if (waste != nullptr) {
@@ -68,12 +68,12 @@ std::string DescribeStock(const Board& board, const BoardObject& stock) {
 
 std::string DescribeFoundation(const BoardObject& object) {
   std::string text;
-  if (object.foundationRuleOfPut == kFoundationSuite) {
+  if (object.foundationRuleOfPut == FoundationPutRule::kSuite) {
     text += "Move suite (packed sequince).";
-  } else if (object.sequence == kFoundationBoth) {
+  } else if (object.sequence == Sequence::kAscendingOrDescending) {
     text += "Build up or down. ";
   } else {
-    bool down = object.sequence == kFoundationDescending;
+    bool down = object.sequence == Sequence::kDescending;
     text += down ? "Build down in " : "Build up in ";
     text += SuitWords(object.suitRule);
     text += " from ";
@@ -86,8 +86,8 @@ std::string DescribeFoundation(const BoardObject& object) {
     }
     text += ". ";
   }
-  if (object.isTopCardAvailable == 1) text += " Top card is available for play. ";
-  if (object.isWrap == 0) text += " You may not wrap (ie Ace to King). ";
+  if (object.isTopCardAvailable) text += " Top card is available for play. ";
+  if (!object.isWrap) text += " You may not wrap (ie Ace to King). ";
   return text;
 }
 
@@ -98,13 +98,13 @@ std::string DescribeTableau(const BoardObject& object) {
   } else if (object.ruleOfTake != object.ruleOfPut) {
     text += "Rule of taking cards: ";
     text += SuitWords(object.ruleOfTake);
-    if (object.ruleOfRankTake == kAnyRank) text += " and any ranks";
+    if (object.ruleOfRankTake == RankRule::kAnyRank) text += " and any ranks";
     text += ". ";
   }
   if (object.maxPutOnEmptyPile == 1 && object.maxMove != 1) {
     text += "Only on card can be placed on an empty pile. ";
   }
-  if (object.putOnFaceDown == 1) text += "You may put a card on top face down card. ";
+  if (object.putOnFaceDown) text += "You may put a card on top face down card. ";
   if (object.cardsMax != 0) text += MaximumCardsWords(object.cardsMax);
   return text;
 }
@@ -112,17 +112,17 @@ std::string DescribeTableau(const BoardObject& object) {
 // The reserve's kind is set only when it can still be played from or to.
 std::string DescribeReserve(const Board& board, const BoardObject& object, std::string* kind) {
   std::string text;
-  if (object.sequence == kReserveDescending) text += "Build in descending sequence. ";
-  if (object.sequence == kReserveBoth) text += "Build in ascending or descending sequence. ";
-  if (object.sequence == kReserveEqualRank) text += "Build in equal rank. ";
-  if (object.suitRule == kSameSuit) text += "Build in the same suit. ";
+  if (object.sequence == Sequence::kDescending) text += "Build in descending sequence. ";
+  if (object.sequence == Sequence::kAscendingOrDescending) text += "Build in ascending or descending sequence. ";
+  if (object.sequence == Sequence::kEqualRank) text += "Build in equal rank. ";
+  if (object.suitRule == SuitRule::kSameSuit) text += "Build in the same suit. ";
   if (object.cardsMax != 0) text += "Maximum cards are " + std::to_string(object.cardsMax) + ". ";
   if (object.cards[0].rank != 0 || object.startRank != kRankNoneStored) {
     *kind = "Reserve";
-    text += object.takeOnlyTopCard == 1 ? "Move top card " : "Move any card ";
+    text += object.takeOnlyTopCard ? "Move top card " : "Move any card ";
     text += Destinations(board, object);
   }
-  if (object.takeOnlyTopCard == 1) text += "Only a top card available for play. ";
+  if (object.takeOnlyTopCard) text += "Only a top card available for play. ";
   return text;
 }
 
@@ -141,67 +141,67 @@ ObjectDescription DescribeObjectUnderCursor(const Board& board) {
   const BoardObject& object = *found;
   int n = CountCards(object);
   switch (object.type) {
-    case kStock:
+    case ObjectType::kStock:
       description.kind = "Stock";
       description.hint = DescribeStock(board, object);
       break;
-    case kWaste:
+    case ObjectType::kWaste:
       if (n > 0) {
         description.kind = "Waste";
         description.hint = "Move a top card " + Destinations(board, object);
       }
       break;
-    case kFoundation:
+    case ObjectType::kFoundation:
       description.kind = "Foundation";
       description.hint = DescribeFoundation(object);
       break;
-    case kTableau:
+    case ObjectType::kTableau:
       if (n > 0 || object.startRank != kRankNoneStored) {
         description.kind = "Tableau";
         description.hint = DescribeTableau(object);
       }
       break;
-    case kCell:
+    case ObjectType::kCell:
       description.kind = "Cell";
       description.hint = "Move a card " + Destinations(board, object);
       break;
-    case kReserve:
+    case ObjectType::kReserve:
       description.hint = DescribeReserve(board, object, &description.kind);
       break;
     default:
       break;
   }
   if (n > 0) description.count = "\t" + std::to_string(n);
-  if (object.isDisabled == 1) description.hint = kDisabledText;
+  if (object.isDisabled) description.hint = kDisabledText;
   return description;
 }
 
-std::string SuitWords(int32_t rule) {
+std::string SuitWords(SuitRule rule) {
   switch (rule) {
-    case kAnyColor:
+    case SuitRule::kAnyColor:
       return "any suit";
-    case kAlternateColor:
+    case SuitRule::kAlternateColor:
       return "alternative color";
-    case kSameSuit:
+    case SuitRule::kSameSuit:
       return "same suit";
-    case kSameColor:
+    case SuitRule::kSameColor:
       return "same color";
-    case kAnySuitExceptSame:
+    case SuitRule::kAnySuitExceptSame:
       return "any suit except same";
     default:
       return {};
   }
 }
 
-std::string RankRuleWords(int32_t rule) {
+std::string RankRuleWords(RankRule rule) {
   switch (rule) {
-    case kAnyRank:
+    case RankRule::kAnyRank:
       return "Build any way";
-    case kDescending:
+    case RankRule::kDescending:
       return "Build down in";
-    case kAscending:
+    case RankRule::kAscending:
       return "Build up in";
-    case kAscendingOrDescending:
+    case RankRule::kAscendingOrDescending:
       return "Build up or down in";
     default:
       return {};
@@ -218,23 +218,23 @@ std::string RankWord(int32_t rank) {
 
 std::string Destinations(const Board& board, const BoardObject& object) {
   std::string text;
-  if (HasObjectOfType(board, kFoundation)) text += "to the foundation or ";
-  int tableau = FindFirstObjectOfType(board, kTableau);
-  if (tableau >= 0 && board.objects[tableau].autoFillEmptySpace == kAutoFillNone) {
+  if (HasObjectOfType(board, ObjectType::kFoundation)) text += "to the foundation or ";
+  int tableau = FindFirstObjectOfType(board, ObjectType::kTableau);
+  if (tableau >= 0 && board.objects[tableau].autoFillEmptySpace == AutoFillFrom::kNone) {
     text += "to the tableau or ";
   }
-  int cell = FindFirstObjectOfType(board, kCell);
-  if (object.type != kCell && cell >= 0 &&
-      board.objects[cell].autoFillEmptySpace == kAutoFillNone) {
+  int cell = FindFirstObjectOfType(board, ObjectType::kCell);
+  if (object.type != ObjectType::kCell && cell >= 0 &&
+      board.objects[cell].autoFillEmptySpace == AutoFillFrom::kNone) {
     text += "to the cell or ";
   }
   if (text.size() >= 4) text.replace(text.size() - 4, 4, ".");
-  if (object.autoFillEmptySpace == kAutoFillStockThenWaste) {
+  if (object.autoFillEmptySpace == AutoFillFrom::kStockThenWaste) {
     text += " Space will be filled from the stock";
-    text += HasObjectOfType(board, kWaste) ? " or the waste." : ".";
-  } else if (object.autoFillEmptySpace == kAutoFillWasteThenStock) {
+    text += HasObjectOfType(board, ObjectType::kWaste) ? " or the waste." : ".";
+  } else if (object.autoFillEmptySpace == AutoFillFrom::kWasteThenStock) {
     text += " Space will be filled from the waste";
-    text += HasObjectOfType(board, kStock) ? " or the stock." : ".";
+    text += HasObjectOfType(board, ObjectType::kStock) ? " or the stock." : ".";
   }
   text += " ";
   return text;

@@ -5,30 +5,32 @@
 
 namespace tarnwick {
 
-bool MatchKeyword(KeywordTable table, std::string_view value, int32_t& code) {
+std::optional<int32_t> MatchKeyword(KeywordTable table, std::string_view value) {
   for (const Keyword& keyword : table) {
-    if (keyword.word == value) {
-      code = keyword.code;
-      return true;
-    }
+    if (keyword.word == value) return keyword.code;
   }
-  return false;
+  return std::nullopt;
 }
 
 namespace keywords {
 namespace {
 
+template <typename E>
+constexpr int32_t Code(E value) {
+  return static_cast<int32_t>(value);
+}
+
 constexpr Keyword kSuitSetWords[] = {
-    {"USUAL", static_cast<int32_t>(SuitSet::kUsual)},
-    {"SPADES", static_cast<int32_t>(SuitSet::kSpades)},
-    {"SPADES AND HEARTS", static_cast<int32_t>(SuitSet::kSpadesAndHearts)},
+    {"USUAL", Code(SuitSet::kUsual)},
+    {"SPADES", Code(SuitSet::kSpades)},
+    {"SPADES AND HEARTS", Code(SuitSet::kSpadesAndHearts)},
 };
 
 constexpr Keyword kYesNoWords[] = {{"YES", 1}, {"NO", 0}};
 
 constexpr Keyword kObjectTypeWords[] = {
-    {"TABLEAU", kTableau},       {"STOCK", kStock}, {"WASTE", kWaste},
-    {"FOUNDATION", kFoundation}, {"CELL", kCell},   {"RESERVE", kReserve},
+    {"TABLEAU", Code(ObjectType::kTableau)},       {"STOCK", Code(ObjectType::kStock)}, {"WASTE", Code(ObjectType::kWaste)},
+    {"FOUNDATION", Code(ObjectType::kFoundation)}, {"CELL", Code(ObjectType::kCell)},   {"RESERVE", Code(ObjectType::kReserve)},
 };
 
 // The thirteen ranks come first: START_CARD_RANK_j accepts exactly those.
@@ -55,76 +57,76 @@ constexpr Keyword kStartRankWords[] = {
 };
 
 constexpr Keyword kStartCardSuitWords[] = {
-    {"HEARTS", kHearts}, {"DIAMONDS", kDiamonds}, {"SPADES", kSpades}, {"CLUBS", kClubs}};
+    {"HEARTS", Code(Suit::kHearts)}, {"DIAMONDS", Code(Suit::kDiamonds)}, {"SPADES", Code(Suit::kSpades)}, {"CLUBS", Code(Suit::kClubs)}};
 
-constexpr Keyword kSuitWords[] = {{"HEARTS", kHearts},
-                                  {"DIAMONDS", kDiamonds},
-                                  {"SPADES", kSpades},
-                                  {"CLUBS", kClubs},
-                                  {"ANY", kNoSuit}};
+constexpr Keyword kSuitWords[] = {{"HEARTS", Code(Suit::kHearts)},
+                                  {"DIAMONDS", Code(Suit::kDiamonds)},
+                                  {"SPADES", Code(Suit::kSpades)},
+                                  {"CLUBS", Code(Suit::kClubs)},
+                                  {"ANY", Code(Suit::kNone)}};
 
 constexpr Keyword kSuitRuleWords[] = {
-    {"ANY COLOR", kAnyColor},
-    {"ALTERNATIVE COLOR", kAlternateColor},
-    {"SAME SUIT", kSameSuit},
-    {"SAME COLOR", kSameColor},
-    {"ANY SUIT EXCEPT THE SAME", kAnySuitExceptSame},
+    {"ANY COLOR", Code(SuitRule::kAnyColor)},
+    {"ALTERNATIVE COLOR", Code(SuitRule::kAlternateColor)},
+    {"SAME SUIT", Code(SuitRule::kSameSuit)},
+    {"SAME COLOR", Code(SuitRule::kSameColor)},
+    {"ANY SUIT EXCEPT THE SAME", Code(SuitRule::kAnySuitExceptSame)},
 };
 
 // RULE_OF_TAKE spells the last rule differently; scripts rely on that spelling.
 constexpr Keyword kTakeSuitRuleWords[] = {
-    {"ANY COLOR", kAnyColor},
-    {"ALTERNATIVE COLOR", kAlternateColor},
-    {"SAME SUIT", kSameSuit},
-    {"SAME COLOR", kSameColor},
-    {"ANY COLOR EXEPT THE SAME", kAnySuitExceptSame},
+    {"ANY COLOR", Code(SuitRule::kAnyColor)},
+    {"ALTERNATIVE COLOR", Code(SuitRule::kAlternateColor)},
+    {"SAME SUIT", Code(SuitRule::kSameSuit)},
+    {"SAME COLOR", Code(SuitRule::kSameColor)},
+    {"ANY COLOR EXEPT THE SAME", Code(SuitRule::kAnySuitExceptSame)},
 };
 
 constexpr Keyword kRankPutRuleWords[] = {
-    {"DESCENDING SEQUENCE", kDescending},
-    {"ASCENDING SEQUENCE", kAscending},
-    {"ASCENDING OR DESCENDING SEQUENCE", kAscendingOrDescending},
+    {"DESCENDING SEQUENCE", Code(RankRule::kDescending)},
+    {"ASCENDING SEQUENCE", Code(RankRule::kAscending)},
+    {"ASCENDING OR DESCENDING SEQUENCE", Code(RankRule::kAscendingOrDescending)},
 };
 
 constexpr Keyword kRankTakeRuleWords[] = {
-    {"ANY RANK", kAnyRank},
-    {"DESCENDING SEQUENCE", kDescending},
-    {"ASCENDING SEQUENCE", kAscending},
-    {"ASCENDING OR DESCENDING SEQUENCE", kAscendingOrDescending},
+    {"ANY RANK", Code(RankRule::kAnyRank)},
+    {"DESCENDING SEQUENCE", Code(RankRule::kDescending)},
+    {"ASCENDING SEQUENCE", Code(RankRule::kAscending)},
+    {"ASCENDING OR DESCENDING SEQUENCE", Code(RankRule::kAscendingOrDescending)},
 };
 
 constexpr Keyword kAutoFillWords[] = {
-    {"NO", kAutoFillNone},
-    {"STOCK AND WASTE", kAutoFillStockThenWaste},
-    {"WASTE AND STOCK", kAutoFillWasteThenStock},
+    {"NO", Code(AutoFillFrom::kNone)},
+    {"STOCK AND WASTE", Code(AutoFillFrom::kStockThenWaste)},
+    {"WASTE AND STOCK", Code(AutoFillFrom::kWasteThenStock)},
 };
 
 constexpr Keyword kPutToEmptyWords[] = {
-    {"NO", kPutToEmptyNo}, {"YES", kPutToEmptyYes}, {"SKIP", kPutToEmptySkip}};
+    {"NO", Code(PutToEmpty::kNo)}, {"YES", Code(PutToEmpty::kYes)}, {"SKIP", Code(PutToEmpty::kSkip)}};
 
 constexpr Keyword kFoundationSequenceWords[] = {
-    {"ASCENDING", kFoundationAscending},
-    {"DESCENDING", kFoundationDescending},
-    {"ASCENDING_OR_DESCENDING", kFoundationBoth},
+    {"ASCENDING", Code(Sequence::kAscending)},
+    {"DESCENDING", Code(Sequence::kDescending)},
+    {"ASCENDING_OR_DESCENDING", Code(Sequence::kAscendingOrDescending)},
 };
 
-constexpr Keyword kFoundationPutRuleWords[] = {{"NONE", kFoundationOneByOne},
-                                               {"SUITE", kFoundationSuite}};
+constexpr Keyword kFoundationPutRuleWords[] = {{"NONE", Code(FoundationPutRule::kOneByOne)},
+                                               {"SUITE", Code(FoundationPutRule::kSuite)}};
 
 constexpr Keyword kReserveSequenceWords[] = {
-    {"ANY RANK", kReserveAnyRank},
-    {"DESCENDING", kReserveDescending},
-    {"ASCENDING_OR_DESCENDING", kReserveBoth},
-    {"EQUAL RANK", kReserveEqualRank},
+    {"ANY RANK", Code(Sequence::kAnyRank)},
+    {"DESCENDING", Code(Sequence::kDescending)},
+    {"ASCENDING_OR_DESCENDING", Code(Sequence::kAscendingOrDescending)},
+    {"EQUAL RANK", Code(Sequence::kEqualRank)},
 };
 
-constexpr Keyword kReserveSuitRuleWords[] = {{"ANY COLOR", kAnyColor}, {"SAME SUIT", kSameSuit}};
+constexpr Keyword kReserveSuitRuleWords[] = {{"ANY COLOR", Code(SuitRule::kAnyColor)}, {"SAME SUIT", Code(SuitRule::kSameSuit)}};
 
 constexpr Keyword kPileDirectionWords[] = {
-    {"DOWN", kDirectionDown}, {"RIGHT", kDirectionRight}, {"LEFT", kDirectionLeft}};
+    {"DOWN", Code(PileDirection::kDown)}, {"RIGHT", Code(PileDirection::kRight)}, {"LEFT", Code(PileDirection::kLeft)}};
 
-constexpr Keyword kEventTypeWords[] = {{"ENABLE_OBJECT", kEventEnableObject},
-                                       {"ENABLE_OBJECT_IF_CARD", kEventEnableObjectIfCard}};
+constexpr Keyword kEventTypeWords[] = {{"ENABLE_OBJECT", Code(EventType::kEnableObject)},
+                                       {"ENABLE_OBJECT_IF_CARD", Code(EventType::kEnableObjectIfCard)}};
 
 }  // namespace
 

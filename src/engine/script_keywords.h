@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,8 +18,18 @@ struct Keyword {
 
 using KeywordTable = std::span<const Keyword>;
 
-// Finds value in table; false (code untouched) when it is not one of the words.
-bool MatchKeyword(KeywordTable table, std::string_view value, int32_t& code);
+// The code of value in table; nothing when it is not one of the words.
+std::optional<int32_t> MatchKeyword(KeywordTable table, std::string_view value);
+
+// The same for a field of a named type; false (field untouched) when value is not one of
+// the words.
+template <typename T>
+bool MatchKeyword(KeywordTable table, std::string_view value, T& field) {
+  std::optional<int32_t> code = MatchKeyword(table, value);
+  if (!code) return false;
+  field = static_cast<T>(*code);
+  return true;
+}
 
 namespace keywords {
 

@@ -92,14 +92,14 @@ struct ObjectCensus {
 bool CheckObjectsTogether(const Board& board, Host& host, ObjectCensus& census) {
   for (int i = 0; i < board.objectCount; ++i) {
     const BoardObject& object = board.objects[i];
-    if (object.type == kStock) ++census.stocks;
-    if (object.type == kWaste || object.isWaste == 1) ++census.wasteTargets;
-    if (object.putBaseCard != 1) continue;
+    if (object.type == ObjectType::kStock) ++census.stocks;
+    if (object.type == ObjectType::kWaste || object.isWaste) ++census.wasteTargets;
+    if (!object.putBaseCard) continue;
     if (object.amountCards == 0) {
       ShowObjectError(host, i, "No card for put base card!");
       return false;
     }
-    if (object.startCards[0].rank != 0 || object.isPutFirst != 0) {
+    if (object.startCards[0].rank != 0 || object.isPutFirst) {
       ShowObjectError(host, i, "Base card can not be combined with start cards or IS_PUT_FIRST!");
       return false;
     }
@@ -163,7 +163,7 @@ bool ReadEvents(Board& board, Host& host, const IniFile& ini) {
       return false;
     }
     event.target = target;
-    board.objects[target - 1].isDisabled = 1;
+    board.objects[target - 1].isDisabled = true;
   }
   return true;
 }
@@ -174,7 +174,7 @@ void ResetBoard(Board& board, Host& host, std::string_view fileName) {
   for (BoardObject& object : board.objects) object = BoardObject{};
   for (ObjectEvent& event : board.events) event = ObjectEvent{};
   for (Card& card : board.dragCards) card = Card{};
-  board.isGameLoaded = 0;
+  board.isGameLoaded = false;
   board.name = TextBuffer();
   board.scriptName = TextBuffer(ScriptGameName(fileName));
   host.SetWindowTitle(kProductName);
@@ -185,7 +185,7 @@ void ResetBoard(Board& board, Host& host, std::string_view fileName) {
 void FinishLoad(Board& board, Host& host) {
   ResetHistory(board);
   TakeSnapshot(board);
-  board.isGameLoaded = 1;
+  board.isGameLoaded = true;
   board.elapsed = ElapsedTime{};
   host.RestartClock();
   host.ShowElapsedTime(board.elapsed);

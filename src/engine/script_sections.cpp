@@ -45,8 +45,9 @@ class SectionReader {
     return true;
   }
 
+  template <typename T>
   bool Keyword(std::string_view key, std::string_view fallback, KeywordTable table,
-               int32_t& out) const {
+               T& out) const {
     if (!MatchKeyword(table, Text(key, fallback), out)) return Incorrect(key);
     return true;
   }
@@ -104,19 +105,19 @@ void ReadStartCards(const SectionReader& in, Random& random, BoardObject& object
     }
     if (!MatchKeyword(keywords::kStartCardSuits, in.Text(NumberedKey("START_CARD_SUIT_", j), "ANY"),
                       wish.suit)) {
-      wish.suit = random.Below(4) + 1;
+      wish.suit = static_cast<Suit>(random.Below(4) + 1);
     }
-    wish.side = in.Int(NumberedKey("START_CARD_SIDE_", j), 1) != 0 ? 1 : 0;
+    wish.side = in.Int(NumberedKey("START_CARD_SIDE_", j), 1) != 0 ? Side::kFaceUp : Side::kFaceDown;
   }
 }
 
 bool ReadCommonKeys(const SectionReader& in, Board& board, BoardObject& object) {
-  object.isPutFirst = in.Int("IS_PUT_FIRST", 0);
+  object.isPutFirst = in.Int("IS_PUT_FIRST", 0) != 0;
   object.cardsMax = in.Int("CARDS_MAX", 0);
   object.indexOfBaseObject = in.Int("INDEX_OF_BASE_OBJECT", 0);
   if (!ReadAutoFillList(in, board.objectCount, object)) return false;
   ReadStartCards(in, board.random, object);
-  object.isDisabled = in.Text("IS_DISABLED", "NO") == "YES" ? 1 : 0;
+  object.isDisabled = in.Text("IS_DISABLED", "NO") == "YES";
   object.pileMask = ParsePileMask(in.Text("PILE_MASK", ""));
   if (!in.Keyword("PILE_DIRECTION", "DOWN", keywords::kPileDirections, object.pileDirection)) {
     return false;
@@ -164,8 +165,8 @@ bool ReadStock(const SectionReader& in, BoardObject& object) {
 }
 
 bool ReadWaste(const SectionReader& in, BoardObject& object) {
-  object.isWaste = 1;
-  object.putToEmpty = kPutToEmptyYes;
+  object.isWaste = true;
+  object.putToEmpty = PutToEmpty::kYes;
   return in.IntInRange("AMOUNT_CARDS", 1, 1, 3, object.amountCards);
 }
 
@@ -186,7 +187,7 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
     return in.Incorrect("PUT_BASE_CARD");
   }
   if (putBase) {
-    object.putBaseCard = 1;
+    object.putBaseCard = true;
     object.amountCards = 1;
     object.amountOpenCards = 1;
   }
@@ -199,10 +200,11 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
 }
 
 bool ReadCell(const SectionReader& in, BoardObject& object) {
-  int32_t fill = 0;
+  bool fill = false;
   if (!in.Keyword("START_FILL", "NO", keywords::kYesNo, fill)) return false;
-  object.amountCards = fill;
-  if (fill == 1) object.amountOpenCards = 1;
+  // A filled cell is dealt one face-up card.
+  object.amountCards = fill ? 1 : 0;
+  object.amountOpenCards = object.amountCards;
   return in.Keyword("AUTO_FILL_EMPTY_SPACE", "NO", keywords::kAutoFillSources,
                     object.autoFillEmptySpace);
 }
@@ -224,17 +226,17 @@ bool ReadReserve(const SectionReader& in, BoardObject& object) {
 
 bool ReadTypeKeys(const SectionReader& in, Random& random, BoardObject& object) {
   switch (object.type) {
-    case kTableau:
+    case ObjectType::kTableau:
       return ReadTableau(in, object);
-    case kStock:
+    case ObjectType::kStock:
       return ReadStock(in, object);
-    case kWaste:
+    case ObjectType::kWaste:
       return ReadWaste(in, object);
-    case kFoundation:
+    case ObjectType::kFoundation:
       return ReadFoundation(in, random, object);
-    case kCell:
+    case ObjectType::kCell:
       return ReadCell(in, object);
-    case kReserve:
+    case ObjectType::kReserve:
       return ReadReserve(in, object);
     default:
       return false;
@@ -263,7 +265,7 @@ bool ReadObjectSection(Board& board, Host& host, const IniFile& ini, int number)
     return false;
   }
   // A waste receives the stock's deals by its type (ReadWaste marked it); it has no key.
-  if (object.type == kWaste) return true;
+  if (object.type == ObjectType::kWaste) return true;
   return in.Keyword("IS_WASTE", "NO", keywords::kYesNo, object.isWaste);
 }
 

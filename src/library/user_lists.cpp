@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 void AddToFavorites(Board& board, Host& host) {
-  if (board.isGameLoaded == 0) return;
+  if (!board.isGameLoaded) return;
   if (board.favorites.count() >= kMaxFavorites) {
     host.ShowMessage(kFavoritesFullMessage, MessageIcon::Information);
     return;

@@ -19,7 +19,7 @@ namespace {
 void ClearBoard(Board& board) {
   for (BoardObject& object : board.objects) object = BoardObject{};
   board.objectCount = 0;
-  board.isGameLoaded = 0;
+  board.isGameLoaded = false;
 }
 
 }  // namespace

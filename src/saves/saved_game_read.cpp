@@ -14,7 +14,7 @@ class CardTally {
     int n = CountCards(object);
     for (int k = 0; k < n; ++k) {
       const Card& card = object.cards[k];
-      if (IsValid(card)) counts_[card.rank - 1][card.suit - 1] += delta;
+      if (IsValid(card)) counts_[card.rank - 1][SuitCode(card.suit) - 1] += delta;
     }
   }
   bool IsZero() const {
@@ -28,7 +28,7 @@ class CardTally {
 
  private:
   static bool IsValid(const Card& card) {
-    return card.rank >= kAce && card.rank <= kKing && card.suit >= kHearts && card.suit <= kClubs;
+    return card.rank >= kAce && card.rank <= kKing && card.suit >= Suit::kHearts && card.suit <= Suit::kClubs;
   }
   int counts_[13][4] = {};
 };
@@ -49,11 +49,14 @@ std::string_view ReadPile(const IniFile& file, const std::string& section, Board
     card.rank = ReadNumber(file, section, key + "_RANK", 0);
     if (card.rank == 0) break;
     if (card.rank < kAce || card.rank > kKing) return kUnknownRankMessage;
-    card.suit = ReadNumber(file, section, key + "_SUIT", 0);
-    if (card.suit < kHearts || card.suit > kClubs) return kUnknownSuitMessage;
-    card.side = ReadNumber(file, section, key + "_SIDE", -1);
-    if (card.side != 0 && card.side != 1) return kUnknownSideMessage;
-    card.flag = ReadNumber(file, section, key + "_FLAG", 0);
+    int32_t suit = ReadNumber(file, section, key + "_SUIT", 0);
+    if (suit < 1 || suit > 4) return kUnknownSuitMessage;
+    card.suit = static_cast<Suit>(suit);
+    int32_t side = ReadNumber(file, section, key + "_SIDE", -1);
+    if (side != 0 && side != 1) return kUnknownSideMessage;
+    card.side = static_cast<Side>(side);
+    // Only 1 marks a card of the waste's fan.
+    card.flag = ReadNumber(file, section, key + "_FLAG", 0) == 1;
     object.cards[k] = card;
   }
   return {};

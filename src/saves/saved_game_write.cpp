@@ -33,10 +33,10 @@ TextBuffer ComposeSavedGameText(const Board& board) {
     for (int j = 0; j < n; ++j) {
       const Card& card = object.cards[j];
       AppendCardLine(text, j, "_RANK", card.rank);
-      AppendCardLine(text, j, "_SUIT", card.suit);
-      AppendCardLine(text, j, "_SIDE", card.side);
+      AppendCardLine(text, j, "_SUIT", static_cast<int32_t>(card.suit));
+      AppendCardLine(text, j, "_SIDE", static_cast<int32_t>(card.side));
       // Only the waste fans its latest deal; a stray flag elsewhere is not saved.
-      if (object.type == kWaste && card.flag == 1) AppendCardLine(text, j, "_FLAG", 1);
+      if (object.type == ObjectType::kWaste && card.flag) AppendCardLine(text, j, "_FLAG", 1);
     }
     text.AppendLineBreak();
   }

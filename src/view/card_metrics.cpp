@@ -51,8 +51,8 @@ void ApplyCardMetrics(Board& board, const CardMetrics& metrics) {
 namespace {
 
 int32_t HorizontalExtent(const BoardObject& object, const CardMetrics& m) {
-  if (object.type == kWaste) return (object.amountCards - 1) * m.horizontalStep + m.width;
-  if (object.type == kTableau && object.pileDirection == kDirectionRight) {
+  if (object.type == ObjectType::kWaste) return (object.amountCards - 1) * m.horizontalStep + m.width;
+  if (object.type == ObjectType::kTableau && object.pileDirection == PileDirection::kRight) {
     return std::max(object.amountCards - 1, 4) * m.horizontalStep + m.width;
   }
   return m.width;
@@ -60,13 +60,13 @@ int32_t HorizontalExtent(const BoardObject& object, const CardMetrics& m) {
 
 int32_t VerticalExtent(const BoardObject& object, const CardMetrics& m) {
   switch (object.type) {
-    case kStock:
+    case ObjectType::kStock:
       return object.amountCards + m.height - 1;
-    case kTableau:
-      if (object.pileDirection != kDirectionDown) return m.height;
+    case ObjectType::kTableau:
+      if (object.pileDirection != PileDirection::kDown) return m.height;
       return m.height + m.verticalStep * std::max(object.amountCards - 1, 4);
-    case kReserve:
-      if (object.isCompact != 0) return m.height;
+    case ObjectType::kReserve:
+      if (object.isCompact) return m.height;
       return m.height + m.verticalStep * std::max(object.amountCards - 1, 0);
     default:
       return m.height;

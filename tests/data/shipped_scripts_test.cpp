@@ -28,12 +28,12 @@ CardTally ExpectedDeck(const std::string& fileName, int decks) {
   CardTally tally;
   for (int rank = 1; rank <= 13; ++rank) {
     if (suits == "SPADES") {
-      tally.counts[kSpades][rank] = 4 * decks;
+      tally.counts[SuitCode(Suit::kSpades)][rank] = 4 * decks;
     } else if (suits == "SPADES AND HEARTS") {
-      tally.counts[kHearts][rank] = 2 * decks;
-      tally.counts[kSpades][rank] = 2 * decks;
+      tally.counts[SuitCode(Suit::kHearts)][rank] = 2 * decks;
+      tally.counts[SuitCode(Suit::kSpades)][rank] = 2 * decks;
     } else {
-      for (int suit = kHearts; suit <= kClubs; ++suit) tally.counts[suit][rank] = decks;
+      for (int suit = 1; suit <= 4; ++suit) tally.counts[suit][rank] = decks;
     }
   }
   return tally;
@@ -46,10 +46,11 @@ CardTally DealtCards(const Board& board) {
     const BoardObject& object = board.objects[slot];
     for (int k = 0; k < CountCards(object); ++k) {
       const Card& card = object.cards[k];
-      bool known = card.suit >= kHearts && card.suit <= kClubs && card.rank >= 1 && card.rank <= 13;
-      EXPECT_TRUE(known) << "object " << slot << " card " << k << ": suit " << card.suit
+      const int suit = SuitCode(card.suit);
+      bool known = suit >= 1 && suit <= 4 && card.rank >= 1 && card.rank <= 13;
+      EXPECT_TRUE(known) << "object " << slot << " card " << k << ": suit " << suit
                          << " rank " << card.rank;
-      if (known) ++tally.counts[card.suit][card.rank];
+      if (known) ++tally.counts[suit][card.rank];
     }
   }
   return tally;
@@ -116,7 +117,7 @@ TEST(ShippedScripts, FoundationsCanHoldEveryCard) {
     const Board& board = *game.board;
     int capacity = 0;
     for (int slot = 0; slot < board.objectCount; ++slot) {
-      if (board.objects[slot].type == kFoundation) capacity += board.objects[slot].maxCards;
+      if (board.objects[slot].type == ObjectType::kFoundation) capacity += board.objects[slot].maxCards;
     }
     EXPECT_GE(capacity, board.amountDecks * kCardsPerDeck);
   }
@@ -130,7 +131,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 // the whole pile, which grows a pixel downwards per card and takes presses where it lies
 // over a neighbour. Right after the deal the stock is as full as it ever gets.
 Rect Footprint(const Board& board, const BoardObject& object) {
-  return object.type == kStock ? PileExtent(board, object) : ObjectBase(board, object);
+  return object.type == ObjectType::kStock ? PileExtent(board, object) : ObjectBase(board, object);
 }
 
 TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {

@@ -45,11 +45,11 @@ class SendToFoundationTest : public ::testing::Test {
 };
 
 TEST_F(SendToFoundationTest, AceGoesToTheFirstAcceptingFoundationOnly) {
-  Add(kFoundation, 0, 0, "").isDisabled = 1;
-  Add(kFoundation, 1, 0, "AS");
-  Add(kFoundation, 2, 0, "");
-  Add(kFoundation, 3, 0, "");
-  Add(kTableau, 0, 1, "#9S AH");
+  Add(ObjectType::kFoundation, 0, 0, "").isDisabled = true;
+  Add(ObjectType::kFoundation, 1, 0, "AS");
+  Add(ObjectType::kFoundation, 2, 0, "");
+  Add(ObjectType::kFoundation, 3, 0, "");
+  Add(ObjectType::kTableau, 0, 1, "#9S AH");
   TakeSnapshot(*board);
   SendToFoundation(*board, host, OnCard(4, 1));
   EXPECT_EQ(Pile(0), "") << "a disabled foundation is never chosen";
@@ -67,15 +67,15 @@ TEST_F(SendToFoundationTest, NothingToSendDoesNothing) {
     const char* pile;
   };
   const Case cases[] = {
-      {"face-down top", kTableau, "AH #2H"},
-      {"no foundation accepts", kTableau, "3H"},
-      {"a stock", kStock, "#AH"},
-      {"an empty cell", kCell, ""},
+      {"face-down top", ObjectType::kTableau, "AH #2H"},
+      {"no foundation accepts", ObjectType::kTableau, "3H"},
+      {"a stock", ObjectType::kStock, "#AH"},
+      {"an empty cell", ObjectType::kCell, ""},
   };
   for (const Case& c : cases) {
     SetUp();
     host = testing::RecordingHost{};
-    Add(kFoundation, 3, 0, "");
+    Add(ObjectType::kFoundation, 3, 0, "");
     Add(c.type, 0, 1, c.pile);
     TakeSnapshot(*board);
     SendToFoundation(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
@@ -87,8 +87,8 @@ TEST_F(SendToFoundationTest, NothingToSendDoesNothing) {
 }
 
 TEST_F(SendToFoundationTest, FannedReserveSendsThePointedCard) {
-  Add(kFoundation, 3, 0, "");
-  Add(kReserve, 0, 1, "5S AH 7D 8D");
+  Add(ObjectType::kFoundation, 3, 0, "");
+  Add(ObjectType::kReserve, 0, 1, "5S AH 7D 8D");
   SendToFoundation(*board, host, OnCard(1, 1));
   EXPECT_EQ(Pile(0), "AH");
   EXPECT_EQ(Pile(1), "5S 7D 8D");
@@ -111,8 +111,8 @@ TEST_F(SendToFoundationTest, ReserveOffersTheCardAPressThereWouldLift) {
   };
   for (const Case& c : cases) {
     SetUp();
-    Add(kFoundation, 3, 0, "");
-    BoardObject& reserve = Add(kReserve, 0, 1, "AH 5S AD");
+    Add(ObjectType::kFoundation, 3, 0, "");
+    BoardObject& reserve = Add(ObjectType::kReserve, 0, 1, "AH 5S AD");
     reserve.takeOnlyTopCard = c.takeOnlyTopCard;
     reserve.isCompact = c.isCompact;
     SendToFoundation(*board, host, OnCard(1, 0));
@@ -122,12 +122,12 @@ TEST_F(SendToFoundationTest, ReserveOffersTheCardAPressThereWouldLift) {
 }
 
 TEST_F(SendToFoundationTest, NextObjectUnderThePointIsTriedAndTheSourceRefilled) {
-  Add(kFoundation, 3, 0, "AH");
-  Add(kTableau, 0, 1, "#5C");  // gives nothing
-  Add(kCell, 0, 1, "9S");      // nothing takes the Nine
-  BoardObject& cell = Add(kCell, 0, 1, "2H");
+  Add(ObjectType::kFoundation, 3, 0, "AH");
+  Add(ObjectType::kTableau, 0, 1, "#5C");  // gives nothing
+  Add(ObjectType::kCell, 0, 1, "9S");      // nothing takes the Nine
+  BoardObject& cell = Add(ObjectType::kCell, 0, 1, "2H");
   cell.autoFillObjects[0] = 5;
-  Add(kWaste, 2, 1, "4D 3C*");
+  Add(ObjectType::kWaste, 2, 1, "4D 3C*");
   SendToFoundation(*board, host, OnCard(2, 0));
   EXPECT_EQ(Pile(0), "AH 2H");
   EXPECT_EQ(Pile(1), "#5C");
@@ -137,15 +137,15 @@ TEST_F(SendToFoundationTest, NextObjectUnderThePointIsTriedAndTheSourceRefilled)
 }
 
 TEST_F(SendToFoundationTest, WasteCardArrivesWithoutItsFanFlag) {
-  Add(kFoundation, 3, 0, "");
-  Add(kWaste, 1, 0, "9S AH*");
+  Add(ObjectType::kFoundation, 3, 0, "");
+  Add(ObjectType::kWaste, 1, 0, "9S AH*");
   SendToFoundation(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
   EXPECT_EQ(Pile(0), "AH");
 }
 
 TEST_F(SendToFoundationTest, RefusedWhileCardsAreHeld) {
-  Add(kFoundation, 3, 0, "");
-  Add(kTableau, 0, 1, "AH");
+  Add(ObjectType::kFoundation, 3, 0, "");
+  Add(ObjectType::kTableau, 0, 1, "AH");
   board->dragCards[0] = testing::ParseCard("AS");
   SendToFoundation(*board, host, OnCard(1, 0));
   EXPECT_EQ(Pile(0), "");
@@ -161,10 +161,10 @@ class WinTest : public ::testing::Test {
     board = MakeBoard();
     board->amountDecks = decks;
     board->currentGame = "Klondike";
-    BoardObject& foundation = AddObject(*board, kFoundation, 0, 0);
+    BoardObject& foundation = AddObject(*board, ObjectType::kFoundation, 0, 0);
     foundation.maxCards = kMaxCards;
     SetPile(foundation, PileUnderQueen(decks * kCardsPerDeck - 1));
-    SetPile(AddObject(*board, kTableau, 0, 10), "KH");
+    SetPile(AddObject(*board, ObjectType::kTableau, 0, 10), "KH");
     TakeSnapshot(*board);
   }
   void SetElapsed(int h, int m, int s) { board->elapsed = ElapsedTime{h, m, s}; }

@@ -22,7 +22,7 @@ std::unique_ptr<Board> MakeBoard() {
   board->stockStep = 1;
   board->cornerRadius = 8;
   board->amountDecks = 1;
-  board->isGameLoaded = 1;
+  board->isGameLoaded = true;
   EXPECT_TRUE(board->history.Allocate());
   return board;
 }
@@ -34,31 +34,31 @@ BoardObject& AddObject(Board& board, ObjectType type, int x, int y) {
   object.x = x;
   object.y = y;
   switch (type) {
-    case kStock:
+    case ObjectType::kStock:
       object.maxRedial = -1;
       break;
-    case kWaste:
-      object.isWaste = 1;
+    case ObjectType::kWaste:
+      object.isWaste = true;
       object.amountCards = 1;
-      object.putToEmpty = 1;
+      object.putToEmpty = PutToEmpty::kYes;
       break;
-    case kFoundation:
+    case ObjectType::kFoundation:
       object.startRank = kAce;
-      object.suitRule = kSameSuit;
+      object.suitRule = SuitRule::kSameSuit;
       object.maxCards = 13;
-      object.isWrap = 1;
+      object.isWrap = true;
       break;
-    case kTableau:
+    case ObjectType::kTableau:
       object.startRank = kKing;
-      object.ruleOfPut = kAlternateColor;
-      object.ruleOfRankPut = kDescending;
-      object.ruleOfTake = kAlternateColor;
-      object.ruleOfRankTake = kDescending;
+      object.ruleOfPut = SuitRule::kAlternateColor;
+      object.ruleOfRankPut = RankRule::kDescending;
+      object.ruleOfTake = SuitRule::kAlternateColor;
+      object.ruleOfRankTake = RankRule::kDescending;
       object.maxPutOnEmptyPile = -1;
       break;
-    case kCell:
+    case ObjectType::kCell:
       break;
-    case kReserve:
+    case ObjectType::kReserve:
       object.startRank = kRankNoneStored;
       object.maxPutOnEmptyPile = -1;
       break;
@@ -68,20 +68,20 @@ BoardObject& AddObject(Board& board, ObjectType type, int x, int y) {
 
 Card ParseCard(std::string_view text) {
   Card card;
-  card.side = 1;
+  card.side = Side::kFaceUp;
   if (!text.empty() && text.front() == '#') {
-    card.side = 0;
+    card.side = Side::kFaceDown;
     text.remove_prefix(1);
   }
   if (!text.empty() && text.back() == '*') {
-    card.flag = 1;
+    card.flag = true;
     text.remove_suffix(1);
   }
   EXPECT_EQ(text.size(), 2u) << "bad card text " << text;
   if (text.size() != 2) return Card{};
   card.rank = static_cast<int32_t>(kRanks.find(text[0]) + 1);
-  card.suit = static_cast<int32_t>(kSuits.find(text[1]) + 1);
-  EXPECT_TRUE(card.rank >= 1 && card.rank <= 13 && card.suit >= 1 && card.suit <= 4)
+  card.suit = static_cast<Suit>(kSuits.find(text[1]) + 1);
+  EXPECT_TRUE(card.rank >= 1 && card.rank <= 13 && SuitCode(card.suit) >= 1 && SuitCode(card.suit) <= 4)
       << "bad card text " << text;
   return card;
 }
@@ -114,11 +114,12 @@ std::string PileText(const Card* cards) {
   std::string text;
   for (int k = 0; k < kMaxCards && cards[k].rank != 0; ++k) {
     if (!text.empty()) text += ' ';
-    if (cards[k].side == 0) text += '#';
+    if (!cards[k].IsFaceUp()) text += '#';
     const Card& card = cards[k];
     text += card.rank >= 1 && card.rank <= 13 ? kRanks[card.rank - 1] : '?';
-    text += card.suit >= 1 && card.suit <= 4 ? kSuits[card.suit - 1] : '?';
-    if (card.flag == 1) text += '*';
+    const int suit = SuitCode(card.suit);
+    text += suit >= 1 && suit <= 4 ? kSuits[suit - 1] : '?';
+    if (card.flag) text += '*';
   }
   return text;
 }

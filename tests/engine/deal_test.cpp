@@ -25,7 +25,7 @@ TEST_P(BuildDeckTest, LaysOutRunsOfThirteenAceToKing) {
   const BuildCase& c = GetParam();
   auto board = MakeSeededBoard();
   board->amountDecks = c.decks;
-  board->deck[103] = Card{kHearts, 5, 0, 0};  // left over from an earlier two-deck game
+  board->deck[103] = Card{Suit::kHearts, 5};  // left over from an earlier two-deck game
   BuildDeck(*board, c.suits);
   std::string expected;
   for (int run = 0; c.runs[run] != 0; ++run) {
@@ -79,19 +79,19 @@ TEST(DeckTest, FindsTheLowestMatchingSlotAndCompactsInOrder) {
   auto board = MakeSeededBoard();
   board->amountDecks = 1;
   BuildDeck(*board, SuitSet::kUsual);
-  EXPECT_EQ(FindDeckCard(*board, 1, kClubs), 26);
-  EXPECT_EQ(FindDeckCard(*board, 13, 0), 12);
-  EXPECT_EQ(FindDeckCard(*board, 0, kSpades), 39);
-  EXPECT_EQ(FindDeckCard(*board, 0, 0), 0);
+  EXPECT_EQ(FindDeckCard(*board, 1, Suit::kClubs), 26);
+  EXPECT_EQ(FindDeckCard(*board, 13, Suit::kNone), 12);
+  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kSpades), 39);
+  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kNone), 0);
   board->deck[0].rank = 0;
   board->deck[12].rank = 0;
-  EXPECT_EQ(FindDeckCard(*board, 13, kHearts), -1);
-  EXPECT_EQ(FindDeckCard(*board, 0, 0), 1);
+  EXPECT_EQ(FindDeckCard(*board, 13, Suit::kHearts), -1);
+  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kNone), 1);
   CompactDeck(*board);
   EXPECT_EQ(CountCards(board->deck), 50);
   EXPECT_EQ(PileText(board->deck).substr(0, 15), "#2H #3H #4H #5H");
   EXPECT_EQ(board->deck[10].rank, 12);  // QH moved down two slots, KH gone
-  EXPECT_EQ(board->deck[11].suit, kDiamonds);
+  EXPECT_EQ(board->deck[11].suit, Suit::kDiamonds);
 }
 
 // ---- Deals through the loader ----------------------------------------------------------
@@ -187,7 +187,7 @@ TEST_F(DealTest, FacesOfDealtPiles) {
     ASSERT_TRUE(Load(StockGame(3, section))) << c.keys << host.LastMessage();
     std::string faces;
     for (int k = 0; k < CountCards(Object(3)); ++k) {
-      faces += Object(3).cards[k].side == 1 ? 'u' : 'd';
+      faces += Object(3).cards[k].IsFaceUp() ? 'u' : 'd';
     }
     EXPECT_EQ(faces, c.faces) << c.keys;
   }
@@ -209,9 +209,9 @@ TEST_F(DealTest, ThirtyTwoCharacterMasksDecideTheCardsBelowThePattern) {
         << host.LastMessage();
     const BoardObject& pile = Object(3);
     ASSERT_EQ(CountCards(pile), 40);
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(pile.cards[k].side == 1 ? 'u' : 'd', c.below) << k;
-    EXPECT_EQ(pile.cards[8].side, c.mask[0] == '1' ? 1 : 0);
-    for (int k = 9; k < 40; ++k) EXPECT_EQ(pile.cards[k].side, (k - 9) % 2) << k;
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(pile.cards[k].IsFaceUp() ? 'u' : 'd', c.below) << k;
+    EXPECT_EQ(pile.cards[8].IsFaceUp(), c.mask[0] == '1');
+    for (int k = 9; k < 40; ++k) EXPECT_EQ(pile.cards[k].IsFaceUp(), (k - 9) % 2 == 1) << k;
   }
 }
 
@@ -322,9 +322,9 @@ TEST_F(DealTest, CasualRankIsDrawnBeforeItsSuitAndFoundationsDrawInTurn) {
   // 16112 (suit 16112 % 4 + 1 = hearts), 3147 (odd: a base card), 28420 (even: none).
   EXPECT_EQ(PileText(Object(3)), "9H");
   EXPECT_EQ(PileText(Object(4)), "AH");
-  EXPECT_EQ(Object(4).putBaseCard, 1);
+  EXPECT_TRUE(Object(4).putBaseCard);
   EXPECT_EQ(CountCards(Object(5)), 0);
-  EXPECT_EQ(Object(5).putBaseCard, 0);
+  EXPECT_FALSE(Object(5).putBaseCard);
   EXPECT_EQ(Object(5).amountCards, 0);
 }
 

@@ -17,9 +17,9 @@ class HistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     board = MakeBoard();
-    AddObject(*board, kStock, 0, 0);
-    AddObject(*board, kWaste, 10, 0);
-    AddObject(*board, kTableau, 20, 0);
+    AddObject(*board, ObjectType::kStock, 0, 0);
+    AddObject(*board, ObjectType::kWaste, 10, 0);
+    AddObject(*board, ObjectType::kTableau, 20, 0);
     SetPile(board->objects[0], "#2C #3C");
     SetPile(board->objects[1], "9D AH* KS*");
     SetPile(board->objects[2], "#QD 5S");
@@ -102,15 +102,15 @@ TEST_F(HistoryTest, RestoreDoesNotGiveBackRedials) {
 
 TEST_F(HistoryTest, RestoreReevaluatesEvents) {
   // The tableau is usable only while the waste is empty.
-  board->events[0].type = kEventEnableObject;
+  board->events[0].type = EventType::kEnableObject;
   board->events[0].target = 3;
   board->events[0].objects[0] = 2;
   SetPile(board->objects[1], "");
   TakeSnapshot(*board);
   Undo(*board, host);  // back to the dealt position with a full waste
-  EXPECT_EQ(board->objects[2].isDisabled, 1);
+  EXPECT_TRUE(board->objects[2].isDisabled);
   Redo(*board, host);
-  EXPECT_EQ(board->objects[2].isDisabled, 0);
+  EXPECT_FALSE(board->objects[2].isDisabled);
 }
 
 TEST_F(HistoryTest, RefusedWhileCardsAreHeld) {
@@ -171,7 +171,7 @@ TEST_F(HistoryTest, ResetEmptiesTheHistory) {
 TEST(HistoryWithoutBlockTest, EverythingDoesNothing) {
   auto board = MakeBoard();
   board->history.snapshots.reset();
-  AddObject(*board, kTableau, 0, 0);
+  AddObject(*board, ObjectType::kTableau, 0, 0);
   SetPile(board->objects[0], "5S");
   testing::RecordingHost host;
   TakeSnapshot(*board);

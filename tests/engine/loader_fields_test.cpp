@@ -34,8 +34,8 @@ TEST_F(LoaderTest, FinishesTheLoadOfAKlondikeGame) {
   CopyLoaderFixture(dir, "klondike.txt");
   board->elapsed = ElapsedTime{1, 2, 3};
   board->stockStep = 7;
-  board->dragCards[0] = Card{kHearts, 3, 1, 0};
-  board->isGameLoaded = 1;
+  board->dragCards[0] = Card{Suit::kHearts, 3, Side::kFaceUp};
+  board->isGameLoaded = true;
 
   ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
   EXPECT_TRUE(host.messages.empty());
@@ -55,8 +55,8 @@ TEST_F(LoaderTest, FinishesTheLoadOfAKlondikeGame) {
   EXPECT_EQ(host.boardInvalidations, 1);
   EXPECT_EQ(board->history.undoPosition, 1);  // the dealt position is the one snapshot
   EXPECT_EQ(board->history.undoTop, 1);
-  EXPECT_EQ(board->history.snapshots[0].entries[51].rank != 0, true);
-  EXPECT_EQ(board->history.snapshots[0].entries[52].rank, 0);
+  EXPECT_NE(board->history.snapshots[0].entries[51].card.rank, 0);
+  EXPECT_EQ(board->history.snapshots[0].entries[52].card.rank, 0);
 }
 
 TEST_F(LoaderTest, StoresTheDefaultsOfEachType) {
@@ -64,50 +64,60 @@ TEST_F(LoaderTest, StoresTheDefaultsOfEachType) {
   ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
 
   const BoardObject& stock = Object(1);
-  EXPECT_EQ(stock.type, kStock);
+  EXPECT_EQ(stock.type, ObjectType::kStock);
   EXPECT_EQ(stock.maxRedial, -1);
-  EXPECT_EQ(stock.putToEmpty, kPutToEmptyNo);
+  EXPECT_EQ(stock.putToEmpty, PutToEmpty::kNo);
   EXPECT_EQ(stock.maxPutOnEmptyPile, -1);
-  EXPECT_EQ(stock.isWaste, 0);
+  EXPECT_FALSE(stock.isWaste);
 
   const BoardObject& waste = Object(2);
-  EXPECT_EQ(waste.type, kWaste);
-  EXPECT_EQ(waste.isWaste, 1);
-  EXPECT_EQ(waste.putToEmpty, 1);
+  EXPECT_EQ(waste.type, ObjectType::kWaste);
+  EXPECT_TRUE(waste.isWaste);
+  EXPECT_EQ(waste.putToEmpty, PutToEmpty::kYes);
   EXPECT_EQ(waste.amountCards, 3);
   EXPECT_EQ(waste.x, 8);
   EXPECT_EQ(waste.y, 1);
 
   const BoardObject& foundation = Object(3);
-  EXPECT_EQ(foundation.type, kFoundation);
+  EXPECT_EQ(foundation.type, ObjectType::kFoundation);
   EXPECT_EQ(foundation.startRank, kAce);
-  EXPECT_EQ(foundation.startSuit, kNoSuit);
-  EXPECT_EQ(foundation.sequence, kFoundationAscending);
-  EXPECT_EQ(foundation.foundationRuleOfPut, kFoundationOneByOne);
-  EXPECT_EQ(foundation.suitRule, kSameSuit);
+  EXPECT_EQ(foundation.startSuit, Suit::kNone);
+  EXPECT_EQ(foundation.sequence, Sequence::kAscending);
+  EXPECT_EQ(foundation.foundationRuleOfPut, FoundationPutRule::kOneByOne);
+  EXPECT_EQ(foundation.suitRule, SuitRule::kSameSuit);
   EXPECT_EQ(foundation.maxCards, 13);
-  EXPECT_EQ(foundation.isWrap, 1);
-  EXPECT_EQ(foundation.isTopCardAvailable, 0);
-  EXPECT_EQ(foundation.putBaseCard, 0);
+  EXPECT_TRUE(foundation.isWrap);
+  EXPECT_FALSE(foundation.isTopCardAvailable);
+  EXPECT_FALSE(foundation.putBaseCard);
   EXPECT_EQ(foundation.amountCards, 0);
 
   const BoardObject& tableau = Object(13);
-  EXPECT_EQ(tableau.type, kTableau);
+  EXPECT_EQ(tableau.type, ObjectType::kTableau);
   EXPECT_EQ(tableau.amountCards, 7);
   EXPECT_EQ(tableau.amountOpenCards, 1);
   EXPECT_EQ(tableau.startRank, kKing);
-  EXPECT_EQ(tableau.ruleOfPut, kAlternateColor);
-  EXPECT_EQ(tableau.ruleOfTake, kAlternateColor);
-  EXPECT_EQ(tableau.ruleOfRankPut, kDescending);
-  EXPECT_EQ(tableau.ruleOfRankTake, kDescending);
+  EXPECT_EQ(tableau.ruleOfPut, SuitRule::kAlternateColor);
+  EXPECT_EQ(tableau.ruleOfTake, SuitRule::kAlternateColor);
+  EXPECT_EQ(tableau.ruleOfRankPut, RankRule::kDescending);
+  EXPECT_EQ(tableau.ruleOfRankTake, RankRule::kDescending);
   EXPECT_EQ(tableau.maxMove, 0);
-  EXPECT_EQ(tableau.autoFillEmptySpace, kAutoFillNone);
-  EXPECT_EQ(tableau.pileDirection, kDirectionDown);
+  EXPECT_EQ(tableau.autoFillEmptySpace, AutoFillFrom::kNone);
+  EXPECT_EQ(tableau.pileDirection, PileDirection::kDown);
   EXPECT_EQ(tableau.maxPutOnEmptyPile, -1);
-  EXPECT_EQ(tableau.isDisabled, 0);
+  EXPECT_FALSE(tableau.isDisabled);
   EXPECT_EQ(tableau.pileMask, 0);
   EXPECT_EQ(tableau.x, 43);
   EXPECT_EQ(tableau.y, 12);
+}
+
+// A field's stored code, so that one table can list fields of every type.
+template <auto Member>
+int32_t CodeOf(const BoardObject& object) {
+  return static_cast<int32_t>(object.*Member);
+}
+template <typename E>
+int32_t Code(E value) {
+  return static_cast<int32_t>(value);
 }
 
 struct FieldCase {
@@ -118,58 +128,58 @@ struct FieldCase {
 
 TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
   const FieldCase cases[] = {
-      {"TYPE = TABLEAU\nSTART_RANK = NONE\n", &BoardObject::startRank, kRankNoneStored},
-      {"TYPE = TABLEAU\nSTART_RANK = ANY\n", &BoardObject::startRank, kRankAny},
-      {"TYPE = TABLEAU\nSTART_RANK = QUEEN\n", &BoardObject::startRank, kQueen},
-      {"TYPE = RESERVE\n", &BoardObject::startRank, kRankNoneStored},
-      {"TYPE = FOUNDATION\nSTART_RANK = NONE\n", &BoardObject::startRank, kRankNone},
-      {"TYPE = FOUNDATION\nSTART_SUIT = DIAMONDS\n", &BoardObject::startSuit, kDiamonds},
-      {"TYPE = TABLEAU\nRULE_OF_PUT = SAME SUIT\n", &BoardObject::ruleOfTake, kSameSuit},
+      {"TYPE = TABLEAU\nSTART_RANK = NONE\n", CodeOf<&BoardObject::startRank>, kRankNoneStored},
+      {"TYPE = TABLEAU\nSTART_RANK = ANY\n", CodeOf<&BoardObject::startRank>, kRankAny},
+      {"TYPE = TABLEAU\nSTART_RANK = QUEEN\n", CodeOf<&BoardObject::startRank>, kQueen},
+      {"TYPE = RESERVE\n", CodeOf<&BoardObject::startRank>, kRankNoneStored},
+      {"TYPE = FOUNDATION\nSTART_RANK = NONE\n", CodeOf<&BoardObject::startRank>, kRankNone},
+      {"TYPE = FOUNDATION\nSTART_SUIT = DIAMONDS\n", CodeOf<&BoardObject::startSuit>, Code(Suit::kDiamonds)},
+      {"TYPE = TABLEAU\nRULE_OF_PUT = SAME SUIT\n", CodeOf<&BoardObject::ruleOfTake>, Code(SuitRule::kSameSuit)},
       {"TYPE = TABLEAU\nRULE_OF_PUT = ANY SUIT EXCEPT THE SAME\nRULE_OF_TAKE = ANY COLOR\n",
-       &BoardObject::ruleOfPut, kAnySuitExceptSame},
-      {"TYPE = TABLEAU\nRULE_OF_TAKE = ANY COLOR EXEPT THE SAME\n", &BoardObject::ruleOfTake,
-       kAnySuitExceptSame},
+       CodeOf<&BoardObject::ruleOfPut>, Code(SuitRule::kAnySuitExceptSame)},
+      {"TYPE = TABLEAU\nRULE_OF_TAKE = ANY COLOR EXEPT THE SAME\n", CodeOf<&BoardObject::ruleOfTake>,
+       Code(SuitRule::kAnySuitExceptSame)},
       {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = ASCENDING OR DESCENDING SEQUENCE\n",
-       &BoardObject::ruleOfRankPut, kAscendingOrDescending},
-      {"TYPE = TABLEAU\nRULE_OF_RANK_TAKE = ANY RANK\n", &BoardObject::ruleOfRankTake, kAnyRank},
-      {"TYPE = TABLEAU\nMAX_MOVE = 104\n", &BoardObject::maxMove, 104},
-      {"TYPE = TABLEAU\nCARDS_MAX = -9\n", &BoardObject::cardsMax, -9},
+       CodeOf<&BoardObject::ruleOfRankPut>, Code(RankRule::kAscendingOrDescending)},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_TAKE = ANY RANK\n", CodeOf<&BoardObject::ruleOfRankTake>, Code(RankRule::kAnyRank)},
+      {"TYPE = TABLEAU\nMAX_MOVE = 104\n", CodeOf<&BoardObject::maxMove>, 104},
+      {"TYPE = TABLEAU\nCARDS_MAX = -9\n", CodeOf<&BoardObject::cardsMax>, -9},
       {"TYPE = TABLEAU\nAUTO_FILL_EMPTY_SPACE = WASTE AND STOCK\n",
-       &BoardObject::autoFillEmptySpace, kAutoFillWasteThenStock},
-      {"TYPE = CELL\nAUTO_FILL_EMPTY_SPACE = STOCK AND WASTE\n", &BoardObject::autoFillEmptySpace,
-       kAutoFillStockThenWaste},
-      {"TYPE = TABLEAU\nPILE_DIRECTION = LEFT\n", &BoardObject::pileDirection, kDirectionLeft},
-      {"TYPE = TABLEAU\nPUT_ON_FACE_DOWN = YES\n", &BoardObject::putOnFaceDown, 1},
-      {"TYPE = TABLEAU\nMAX_PUT_ON_EMPTY_PILE = 3\n", &BoardObject::maxPutOnEmptyPile, 3},
-      {"TYPE = TABLEAU\nIS_DISABLED = YES\n", &BoardObject::isDisabled, 1},
-      {"TYPE = TABLEAU\nIS_DISABLED = yes\n", &BoardObject::isDisabled, 0},
-      {"TYPE = TABLEAU\nIS_WASTE = YES\n", &BoardObject::isWaste, 1},
-      {"TYPE = TABLEAU\nPILE_MASK = 1101\n", &BoardObject::pileMask, 13},
-      {"TYPE = TABLEAU\nPILE_MASK = 10000000000000000000000000000001\n", &BoardObject::pileMask,
+       CodeOf<&BoardObject::autoFillEmptySpace>, Code(AutoFillFrom::kWasteThenStock)},
+      {"TYPE = CELL\nAUTO_FILL_EMPTY_SPACE = STOCK AND WASTE\n", CodeOf<&BoardObject::autoFillEmptySpace>,
+       Code(AutoFillFrom::kStockThenWaste)},
+      {"TYPE = TABLEAU\nPILE_DIRECTION = LEFT\n", CodeOf<&BoardObject::pileDirection>, Code(PileDirection::kLeft)},
+      {"TYPE = TABLEAU\nPUT_ON_FACE_DOWN = YES\n", CodeOf<&BoardObject::putOnFaceDown>, 1},
+      {"TYPE = TABLEAU\nMAX_PUT_ON_EMPTY_PILE = 3\n", CodeOf<&BoardObject::maxPutOnEmptyPile>, 3},
+      {"TYPE = TABLEAU\nIS_DISABLED = YES\n", CodeOf<&BoardObject::isDisabled>, 1},
+      {"TYPE = TABLEAU\nIS_DISABLED = yes\n", CodeOf<&BoardObject::isDisabled>, 0},
+      {"TYPE = TABLEAU\nIS_WASTE = YES\n", CodeOf<&BoardObject::isWaste>, 1},
+      {"TYPE = TABLEAU\nPILE_MASK = 1101\n", CodeOf<&BoardObject::pileMask>, 13},
+      {"TYPE = TABLEAU\nPILE_MASK = 10000000000000000000000000000001\n", CodeOf<&BoardObject::pileMask>,
        INT32_MIN + 1},
-      {"TYPE = TABLEAU\nINDEX_OF_BASE_OBJECT = 2\n", &BoardObject::indexOfBaseObject, 2},
-      {"TYPE = TABLEAU\nIS_PUT_FIRST = 5\n", &BoardObject::isPutFirst, 5},
-      {"TYPE = FOUNDATION\nSEQUENCE = ASCENDING_OR_DESCENDING\n", &BoardObject::sequence,
-       kFoundationBoth},
-      {"TYPE = FOUNDATION\nRULE_OF_PUT = SUITE\n", &BoardObject::foundationRuleOfPut,
-       kFoundationSuite},
-      {"TYPE = FOUNDATION\nSUIT = ALTERNATIVE COLOR\n", &BoardObject::suitRule, kAlternateColor},
-      {"TYPE = FOUNDATION\nMAX_CARDS = 104\n", &BoardObject::maxCards, 104},
-      {"TYPE = FOUNDATION\nIS_WRAP = NO\n", &BoardObject::isWrap, 0},
-      {"TYPE = FOUNDATION\nIS_TOP_CARD_AVAILABLE = YES\n", &BoardObject::isTopCardAvailable, 1},
-      {"TYPE = FOUNDATION\nPUT_BASE_CARD = YES\n", &BoardObject::amountOpenCards, 1},
-      {"TYPE = RESERVE\nSEQUENCE = EQUAL RANK\n", &BoardObject::sequence, kReserveEqualRank},
-      {"TYPE = RESERVE\nSUIT = SAME SUIT\n", &BoardObject::suitRule, kSameSuit},
-      {"TYPE = RESERVE\nSTART_RANK = ANY\n", &BoardObject::startRank, kRankAny},
-      {"TYPE = RESERVE\nTAKE_ONLY_TOP_CARD = YES\n", &BoardObject::takeOnlyTopCard, 1},
-      {"TYPE = RESERVE\nIS_COMPACT = YES\n", &BoardObject::isCompact, 1},
-      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\nAMOUNT_OPEN_CARDS = 9\n", &BoardObject::amountOpenCards,
+      {"TYPE = TABLEAU\nINDEX_OF_BASE_OBJECT = 2\n", CodeOf<&BoardObject::indexOfBaseObject>, 2},
+      {"TYPE = TABLEAU\nIS_PUT_FIRST = 5\n", CodeOf<&BoardObject::isPutFirst>, 1},
+      {"TYPE = FOUNDATION\nSEQUENCE = ASCENDING_OR_DESCENDING\n", CodeOf<&BoardObject::sequence>,
+       Code(Sequence::kAscendingOrDescending)},
+      {"TYPE = FOUNDATION\nRULE_OF_PUT = SUITE\n", CodeOf<&BoardObject::foundationRuleOfPut>,
+       Code(FoundationPutRule::kSuite)},
+      {"TYPE = FOUNDATION\nSUIT = ALTERNATIVE COLOR\n", CodeOf<&BoardObject::suitRule>, Code(SuitRule::kAlternateColor)},
+      {"TYPE = FOUNDATION\nMAX_CARDS = 104\n", CodeOf<&BoardObject::maxCards>, 104},
+      {"TYPE = FOUNDATION\nIS_WRAP = NO\n", CodeOf<&BoardObject::isWrap>, 0},
+      {"TYPE = FOUNDATION\nIS_TOP_CARD_AVAILABLE = YES\n", CodeOf<&BoardObject::isTopCardAvailable>, 1},
+      {"TYPE = FOUNDATION\nPUT_BASE_CARD = YES\n", CodeOf<&BoardObject::amountOpenCards>, 1},
+      {"TYPE = RESERVE\nSEQUENCE = EQUAL RANK\n", CodeOf<&BoardObject::sequence>, Code(Sequence::kEqualRank)},
+      {"TYPE = RESERVE\nSUIT = SAME SUIT\n", CodeOf<&BoardObject::suitRule>, Code(SuitRule::kSameSuit)},
+      {"TYPE = RESERVE\nSTART_RANK = ANY\n", CodeOf<&BoardObject::startRank>, kRankAny},
+      {"TYPE = RESERVE\nTAKE_ONLY_TOP_CARD = YES\n", CodeOf<&BoardObject::takeOnlyTopCard>, 1},
+      {"TYPE = RESERVE\nIS_COMPACT = YES\n", CodeOf<&BoardObject::isCompact>, 1},
+      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\nAMOUNT_OPEN_CARDS = 9\n", CodeOf<&BoardObject::amountOpenCards>,
        5},
-      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\n", &BoardObject::amountOpenCards, 5},
-      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\nAMOUNT_OPEN_CARDS = 2\n", &BoardObject::amountOpenCards,
+      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\n", CodeOf<&BoardObject::amountOpenCards>, 5},
+      {"TYPE = RESERVE\nAMOUNT_CARDS = 5\nAMOUNT_OPEN_CARDS = 2\n", CodeOf<&BoardObject::amountOpenCards>,
        2},
-      {"TYPE = CELL\nSTART_FILL = YES\n", &BoardObject::amountCards, 1},
-      {"TYPE = CELL\n", &BoardObject::amountCards, 0},
+      {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
+      {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };
   for (const FieldCase& c : cases) {
     ASSERT_TRUE(Load(GameWith(c.keys))) << c.keys << host.LastMessage();
@@ -186,7 +196,7 @@ TEST_F(LoaderTest, StockKeysAndTheTableauWrap) {
   EXPECT_EQ(board->cardsWrapOnTableau, 1);
   EXPECT_EQ(board->helpId, -4);  // only 0 is refused
   EXPECT_EQ(Object(1).maxRedial, 2);
-  EXPECT_EQ(Object(1).putToEmpty, kPutToEmptySkip);
+  EXPECT_EQ(Object(1).putToEmpty, PutToEmpty::kSkip);
   EXPECT_EQ(Object(1).y, 99);
   EXPECT_EQ(Object(2).x, 99);
 }
@@ -204,7 +214,7 @@ TEST_F(LoaderTest, AutoFillAndStartCardListsEndAtTheirFirstGap) {
   EXPECT_EQ(Object(3).autoFillObjects[2], 0);
   EXPECT_EQ(Object(3).autoFillObjects[3], 0);
   EXPECT_EQ(Object(3).startCards[0].rank, 10);
-  EXPECT_EQ(Object(3).startCards[0].suit, kClubs);
+  EXPECT_EQ(Object(3).startCards[0].suit, Suit::kClubs);
   EXPECT_EQ(Object(3).startCards[1].rank, 0);
   EXPECT_EQ(PileText(Object(3)), "TC");
 }
@@ -228,27 +238,27 @@ TEST_F(LoaderTest, ReadsEventsAndDisablesTheirTargets) {
                             "EVENT_3_TYPE = enable_object\n"
                             "EVENT_4_TYPE = ENABLE_OBJECT\nEVENT_4_OBJECT_INDEX_1 = 99\n")))
       << host.LastMessage();
-  EXPECT_EQ(board->events[0].type, kEventEnableObject);
+  EXPECT_EQ(board->events[0].type, EventType::kEnableObject);
   EXPECT_EQ(board->events[0].target, 2);
   EXPECT_EQ(board->events[0].objects[0], 3);
   EXPECT_EQ(board->events[0].objects[1], 0);
-  EXPECT_EQ(board->events[1].type, kEventEnableObjectIfCard);
+  EXPECT_EQ(board->events[1].type, EventType::kEnableObjectIfCard);
   EXPECT_EQ(board->events[1].objects[1], 2);
   EXPECT_EQ(board->events[1].target, 3);
-  EXPECT_EQ(board->events[2].type, kEventNone);  // the list ended; event 4 is never read
-  EXPECT_EQ(board->events[3].type, kEventNone);
-  EXPECT_EQ(Object(2).isDisabled, 1);
-  EXPECT_EQ(Object(3).isDisabled, 1);
-  EXPECT_EQ(Object(1).isDisabled, 0);
+  EXPECT_EQ(board->events[2].type, EventType::kNone);  // the list ended; event 4 is never read
+  EXPECT_EQ(board->events[3].type, EventType::kNone);
+  EXPECT_TRUE(Object(2).isDisabled);
+  EXPECT_TRUE(Object(3).isDisabled);
+  EXPECT_FALSE(Object(1).isDisabled);
 }
 
 TEST_F(LoaderTest, NoEventIsLoadedWhenTheFirstIsAbsent) {
   ASSERT_TRUE(Load(GameWith("TYPE = TABLEAU\n",
                             "EVENT_2_TYPE = ENABLE_OBJECT\nEVENT_2_OBJECT_INDEX_1 = 3\n"
                             "EVENT_2_TARGET_OBJECT_INDEX = 2\n")));
-  EXPECT_EQ(board->events[0].type, kEventNone);
-  EXPECT_EQ(board->events[1].type, kEventNone);
-  EXPECT_EQ(Object(2).isDisabled, 0);
+  EXPECT_EQ(board->events[0].type, EventType::kNone);
+  EXPECT_EQ(board->events[1].type, EventType::kNone);
+  EXPECT_FALSE(Object(2).isDisabled);
 }
 
 TEST_F(LoaderTest, ANewLoadLeavesNothingOfThePreviousGame) {
@@ -257,8 +267,8 @@ TEST_F(LoaderTest, ANewLoadLeavesNothingOfThePreviousGame) {
                             "EVENT_1_OBJECT_INDEX_1 = 3\nEVENT_1_TARGET_OBJECT_INDEX = 2\n")));
   CopyLoaderFixture(dir, "klondike.txt");
   ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
-  EXPECT_EQ(board->events[0].type, kEventNone);
-  EXPECT_EQ(Object(2).isDisabled, 0);
+  EXPECT_EQ(board->events[0].type, EventType::kNone);
+  EXPECT_FALSE(Object(2).isDisabled);
   EXPECT_EQ(CountCards(board->deck), 52 - 28);
   EXPECT_EQ(board->deck[52].rank, 0);
 

@@ -153,7 +153,7 @@ TEST_F(LoaderBadInputTest, RepeatedKeysAndSectionsKeepTheFirst) {
   EXPECT_EQ(board->name.view(), "First");
   EXPECT_EQ(board->amountDecks, 1);
   EXPECT_EQ(Object(1).x, 1);
-  EXPECT_EQ(Object(2).type, kWaste);
+  EXPECT_EQ(Object(2).type, ObjectType::kWaste);
 }
 
 // Numbered keys are read only up to each list's capacity, so an invalid value past it
@@ -189,7 +189,7 @@ TEST_F(LoaderBadInputTest, ListsStopAtTheirCapacity) {
   EXPECT_EQ(CountCards(Object(3)), 104);
   EXPECT_EQ(CountCards(Object(1)), 0);
   EXPECT_EQ(Object(3).autoFillObjects[199], 2);
-  EXPECT_EQ(board->events[19].type, kEventEnableObject);
+  EXPECT_EQ(board->events[19].type, EventType::kEnableObject);
   EXPECT_EQ(board->events[19].objects[199], 1);
 
   // One deck cannot give the same 53 wishes.

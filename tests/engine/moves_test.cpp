@@ -52,8 +52,8 @@ class MovesTest : public ::testing::Test {
 // ---- The stock ---------------------------------------------------------------------
 
 TEST_F(MovesTest, ThreeCardDealTakesWhatIsLeftAndFlagsOnlyIt) {
-  Add(kStock, 0, 0, "#2C #3C");
-  BoardObject& waste = Add(kWaste, 1, 0, "9D* AH* KS*");
+  Add(ObjectType::kStock, 0, 0, "#2C #3C");
+  BoardObject& waste = Add(ObjectType::kWaste, 1, 0, "9D* AH* KS*");
   waste.amountCards = 3;
   Record();
   PressBoard(*board, host, OnObject(0));
@@ -65,9 +65,9 @@ TEST_F(MovesTest, ThreeCardDealTakesWhatIsLeftAndFlagsOnlyIt) {
 }
 
 TEST_F(MovesTest, RedialRepeatsTheDealOrderAndCountsDown) {
-  BoardObject& stock = Add(kStock, 0, 0, "#2C #3C #4C");
+  BoardObject& stock = Add(ObjectType::kStock, 0, 0, "#2C #3C #4C");
   stock.maxRedial = 2;
-  Add(kWaste, 1, 0, "");
+  Add(ObjectType::kWaste, 1, 0, "");
   Record();
   for (int click = 0; click < 3; ++click) ClickStock(*board, host, 0);
   const std::string firstPass = Pile(1);
@@ -91,8 +91,8 @@ TEST_F(MovesTest, RedialRepeatsTheDealOrderAndCountsDown) {
 }
 
 TEST_F(MovesTest, UnlimitedRedialsAreNotCounted) {
-  Add(kStock, 0, 0, "");
-  Add(kWaste, 1, 0, "5H 6H*");
+  Add(ObjectType::kStock, 0, 0, "");
+  Add(ObjectType::kWaste, 1, 0, "5H 6H*");
   ClickStock(*board, host, 0);
   EXPECT_EQ(board->objects[0].maxRedial, -1);
   EXPECT_EQ(Pile(0), "6H* 5H") << "cards keep their faces and flags in the stock";
@@ -108,8 +108,8 @@ TEST_F(MovesTest, OtherNegativeRedialCountsGoDownWithoutOverflow) {
                         {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()}};
   for (const Case& c : cases) {
     board = MakeBoard();
-    Add(kStock, 0, 0, "").maxRedial = c.before;
-    Add(kWaste, 1, 0, "5H");
+    Add(ObjectType::kStock, 0, 0, "").maxRedial = c.before;
+    Add(ObjectType::kWaste, 1, 0, "5H");
     ClickStock(*board, host, 0);
     EXPECT_EQ(board->objects[0].maxRedial, c.after) << c.before;
     EXPECT_EQ(Pile(0), "5H") << c.before;
@@ -119,7 +119,7 @@ TEST_F(MovesTest, OtherNegativeRedialCountsGoDownWithoutOverflow) {
 TEST_F(MovesTest, DealingToSubstitutesByPutToEmpty) {
   // Three substitutes (the middle one as given) and one tableau that is not.
   struct Case {
-    int32_t putToEmpty;
+    PutToEmpty putToEmpty;
     const char* stock;
     const char* middle;
     const char* piles[3];
@@ -127,37 +127,37 @@ TEST_F(MovesTest, DealingToSubstitutesByPutToEmpty) {
     bool recorded;
   };
   const Case cases[] = {
-      {kPutToEmptyNo, "#2C #3C #4C", "", {"5S", "", "5D"}, 1, false},
-      {kPutToEmptyNo, "#2C #3C #4C", "5H", {"5S 4C", "5H 3C", "5D 2C"}, 0, true},
-      {kPutToEmptySkip, "#2C #3C #4C", "", {"5S 4C", "", "5D 3C"}, 0, true},
-      {kPutToEmptyYes, "#2C #3C #4C", "", {"5S 4C", "3C", "5D 2C"}, 0, true},
-      {kPutToEmptyYes, "#4C", "", {"5S 4C", "", "5D"}, 0, true},
-      {kPutToEmptyNo, "", "5H", {"5S", "5H", "5D"}, 0, false},
+      {PutToEmpty::kNo, "#2C #3C #4C", "", {"5S", "", "5D"}, 1, false},
+      {PutToEmpty::kNo, "#2C #3C #4C", "5H", {"5S 4C", "5H 3C", "5D 2C"}, 0, true},
+      {PutToEmpty::kSkip, "#2C #3C #4C", "", {"5S 4C", "", "5D 3C"}, 0, true},
+      {PutToEmpty::kYes, "#2C #3C #4C", "", {"5S 4C", "3C", "5D 2C"}, 0, true},
+      {PutToEmpty::kYes, "#4C", "", {"5S 4C", "", "5D"}, 0, true},
+      {PutToEmpty::kNo, "", "5H", {"5S", "5H", "5D"}, 0, false},
   };
   for (const Case& c : cases) {
     SetUp();
     host = testing::RecordingHost{};
-    BoardObject& stock = Add(kStock, 0, 0, c.stock);
+    BoardObject& stock = Add(ObjectType::kStock, 0, 0, c.stock);
     stock.putToEmpty = c.putToEmpty;
-    Add(kTableau, 0, 1, "5S").isWaste = 1;
-    Add(kTableau, 1, 1, c.middle).isWaste = 1;
-    Add(kTableau, 2, 1, "5D").isWaste = 1;
-    Add(kTableau, 3, 1, "9S");
+    Add(ObjectType::kTableau, 0, 1, "5S").isWaste = true;
+    Add(ObjectType::kTableau, 1, 1, c.middle).isWaste = true;
+    Add(ObjectType::kTableau, 2, 1, "5D").isWaste = true;
+    Add(ObjectType::kTableau, 3, 1, "9S");
     Record();
     PressBoard(*board, host, OnObject(0));
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Pile(i + 1), c.piles[i]) << "mode " << c.putToEmpty << " pile " << i;
+      EXPECT_EQ(Pile(i + 1), c.piles[i]) << "mode " << static_cast<int>(c.putToEmpty) << " pile " << i;
     }
     EXPECT_EQ(Pile(4), "9S");
-    EXPECT_EQ(host.beeps, c.beeps) << "mode " << c.putToEmpty;
-    EXPECT_EQ(Snapshots(), c.recorded ? 2 : 1) << "mode " << c.putToEmpty;
+    EXPECT_EQ(host.beeps, c.beeps) << "mode " << static_cast<int>(c.putToEmpty);
+    EXPECT_EQ(Snapshots(), c.recorded ? 2 : 1) << "mode " << static_cast<int>(c.putToEmpty);
   }
 }
 
 // ---- Pressing ----------------------------------------------------------------------
 
 TEST_F(MovesTest, FaceDownTopIsTurnedThenLifted) {
-  Add(kTableau, 0, 1, "9S #8H");
+  Add(ObjectType::kTableau, 0, 1, "9S #8H");
   Record();
   PressBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Pile(0), "9S 8H");
@@ -172,8 +172,8 @@ TEST_F(MovesTest, FaceDownTopIsTurnedThenLifted) {
 }
 
 TEST_F(MovesTest, LiftSetsTheDragStateFromThePressPoint) {
-  Add(kCell, 0, 0, "");  // puts the tableau in slot 1, so dragSource is not 0 by chance
-  Add(kTableau, 1, 1, "#2S 9S 8H 7S");
+  Add(ObjectType::kCell, 0, 0, "");  // puts the tableau in slot 1, so dragSource is not 0 by chance
+  Add(ObjectType::kTableau, 1, 1, "#2S 9S 8H 7S");
   Point press = OnCard(1, 2);  // the Eight: lifts 8H 7S
   press.x += 5;
   PressBoard(*board, host, press);
@@ -191,7 +191,7 @@ TEST_F(MovesTest, LiftSetsTheDragStateFromThePressPoint) {
 }
 
 TEST_F(MovesTest, RefusedRunIsNotLifted) {
-  Add(kTableau, 0, 1, "9S 8S 7H");
+  Add(ObjectType::kTableau, 0, 1, "9S 8S 7H");
   PressBoard(*board, host, OnCard(0, 0));
   EXPECT_EQ(Held(), "");
   EXPECT_EQ(Pile(0), "9S 8S 7H");
@@ -199,8 +199,8 @@ TEST_F(MovesTest, RefusedRunIsNotLifted) {
 }
 
 TEST_F(MovesTest, PressWhileHoldingCardsDoesNothing) {
-  Add(kTableau, 0, 1, "9S 8H");
-  Add(kTableau, 1, 1, "5D 4C");
+  Add(ObjectType::kTableau, 0, 1, "9S 8H");
+  Add(ObjectType::kTableau, 1, 1, "5D 4C");
   PressBoard(*board, host, OnCard(0, 1));
   ASSERT_EQ(Held(), "8H");
   PressBoard(*board, host, OnCard(1, 1));
@@ -212,14 +212,14 @@ TEST_F(MovesTest, PressWhileHoldingCardsDoesNothing) {
 TEST_F(MovesTest, LiftEndsThePressForLaterObjects) {
   // Four objects on one spot: a tableau turned first, a cell that lifts, then a tableau
   // and a stock that must not act on the same press.
-  BoardObject& before = AddObject(*board, kTableau, 0, 0);
+  BoardObject& before = AddObject(*board, ObjectType::kTableau, 0, 0);
   SetPile(before, "#9S");
-  SetPile(AddObject(*board, kCell, 0, 0), "AH");
-  SetPile(AddObject(*board, kTableau, 0, 0), "#9D");
-  SetPile(AddObject(*board, kStock, 0, 0), "#2C");
-  AddObject(*board, kWaste, 20, 0);
+  SetPile(AddObject(*board, ObjectType::kCell, 0, 0), "AH");
+  SetPile(AddObject(*board, ObjectType::kTableau, 0, 0), "#9D");
+  SetPile(AddObject(*board, ObjectType::kStock, 0, 0), "#2C");
+  AddObject(*board, ObjectType::kWaste, 20, 0);
   // An event proves that events are still evaluated at the end of the press.
-  board->events[0] = ObjectEvent{kEventEnableObject, 5, {1}};
+  board->events[0] = ObjectEvent{EventType::kEnableObject, 5, {1}};
   Record();
   PressBoard(*board, host, Point{testing::kTestOriginX + 1, testing::kTestOriginY + 1});
   EXPECT_EQ(Pile(0), "9S");
@@ -227,13 +227,13 @@ TEST_F(MovesTest, LiftEndsThePressForLaterObjects) {
   EXPECT_EQ(Pile(2), "#9D");
   EXPECT_EQ(Pile(3), "#2C");
   EXPECT_EQ(Snapshots(), 2) << "only the turned card was recorded";
-  EXPECT_EQ(board->objects[4].isDisabled, 0) << "events are left alone while cards are held";
+  EXPECT_FALSE(board->objects[4].isDisabled) << "events are left alone while cards are held";
 }
 
 TEST_F(MovesTest, DisabledObjectIgnoresThePress) {
-  Add(kTableau, 0, 1, "9S #8H").isDisabled = 1;
-  Add(kStock, 1, 0, "#2C").isDisabled = 1;
-  Add(kWaste, 2, 0, "");
+  Add(ObjectType::kTableau, 0, 1, "9S #8H").isDisabled = true;
+  Add(ObjectType::kStock, 1, 0, "#2C").isDisabled = true;
+  Add(ObjectType::kWaste, 2, 0, "");
   PressBoard(*board, host, OnCard(0, 1));
   PressBoard(*board, host, OnObject(1));
   EXPECT_EQ(Pile(0), "9S #8H");
@@ -241,8 +241,8 @@ TEST_F(MovesTest, DisabledObjectIgnoresThePress) {
 }
 
 TEST_F(MovesTest, WasteLiftsTheFirstWastesTopCard) {
-  Add(kWaste, 0, 0, "5H 6H*");
-  Add(kWaste, 2, 0, "");
+  Add(ObjectType::kWaste, 0, 0, "5H 6H*");
+  Add(ObjectType::kWaste, 2, 0, "");
   PressBoard(*board, host, OnObject(1));
   EXPECT_EQ(Held(), "6H*");
   EXPECT_EQ(board->dragSource, 0);
@@ -259,12 +259,12 @@ TEST_F(MovesTest, DropGoesToTheLegalObjectWithTheLargestOverlap) {
   const Case cases[] = {{0, 1}, {30, 1}, {36, 1}, {40, 2}, {71, 2}, {200, 0}};
   for (const Case& c : cases) {
     SetUp();
-    Add(kTableau, 0, 2, "9C 8H");
-    AddObject(*board, kTableau, 0, 10);
-    AddObject(*board, kTableau, 6, 10);
+    Add(ObjectType::kTableau, 0, 2, "9C 8H");
+    AddObject(*board, ObjectType::kTableau, 0, 10);
+    AddObject(*board, ObjectType::kTableau, 6, 10);
     SetPile(board->objects[1], "9S");
     SetPile(board->objects[2], "9C");
-    Add(kCell, 3, 0, "");  // legal too, but far away
+    Add(ObjectType::kCell, 3, 0, "");  // legal too, but far away
     PressBoard(*board, host, OnCard(0, 1));
     ASSERT_EQ(Held(), "8H");
     Point release = OverTarget(1);
@@ -275,8 +275,8 @@ TEST_F(MovesTest, DropGoesToTheLegalObjectWithTheLargestOverlap) {
 }
 
 TEST_F(MovesTest, DropOnATargetCompletesTheMove) {
-  Add(kTableau, 0, 1, "#KC 9C 8H");
-  Add(kTableau, 1, 1, "9S");
+  Add(ObjectType::kTableau, 0, 1, "#KC 9C 8H");
+  Add(ObjectType::kTableau, 1, 1, "9S");
   Record();
   PressBoard(*board, host, OnCard(0, 2));
   ReleaseBoard(*board, host, OverTarget(1));
@@ -288,7 +288,7 @@ TEST_F(MovesTest, DropOnATargetCompletesTheMove) {
 }
 
 TEST_F(MovesTest, DropBackOnTheSourceCountsWhenLegal) {
-  Add(kTableau, 0, 1, "9S 8H");
+  Add(ObjectType::kTableau, 0, 1, "9S 8H");
   Record();
   PressBoard(*board, host, OnCard(0, 1));
   ReleaseBoard(*board, host, board->cursorPos);
@@ -297,8 +297,8 @@ TEST_F(MovesTest, DropBackOnTheSourceCountsWhenLegal) {
 }
 
 TEST_F(MovesTest, IllegalDropReturnsSilently) {
-  Add(kTableau, 0, 1, "9S 8H");
-  Add(kTableau, 1, 1, "9D");
+  Add(ObjectType::kTableau, 0, 1, "9S 8H");
+  Add(ObjectType::kTableau, 1, 1, "9D");
   Record();
   PressBoard(*board, host, OnCard(0, 0));
   ASSERT_EQ(Held(), "9S 8H");
@@ -310,19 +310,19 @@ TEST_F(MovesTest, IllegalDropReturnsSilently) {
 }
 
 TEST_F(MovesTest, ReleaseWithoutAGameOrHeldCardsDoesNothing) {
-  Add(kTableau, 0, 1, "9S 8H");
+  Add(ObjectType::kTableau, 0, 1, "9S 8H");
   Record();
   ReleaseBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Snapshots(), 1);
   PressBoard(*board, host, OnCard(0, 1));
-  board->isGameLoaded = 0;
+  board->isGameLoaded = false;
   ReleaseBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Held(), "8H");
 }
 
 TEST_F(MovesTest, ReserveGivesAMiddleCardAndTakesItBackOnTop) {
-  Add(kReserve, 0, 1, "2S #3S 4S 5S");
-  Add(kTableau, 1, 1, "9D");
+  Add(ObjectType::kReserve, 0, 1, "2S #3S 4S 5S");
+  Add(ObjectType::kTableau, 1, 1, "9D");
   Record();
   const Point press = OnCard(0, 1);
   PressBoard(*board, host, press);
@@ -337,18 +337,18 @@ TEST_F(MovesTest, ReserveGivesAMiddleCardAndTakesItBackOnTop) {
 }
 
 TEST_F(MovesTest, ReserveFaceDownTopIsTurned) {
-  Add(kReserve, 0, 1, "2S #3S");
+  Add(ObjectType::kReserve, 0, 1, "2S #3S");
   PressBoard(*board, host, OnCard(0, 0));
   EXPECT_EQ(Pile(0), "2S 3S");
   EXPECT_EQ(Held(), "");
 }
 
 TEST_F(MovesTest, PackedSuitShowsItsKingOnTop) {
-  Add(kTableau, 0, 1, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS");
+  Add(ObjectType::kTableau, 0, 1, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS");
   BoardObject& tableau = board->objects[0];
-  tableau.ruleOfTake = kSameSuit;
-  BoardObject& foundation = Add(kFoundation, 2, 0, "");
-  foundation.foundationRuleOfPut = kFoundationSuite;
+  tableau.ruleOfTake = SuitRule::kSameSuit;
+  BoardObject& foundation = Add(ObjectType::kFoundation, 2, 0, "");
+  foundation.foundationRuleOfPut = FoundationPutRule::kSuite;
   board->amountDecks = 2;  // no win yet
   PressBoard(*board, host, OnCard(0, 0));
   ASSERT_EQ(CountCards(board->dragCards), 13);
@@ -357,17 +357,17 @@ TEST_F(MovesTest, PackedSuitShowsItsKingOnTop) {
 }
 
 TEST_F(MovesTest, EventTargetChangesOnTheDropNotTheLift) {
-  Add(kTableau, 0, 1, "8H");
-  Add(kTableau, 1, 1, "9S");
-  Add(kCell, 2, 0, "").isDisabled = 1;
+  Add(ObjectType::kTableau, 0, 1, "8H");
+  Add(ObjectType::kTableau, 1, 1, "9S");
+  Add(ObjectType::kCell, 2, 0, "").isDisabled = true;
   // The cell is usable once the first tableau is empty.
-  board->events[0] = ObjectEvent{kEventEnableObject, 3, {1}};
+  board->events[0] = ObjectEvent{EventType::kEnableObject, 3, {1}};
   PressBoard(*board, host, OnCard(0, 0));
   ASSERT_EQ(Held(), "8H");
-  EXPECT_EQ(board->objects[2].isDisabled, 1);
+  EXPECT_TRUE(board->objects[2].isDisabled);
   ReleaseBoard(*board, host, OverTarget(1));
   EXPECT_EQ(Pile(1), "9S 8H");
-  EXPECT_EQ(board->objects[2].isDisabled, 0);
+  EXPECT_FALSE(board->objects[2].isDisabled);
 }
 
 // ---- Auto-fill ---------------------------------------------------------------------
@@ -375,30 +375,30 @@ TEST_F(MovesTest, EventTargetChangesOnTheDropNotTheLift) {
 TEST_F(MovesTest, EmptiedSourceIsFilledFaceUp) {
   struct Case {
     const char* what;
-    int32_t autoFill;
+    AutoFillFrom autoFill;
     const char* stock;
     const char* waste;
     const char* filled;
   };
   const Case cases[] = {
-      {"waste and stock", kAutoFillWasteThenStock, "#2C #3C", "4D 5D*", "5D*"},
-      {"waste and stock, empty waste", kAutoFillWasteThenStock, "#2C #3C", "", "3C"},
-      {"stock and waste", kAutoFillStockThenWaste, "#2C #3C", "4D 5D", "3C"},
-      {"stock and waste, empty stock", kAutoFillStockThenWaste, "", "4D 5D", "5D"},
-      {"both empty: the list", kAutoFillStockThenWaste, "", "", "QH"},
-      {"no auto-fill source: the list", kAutoFillNone, "#2C", "4D", "QH"},
+      {"waste and stock", AutoFillFrom::kWasteThenStock, "#2C #3C", "4D 5D*", "5D*"},
+      {"waste and stock, empty waste", AutoFillFrom::kWasteThenStock, "#2C #3C", "", "3C"},
+      {"stock and waste", AutoFillFrom::kStockThenWaste, "#2C #3C", "4D 5D", "3C"},
+      {"stock and waste, empty stock", AutoFillFrom::kStockThenWaste, "", "4D 5D", "5D"},
+      {"both empty: the list", AutoFillFrom::kStockThenWaste, "", "", "QH"},
+      {"no auto-fill source: the list", AutoFillFrom::kNone, "#2C", "4D", "QH"},
   };
   for (const Case& c : cases) {
     SetUp();
-    Add(kStock, 0, 0, c.stock);
-    Add(kWaste, 1, 0, c.waste);
-    BoardObject& source = Add(kTableau, 0, 1, "8H");
+    Add(ObjectType::kStock, 0, 0, c.stock);
+    Add(ObjectType::kWaste, 1, 0, c.waste);
+    BoardObject& source = Add(ObjectType::kTableau, 0, 1, "8H");
     source.autoFillEmptySpace = c.autoFill;
     source.autoFillObjects[0] = 5;  // the empty reserve is passed over
     source.autoFillObjects[1] = 6;
-    Add(kTableau, 1, 1, "9S");
-    Add(kReserve, 2, 1, "");
-    Add(kReserve, 3, 1, "KH QH");
+    Add(ObjectType::kTableau, 1, 1, "9S");
+    Add(ObjectType::kReserve, 2, 1, "");
+    Add(ObjectType::kReserve, 3, 1, "KH QH");
     PressBoard(*board, host, OnCard(2, 0));
     ReleaseBoard(*board, host, OverTarget(3));
     EXPECT_EQ(Pile(3), "9S 8H") << c.what;
@@ -407,12 +407,12 @@ TEST_F(MovesTest, EmptiedSourceIsFilledFaceUp) {
 }
 
 TEST_F(MovesTest, AutoFillOnlyWhenTheSourceIsEmpty) {
-  Add(kWaste, 1, 0, "4D");
-  BoardObject& source = Add(kTableau, 0, 1, "TS 8H");
-  source.autoFillEmptySpace = kAutoFillWasteThenStock;
-  source.ruleOfTake = kAnyColor;
-  source.ruleOfRankTake = kAnyRank;
-  Add(kTableau, 1, 1, "9S");
+  Add(ObjectType::kWaste, 1, 0, "4D");
+  BoardObject& source = Add(ObjectType::kTableau, 0, 1, "TS 8H");
+  source.autoFillEmptySpace = AutoFillFrom::kWasteThenStock;
+  source.ruleOfTake = SuitRule::kAnyColor;
+  source.ruleOfRankTake = RankRule::kAnyRank;
+  Add(ObjectType::kTableau, 1, 1, "9S");
   PressBoard(*board, host, OnCard(1, 1));
   ReleaseBoard(*board, host, OverTarget(2));
   EXPECT_EQ(Pile(1), "TS");
@@ -420,10 +420,10 @@ TEST_F(MovesTest, AutoFillOnlyWhenTheSourceIsEmpty) {
 }
 
 TEST_F(MovesTest, DisabledObjectsStillFeedTheAutoFill) {
-  Add(kReserve, 2, 1, "KH").isDisabled = 1;
-  BoardObject& cell = Add(kCell, 0, 0, "8H");
+  Add(ObjectType::kReserve, 2, 1, "KH").isDisabled = true;
+  BoardObject& cell = Add(ObjectType::kCell, 0, 0, "8H");
   cell.autoFillObjects[0] = 1;
-  Add(kTableau, 1, 1, "9S");
+  Add(ObjectType::kTableau, 1, 1, "9S");
   PressBoard(*board, host, OnObject(1));
   ReleaseBoard(*board, host, OverTarget(2));
   EXPECT_EQ(Pile(1), "KH");
@@ -441,9 +441,9 @@ namespace {
 TEST_F(MovesTest, LogicalLiftAndDropMatchTheMouse) {
   auto build = [this] {
     board = MakeBoard();
-    Add(kTableau, 0, 1, "#KS 9C 8H 7S");
-    Add(kTableau, 1, 1, "TD");
-    Add(kTableau, 2, 1, "#4H");
+    Add(ObjectType::kTableau, 0, 1, "#KS 9C 8H 7S");
+    Add(ObjectType::kTableau, 1, 1, "TD");
+    Add(ObjectType::kTableau, 2, 1, "#4H");
     Record();
   };
   build();

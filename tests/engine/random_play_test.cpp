@@ -28,7 +28,7 @@ CardCounts CountBoardCards(const Board& board) {
   for (int slot = 0; slot < board.objectCount; ++slot) {
     const BoardObject& object = board.objects[slot];
     int n = CountCards(object);
-    for (int k = 0; k < n; ++k) ++counts[object.cards[k].suit * 14 + object.cards[k].rank];
+    for (int k = 0; k < n; ++k) ++counts[SuitCode(object.cards[k].suit) * 14 + object.cards[k].rank];
     for (int k = n; k < kMaxCards; ++k) {
       EXPECT_EQ(object.cards[k].rank, 0) << "gap in object " << slot;
     }
@@ -111,7 +111,7 @@ TEST(RandomPlayTest, EveryShippedGameKeepsItsCards) {
     for (int action = 0; action < kActionsPerGame; ++action) {
       play.Act();
       ASSERT_EQ(board->dragCards[0].rank, 0) << "cards held after action " << action;
-      if (board->isGameLoaded == 0) {
+      if (!board->isGameLoaded) {
         ASSERT_TRUE(load());  // a win cleared the board; deal again as Restart would
         continue;
       }

@@ -16,11 +16,15 @@ using testing::SetPile;
 TEST(RulesWordsTest, WordBuilders) {
   const char* suits[] = {"any suit",   "alternative color",    "same suit",
                          "same color", "any suit except same", ""};
-  for (int rule = 0; rule <= 5; ++rule) EXPECT_EQ(SuitWords(rule), suits[rule]);
-  EXPECT_EQ(SuitWords(-1), "");
+  for (int rule = 0; rule <= 5; ++rule) {
+    EXPECT_EQ(SuitWords(static_cast<SuitRule>(rule)), suits[rule]);
+  }
+  EXPECT_EQ(SuitWords(static_cast<SuitRule>(-1)), "");
   const char* ranks[] = {"Build any way", "Build down in", "Build up in", "Build up or down in",
                          ""};
-  for (int rule = 0; rule <= 4; ++rule) EXPECT_EQ(RankRuleWords(rule), ranks[rule]);
+  for (int rule = 0; rule <= 4; ++rule) {
+    EXPECT_EQ(RankRuleWords(static_cast<RankRule>(rule)), ranks[rule]);
+  }
   EXPECT_EQ(RankWord(1), "Ace");
   EXPECT_EQ(RankWord(10), "Ten");
   EXPECT_EQ(RankWord(13), "King");
@@ -61,8 +65,8 @@ TEST_F(RulesTextTest, StockWithAWaste) {
   };
   for (const Case& c : cases) {
     SetUp();
-    Add(kWaste, "").amountCards = c.perClick;
-    BoardObject& stock = Add(kStock, c.stock);
+    Add(ObjectType::kWaste, "").amountCards = c.perClick;
+    BoardObject& stock = Add(ObjectType::kStock, c.stock);
     stock.maxRedial = c.maxRedial;
     ObjectDescription d = Describe(stock);
     EXPECT_EQ(d.kind, "Stock");
@@ -76,14 +80,14 @@ TEST_F(RulesTextTest, StockDealingToSubstitutes) {
     const char* hint;
   };
   const Case cases[] = {
-      {kTableau, "Click for move cards to the tableaus."},
-      {kFoundation, "Click for move a card to the foundation."},
-      {kReserve, "Click for move cards to reserves."},
+      {ObjectType::kTableau, "Click for move cards to the tableaus."},
+      {ObjectType::kFoundation, "Click for move a card to the foundation."},
+      {ObjectType::kReserve, "Click for move cards to reserves."},
   };
   for (const Case& c : cases) {
     SetUp();
-    Add(c.substitute, "").isWaste = 1;
-    BoardObject& stock = Add(kStock, "#2C #3C");
+    Add(c.substitute, "").isWaste = true;
+    BoardObject& stock = Add(ObjectType::kStock, "#2C #3C");
     stock.maxRedial = 3;
     ObjectDescription d = Describe(stock);
     EXPECT_EQ(d.hint, c.hint);
@@ -101,13 +105,13 @@ TEST_F(RulesTextTest, Foundation) {
       {[](BoardObject&) {}, "Build up in same suit from Ace to King. "},
       {[](BoardObject& o) { o.startRank = 5; }, "Build up in same suit from Five to Four. "},
       {[](BoardObject& o) {
-         o.sequence = kFoundationDescending;
+         o.sequence = Sequence::kDescending;
          o.startRank = kKing;
-         o.suitRule = kAlternateColor;
+         o.suitRule = SuitRule::kAlternateColor;
        },
        "Build down in alternative color from King to Ace. "},
       {[](BoardObject& o) {
-         o.sequence = kFoundationDescending;
+         o.sequence = Sequence::kDescending;
          o.startRank = kAce;
        },
        "Build down in same suit from Ace to Two. "},
@@ -115,22 +119,22 @@ TEST_F(RulesTextTest, Foundation) {
        "Build up in same suit from Ace(maximum 1 card in the pile). "},
       {[](BoardObject& o) { o.maxCards = 8; },
        "Build up in same suit from Ace (maximum 8 cards in the pile). "},
-      {[](BoardObject& o) { o.sequence = kFoundationBoth; }, "Build up or down. "},
+      {[](BoardObject& o) { o.sequence = Sequence::kAscendingOrDescending; }, "Build up or down. "},
       {[](BoardObject& o) {
-         o.foundationRuleOfPut = kFoundationSuite;
-         o.isWrap = 0;
+         o.foundationRuleOfPut = FoundationPutRule::kSuite;
+         o.isWrap = false;
        },
        "Move suite (packed sequince). You may not wrap (ie Ace to King). "},
       {[](BoardObject& o) {
-         o.sequence = kFoundationBoth;
-         o.isTopCardAvailable = 1;
-         o.isWrap = 0;
+         o.sequence = Sequence::kAscendingOrDescending;
+         o.isTopCardAvailable = true;
+         o.isWrap = false;
        },
        "Build up or down.  Top card is available for play.  You may not wrap (ie Ace to King). "},
   };
   for (const Case& c : cases) {
     SetUp();
-    BoardObject& foundation = Add(kFoundation, "");
+    BoardObject& foundation = Add(ObjectType::kFoundation, "");
     c.tweak(foundation);
     ObjectDescription d = Describe(foundation);
     EXPECT_EQ(d.kind, "Foundation");
@@ -150,13 +154,13 @@ TEST_F(RulesTextTest, Tableau) {
       {[](BoardObject& o) { o.maxMove = 1; },
        "Build down in alternative color. Only one card can move. "},
       {[](BoardObject& o) {
-         o.ruleOfTake = kAnyColor;
-         o.ruleOfRankTake = kAnyRank;
+         o.ruleOfTake = SuitRule::kAnyColor;
+         o.ruleOfRankTake = RankRule::kAnyRank;
        },
        "Build down in alternative color. Rule of taking cards: any suit and any ranks. "},
       {[](BoardObject& o) {
-         o.ruleOfRankPut = kAscending;
-         o.ruleOfPut = kSameSuit;
+         o.ruleOfRankPut = RankRule::kAscending;
+         o.ruleOfPut = SuitRule::kSameSuit;
        },
        "Build up in same suit. Rule of taking cards: alternative color. "},
       {[](BoardObject& o) { o.maxPutOnEmptyPile = 1; },
@@ -166,7 +170,7 @@ TEST_F(RulesTextTest, Tableau) {
          o.maxMove = 1;
        },
        "Build down in alternative color. Only one card can move. "},
-      {[](BoardObject& o) { o.putOnFaceDown = 1; },
+      {[](BoardObject& o) { o.putOnFaceDown = true; },
        "Build down in alternative color. You may put a card on top face down card. "},
       {[](BoardObject& o) { o.cardsMax = 1; },
        "Build down in alternative color. (maximum 1 card in the pile)"},
@@ -175,25 +179,25 @@ TEST_F(RulesTextTest, Tableau) {
   };
   for (const Case& c : cases) {
     SetUp();
-    BoardObject& tableau = Add(kTableau, "9S");
+    BoardObject& tableau = Add(ObjectType::kTableau, "9S");
     c.tweak(tableau);
     EXPECT_EQ(Hint(tableau), c.hint);
   }
 }
 
 TEST_F(RulesTextTest, EmptyObjectsThatCannotBePlayedShowNothing) {
-  BoardObject& tableau = Add(kTableau, "");
+  BoardObject& tableau = Add(ObjectType::kTableau, "");
   tableau.startRank = kRankNoneStored;
   ObjectDescription d = Describe(tableau);
   EXPECT_EQ(d.kind + d.count + d.hint, "");
-  BoardObject& waste = Add(kWaste, "");
+  BoardObject& waste = Add(ObjectType::kWaste, "");
   d = Describe(waste);
   EXPECT_EQ(d.kind + d.count + d.hint, "");
 }
 
 TEST_F(RulesTextTest, DisabledObjectKeepsKindAndCount) {
-  BoardObject& tableau = Add(kTableau, "9S 8H");
-  tableau.isDisabled = 1;
+  BoardObject& tableau = Add(ObjectType::kTableau, "9S 8H");
+  tableau.isDisabled = true;
   ObjectDescription d = Describe(tableau);
   EXPECT_EQ(d.kind, "Tableau");
   EXPECT_EQ(d.count, "\t2");
@@ -201,25 +205,25 @@ TEST_F(RulesTextTest, DisabledObjectKeepsKindAndCount) {
 }
 
 TEST_F(RulesTextTest, DestinationsOfWasteCellAndReserve) {
-  Add(kStock, "");
-  BoardObject& waste = Add(kWaste, "5H");
-  Add(kFoundation, "");
-  BoardObject& tableau = Add(kTableau, "");
-  BoardObject& cell = Add(kCell, "");
+  Add(ObjectType::kStock, "");
+  BoardObject& waste = Add(ObjectType::kWaste, "5H");
+  Add(ObjectType::kFoundation, "");
+  BoardObject& tableau = Add(ObjectType::kTableau, "");
+  BoardObject& cell = Add(ObjectType::kCell, "");
   EXPECT_EQ(Hint(waste), "Move a top card to the foundation or to the tableau or to the cell. ");
   EXPECT_EQ(Hint(cell), "Move a card to the foundation or to the tableau. ");
-  tableau.autoFillEmptySpace = kAutoFillWasteThenStock;
+  tableau.autoFillEmptySpace = AutoFillFrom::kWasteThenStock;
   EXPECT_EQ(Hint(waste), "Move a top card to the foundation or to the cell. ");
-  cell.autoFillEmptySpace = kAutoFillStockThenWaste;
+  cell.autoFillEmptySpace = AutoFillFrom::kStockThenWaste;
   EXPECT_EQ(Hint(cell),
             "Move a card to the foundation. Space will be filled from the stock or the waste. ");
 
-  BoardObject& reserve = Add(kReserve, "2S 3S");
-  reserve.sequence = kReserveDescending;
-  reserve.suitRule = kSameSuit;
+  BoardObject& reserve = Add(ObjectType::kReserve, "2S 3S");
+  reserve.sequence = Sequence::kDescending;
+  reserve.suitRule = SuitRule::kSameSuit;
   reserve.cardsMax = 5;
-  reserve.takeOnlyTopCard = 1;
-  reserve.autoFillEmptySpace = kAutoFillWasteThenStock;
+  reserve.takeOnlyTopCard = true;
+  reserve.autoFillEmptySpace = AutoFillFrom::kWasteThenStock;
   ObjectDescription d = Describe(reserve);
   EXPECT_EQ(d.kind, "Reserve");
   EXPECT_EQ(d.hint,
@@ -229,8 +233,8 @@ TEST_F(RulesTextTest, DestinationsOfWasteCellAndReserve) {
 }
 
 TEST_F(RulesTextTest, EmptyReserveThatAcceptsNothing) {
-  BoardObject& reserve = Add(kReserve, "");
-  reserve.sequence = kReserveEqualRank;
+  BoardObject& reserve = Add(ObjectType::kReserve, "");
+  reserve.sequence = Sequence::kEqualRank;
   ObjectDescription d = Describe(reserve);
   EXPECT_EQ(d.kind, "");
   EXPECT_EQ(d.hint, "Build in equal rank. ");
@@ -241,16 +245,16 @@ TEST_F(RulesTextTest, EmptyReserveThatAcceptsNothing) {
 }
 
 TEST_F(RulesTextTest, DestinationsWithoutAWasteOrStock) {
-  BoardObject& cell = Add(kCell, "");
-  cell.autoFillEmptySpace = kAutoFillStockThenWaste;
+  BoardObject& cell = Add(ObjectType::kCell, "");
+  cell.autoFillEmptySpace = AutoFillFrom::kStockThenWaste;
   EXPECT_EQ(Hint(cell), "Move a card  Space will be filled from the stock. ");
-  cell.autoFillEmptySpace = kAutoFillWasteThenStock;
+  cell.autoFillEmptySpace = AutoFillFrom::kWasteThenStock;
   EXPECT_EQ(Hint(cell), "Move a card  Space will be filled from the waste. ");
 }
 
 TEST_F(RulesTextTest, HighestNumberedObjectUnderTheCursorIsDescribed) {
-  SetPile(AddObject(*board, kCell, 0, 0), "5H");
-  SetPile(AddObject(*board, kFoundation, 1, 0), "");
+  SetPile(AddObject(*board, ObjectType::kCell, 0, 0), "5H");
+  SetPile(AddObject(*board, ObjectType::kFoundation, 1, 0), "");
   board->cursorPos = Point{testing::kTestOriginX + 20, testing::kTestOriginY + 5};
   EXPECT_EQ(DescribeObjectUnderCursor(*board).kind, "Foundation");
   board->cursorPos = Point{testing::kTestOriginX + 5, testing::kTestOriginY + 5};

@@ -32,7 +32,7 @@ TEST(ClockTest, CountsOnlyWhileTheWindowIsActive) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   app.window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
   ASSERT_TRUE(WaitUntil([&] { return app.board().elapsed.seconds >= 1; }, 2500));

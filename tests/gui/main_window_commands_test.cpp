@@ -153,7 +153,7 @@ TEST_F(CommandsTest, WithoutAGameSaveRestartAndFavoriteAreGreyed) {
 
 TEST_F(CommandsTest, UndoAndRedoFollowTheHistory) {
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   EXPECT_EQ(app.window().windowTitle().toStdString(), "Tarnwick [Window Play]");
   QAction* undo = app.window().menuAction(kCmdUndo);
   QAction* redo = app.window().menuAction(kCmdRedo);

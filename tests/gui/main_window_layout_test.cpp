@@ -88,7 +88,7 @@ TEST_F(LayoutTest, LargerCardsGrowTheWindowWhenTheBoardNoLongerFits) {
 TEST_F(LayoutTest, AFailedRestartRepaintsTheEmptyBoardAndSizesTheWindowForIt) {
   Start({"[VIEW]", "AUTO SCALING = 0", "CARD SIZE = 0"});
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   ASSERT_LT(app.window().minimumWidth(), 640);  // the small board needs less
   std::filesystem::remove(dir.path() / "Script" / "window_play.txt");
   ProcessEventsFor(50);

@@ -17,7 +17,7 @@ TEST(PaintTest, BackgroundAndCardFacesLieWhereTheLayoutPutsThem) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   const QImage image = app.Grab();
   const Board& board = app.board();
   const QRect area = app.window().boardView().BoardArea();

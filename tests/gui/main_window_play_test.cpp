@@ -11,7 +11,7 @@ namespace tarnwick::testing {
 namespace {
 
 // Slots of window_play.txt.
-constexpr int kFoundation = 2;
+constexpr int kFoundationSlot = 2;
 constexpr int kAceTableau = 3;
 constexpr int kTwoTableau = 4;
 
@@ -24,32 +24,32 @@ class PlayTest : public ::testing::Test {
 TEST_F(PlayTest, DragFromTableauToFoundationMovesTheCard) {
   Play("window_play");
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   const QPoint from = app.TopCardCentre(kAceTableau);
-  const QPoint to = app.TopCardCentre(kFoundation);
+  const QPoint to = app.TopCardCentre(kFoundationSlot);
 
   app.Move(from);
   app.Press(Qt::LeftButton, from);
-  EXPECT_EQ(app.board().isMouseHeld, 1);
+  EXPECT_TRUE(app.board().isMouseHeld);
   EXPECT_EQ(app.board().dragCards[0].rank, kAce);
   app.Move(to);
   EXPECT_EQ(app.board().cursorPos.x, to.x());
   app.Release(Qt::LeftButton, to);
 
-  EXPECT_EQ(app.board().isMouseHeld, 0);
+  EXPECT_FALSE(app.board().isMouseHeld);
   EXPECT_EQ(app.board().dragCards[0].rank, 0);
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 0);
-  ASSERT_EQ(CardsIn(app.board(), kFoundation), 1);
-  EXPECT_EQ(app.board().objects[kFoundation].cards[0].suit, kHearts);
+  ASSERT_EQ(CardsIn(app.board(), kFoundationSlot), 1);
+  EXPECT_EQ(app.board().objects[kFoundationSlot].cards[0].suit, Suit::kHearts);
 }
 
 TEST_F(PlayTest, DropOnAnIllegalTargetReturnsTheCards) {
   Play("window_play");
   WindowUnderTest app;
   // The two of hearts cannot start the foundation.
-  app.Drag(app.TopCardCentre(kTwoTableau), app.TopCardCentre(kFoundation));
+  app.Drag(app.TopCardCentre(kTwoTableau), app.TopCardCentre(kFoundationSlot));
   EXPECT_EQ(CardsIn(app.board(), kTwoTableau), 1);
-  EXPECT_EQ(CardsIn(app.board(), kFoundation), 0);
+  EXPECT_EQ(CardsIn(app.board(), kFoundationSlot), 0);
 }
 
 TEST_F(PlayTest, SecondaryButtonSendsCardsToTheFoundation) {
@@ -62,15 +62,15 @@ TEST_F(PlayTest, SecondaryButtonSendsCardsToTheFoundation) {
   }
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 0);
   EXPECT_EQ(CardsIn(app.board(), kTwoTableau), 0);
-  ASSERT_EQ(CardsIn(app.board(), kFoundation), 2);
-  EXPECT_EQ(app.board().objects[kFoundation].cards[1].rank, 2);
+  ASSERT_EQ(CardsIn(app.board(), kFoundationSlot), 2);
+  EXPECT_EQ(app.board().objects[kFoundationSlot].cards[1].rank, 2);
 }
 
 TEST_F(PlayTest, DragWatchReturnsCardsWhenTheGrabIsLostOutsideTheWindow) {
   Play("window_play");
   WindowUnderTest app;
   app.Press(Qt::LeftButton, app.TopCardCentre(kAceTableau));
-  ASSERT_EQ(app.board().isMouseHeld, 1);
+  ASSERT_TRUE(app.board().isMouseHeld);
   // Another window takes the focus while the cursor is outside: the release will go there.
   QWidget other;
   other.setGeometry(app.window().frameGeometry().right() + 50, 0, 100, 100);
@@ -78,7 +78,7 @@ TEST_F(PlayTest, DragWatchReturnsCardsWhenTheGrabIsLostOutsideTheWindow) {
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   QCursor::setPos(other.geometry().center());
-  EXPECT_TRUE(WaitUntil([&] { return app.board().isMouseHeld == 0; }, 1000));
+  EXPECT_TRUE(WaitUntil([&] { return !app.board().isMouseHeld; }, 1000));
   EXPECT_EQ(app.board().dragCards[0].rank, 0);
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 1);
   QTest::mouseRelease(&other, Qt::LeftButton);
@@ -94,7 +94,7 @@ TEST_F(PlayTest, DragWatchKeepsCardsWhileTheButtonIsHeldOutside) {
   QCursor::setPos(app.window().frameGeometry().bottomRight() + QPoint(200, 200));
   PaintCounter paints(app.window().boardView());
   QTest::qWait(100);
-  EXPECT_EQ(app.board().isMouseHeld, 1);
+  EXPECT_TRUE(app.board().isMouseHeld);
   EXPECT_GE(paints.count, 3);  // the held cards follow the cursor outside
   EXPECT_EQ(app.board().dragCards[0].rank, kAce);
   app.Release(Qt::LeftButton, from);
@@ -104,7 +104,7 @@ TEST_F(PlayTest, DragWatchKeepsCardsWhileTheButtonIsHeldOutside) {
 TEST_F(PlayTest, WinningCongratulatesAndDealsAgain) {
   Play("window_nearly_won");
   WindowUnderTest app;
-  ASSERT_EQ(app.board().isGameLoaded, 1);
+  ASSERT_TRUE(app.board().isGameLoaded);
   const QPoint king = app.TopCardCentre(1);
   app.Press(Qt::RightButton, king);
   app.Release(Qt::RightButton, king);
@@ -114,7 +114,7 @@ TEST_F(PlayTest, WinningCongratulatesAndDealsAgain) {
   ASSERT_EQ(app.board().completed.count(), 1);
   EXPECT_EQ(app.board().completed.at(0).str(), "window_nearly_won");
   // The posted Restart deals the same game again.
-  EXPECT_TRUE(WaitUntil([&] { return app.board().isGameLoaded == 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return app.board().isGameLoaded; }));
   EXPECT_EQ(CardsIn(app.board(), 1), 1);
   EXPECT_EQ(CardsIn(app.board(), 0), 51);
 }

@@ -34,7 +34,7 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
   int32_t cardSize = -1;
   {
     WindowUnderTest app;
-    ASSERT_EQ(app.board().isGameLoaded, 1);  // Klondike, the default game
+    ASSERT_TRUE(app.board().isGameLoaded);  // Klondike, the default game
     // Without a file the window starts on the work area (the layout may enlarge it); the
     // platform may keep its frame inside the screen.
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
@@ -157,7 +157,7 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
   const std::string written = dir.Read("tarnwick.ini");
   {
     WindowUnderTest app;
-    ASSERT_EQ(app.board().isGameLoaded, 1);
+    ASSERT_TRUE(app.board().isGameLoaded);
     EXPECT_EQ(app.window().geometry(), QRect(30, 40, 700, 520));
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());

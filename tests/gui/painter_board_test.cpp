@@ -25,8 +25,8 @@ constexpr int kCardHeight = 148;
 constexpr int kOriginX = 10;
 constexpr int kOriginY = 40;
 
-Card FaceUp(int rank, int suit) { return Card{suit, rank, 1, 0}; }
-Card FaceDown(int rank, int suit) { return Card{suit, rank, 0, 0}; }
+Card FaceUp(int rank, Suit suit) { return Card{suit, rank, Side::kFaceUp}; }
+Card FaceDown(int rank, Suit suit) { return Card{suit, rank, Side::kFaceDown}; }
 
 class BoardPaintTest : public ::testing::Test {
  protected:
@@ -38,14 +38,14 @@ class BoardPaintTest : public ::testing::Test {
     board_->originX = kOriginX;
     board_->originY = kOriginY;
     board_->stockStep = 1;
-    board_->isGameLoaded = 1;
+    board_->isGameLoaded = true;
     board_->cursorPos = Point{-100, -100};
     CreateCardImageCache(cache_);
     RebuildCardImages(cache_, *board_, settings_);
     RebuildBackgroundSurfaces(surfaces_, QSize(kWidth, kHeight), settings_);
   }
 
-  BoardObject& Add(int32_t type, int x, int y) {
+  BoardObject& Add(ObjectType type, int x, int y) {
     BoardObject& object = board_->objects[board_->objectCount++];
     object.type = type;
     object.x = x;
@@ -59,8 +59,9 @@ class BoardPaintTest : public ::testing::Test {
 
   std::string Screen(int x, int y) const { return PixelAt(surfaces_.backBuffer, x, y); }
   std::string Background(int x, int y) const { return PixelAt(surfaces_.backgroundSurface, x, y); }
-  std::string Face(int rank, int suit, int x, int y) const {
-    return PixelAt(cache_.faceSheet, (rank - 1) * kCardWidth + x, (suit - 1) * kCardHeight + y);
+  std::string Face(int rank, Suit suit, int x, int y) const {
+    return PixelAt(cache_.faceSheet, (rank - 1) * kCardWidth + x,
+                   (SuitCode(suit) - 1) * kCardHeight + y);
   }
   std::string Back(int x, int y) const { return PixelAt(cache_.cardBack, x, y); }
   static int BaseX(int gridX) { return kOriginX + gridX * 16; }
@@ -74,8 +75,8 @@ class BoardPaintTest : public ::testing::Test {
 };
 
 TEST_F(BoardPaintTest, NoGameShowsOnlyTheBackground) {
-  board_->isGameLoaded = 0;
-  Add(kTableau, 0, 0).cards[0] = FaceUp(5, 1);
+  board_->isGameLoaded = false;
+  Add(ObjectType::kTableau, 0, 0).cards[0] = FaceUp(5, Suit::kHearts);
   EXPECT_EQ(Paint({kWidth, kHeight, 30, 20}), QRect(0, 0, kWidth, kHeight - 20));
   EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 74), Background(BaseX(0) + 48, BaseY(0) + 74));
   // The gradient runs over the screen height: row 300 of 600 is half way.
@@ -88,35 +89,35 @@ TEST_F(BoardPaintTest, NoGameShowsOnlyTheBackground) {
 }
 
 TEST_F(BoardPaintTest, ReturnsTheAreaBetweenToolBarAndStatusBar) {
-  Add(kCell, 0, 0);
+  Add(ObjectType::kCell, 0, 0);
   EXPECT_EQ(Paint({kWidth, kHeight, 0, 0}), QRect(0, 0, kWidth, kHeight));
   EXPECT_EQ(Paint({700, 500, 30, 20}), QRect(0, 30, 700, 450));
 }
 
 TEST_F(BoardPaintTest, TableauShowsBacksAndFacesAtTheirCardRects) {
-  BoardObject& tableau = Add(kTableau, 2, 1);
-  tableau.cards[0] = FaceDown(3, 4);
-  tableau.cards[1] = FaceDown(9, 1);
-  tableau.cards[2] = FaceUp(12, 3);
+  BoardObject& tableau = Add(ObjectType::kTableau, 2, 1);
+  tableau.cards[0] = FaceDown(3, Suit::kClubs);
+  tableau.cards[1] = FaceDown(9, Suit::kHearts);
+  tableau.cards[2] = FaceUp(12, Suit::kSpades);
   Paint();
   Rect strip = CardRect(*board_, tableau, 0, true);
   Rect top = CardRect(*board_, tableau, 2, true);
   ASSERT_EQ(strip.height(), 29 + 8);
   EXPECT_EQ(Screen(strip.left + 48, strip.top + 5), Back(48, 5));
-  EXPECT_EQ(Screen(top.left + 48, top.top + 74), Face(12, 3, 48, 74));
-  EXPECT_EQ(Screen(top.left + 20, top.top + 140), Face(12, 3, 20, 140));
+  EXPECT_EQ(Screen(top.left + 48, top.top + 74), Face(12, Suit::kSpades, 48, 74));
+  EXPECT_EQ(Screen(top.left + 20, top.top + 140), Face(12, Suit::kSpades, 20, 140));
   EXPECT_EQ(Screen(top.left + 48, top.bottom), Background(top.left + 48, top.bottom));
 }
 
 TEST_F(BoardPaintTest, EmptyObjectsShowTheirMarkers) {
-  BoardObject& foundation = Add(kFoundation, 0, 0);
+  BoardObject& foundation = Add(ObjectType::kFoundation, 0, 0);
   foundation.startRank = kAce;
-  foundation.startSuit = kSpades;
-  BoardObject& cell = Add(kCell, 10, 0);
+  foundation.startSuit = Suit::kSpades;
+  BoardObject& cell = Add(ObjectType::kCell, 10, 0);
   cell.startRank = kRankAny;
-  BoardObject& king = Add(kTableau, 20, 0);
+  BoardObject& king = Add(ObjectType::kTableau, 20, 0);
   king.startRank = kKing;
-  BoardObject& none = Add(kTableau, 30, 0);
+  BoardObject& none = Add(ObjectType::kTableau, 30, 0);
   none.startRank = kRankNoneStored;
   Paint();
   int d = (kCardHeight - kCardWidth) / 2;
@@ -139,8 +140,8 @@ TEST_F(BoardPaintTest, EmptyStockShowsItsRedealStateOnlyWithAWaste) {
   for (Case c : {Case{true, 0, qRgb(225, 75, 75)}, Case{true, -1, qRgb(111, 184, 56)},
                  Case{true, 2, qRgb(111, 184, 56)}, Case{false, -1, 0}}) {
     board_->objectCount = 0;
-    Add(kStock, 0, 0).maxRedial = c.maxRedial;
-    if (c.withWaste) Add(kWaste, 8, 0);
+    Add(ObjectType::kStock, 0, 0).maxRedial = c.maxRedial;
+    if (c.withWaste) Add(ObjectType::kWaste, 8, 0);
     Paint();
     std::string expected =
         c.expected != 0 ? Rgb(c.expected) : Background(BaseX(0) + 48, BaseY(0) + 74);
@@ -149,8 +150,8 @@ TEST_F(BoardPaintTest, EmptyStockShowsItsRedealStateOnlyWithAWaste) {
 }
 
 TEST_F(BoardPaintTest, StockOfTwentyFourShowsItsTopBackTwentyThreePixelsDown) {
-  BoardObject& stock = Add(kStock, 0, 0);
-  for (int k = 0; k < 24; ++k) stock.cards[k] = FaceUp(k % 13 + 1, k % 4 + 1);
+  BoardObject& stock = Add(ObjectType::kStock, 0, 0);
+  for (int k = 0; k < 24; ++k) stock.cards[k] = FaceUp(k % 13 + 1, static_cast<Suit>(k % 4 + 1));
   Paint();
   int x = BaseX(0) + 48;
   int y = BaseY(0);
@@ -161,34 +162,34 @@ TEST_F(BoardPaintTest, StockOfTwentyFourShowsItsTopBackTwentyThreePixelsDown) {
 }
 
 TEST_F(BoardPaintTest, WasteFansTheLatestDealtCards) {
-  BoardObject& waste = Add(kWaste, 0, 0);
-  for (int k = 0; k < 5; ++k) waste.cards[k] = FaceDown(k + 1, kHearts);
-  for (int k = 2; k < 5; ++k) waste.cards[k].flag = 1;
+  BoardObject& waste = Add(ObjectType::kWaste, 0, 0);
+  for (int k = 0; k < 5; ++k) waste.cards[k] = FaceDown(k + 1, Suit::kHearts);
+  for (int k = 2; k < 5; ++k) waste.cards[k].flag = true;
   Paint();
   for (int j = 0; j < 3; ++j) {
-    EXPECT_EQ(Screen(BaseX(0) + j * 19 + 10, BaseY(0) + 74), Face(3 + j, kHearts, 10, 74)) << j;
+    EXPECT_EQ(Screen(BaseX(0) + j * 19 + 10, BaseY(0) + 74), Face(3 + j, Suit::kHearts, 10, 74)) << j;
   }
-  EXPECT_EQ(Screen(BaseX(0) + 2 * 19 + 90, BaseY(0) + 74), Face(5, kHearts, 90, 74));
+  EXPECT_EQ(Screen(BaseX(0) + 2 * 19 + 90, BaseY(0) + 74), Face(5, Suit::kHearts, 90, 74));
 
   // Without flagged cards only the top card shows, at the base.
-  for (int k = 0; k < 5; ++k) waste.cards[k].flag = 0;
+  for (int k = 0; k < 5; ++k) waste.cards[k].flag = false;
   Paint();
-  EXPECT_EQ(Screen(BaseX(0) + 10, BaseY(0) + 74), Face(5, kHearts, 10, 74));
+  EXPECT_EQ(Screen(BaseX(0) + 10, BaseY(0) + 74), Face(5, Suit::kHearts, 10, 74));
   EXPECT_EQ(Screen(BaseX(0) + 100, BaseY(0) + 74), Background(BaseX(0) + 100, BaseY(0) + 74));
 }
 
 TEST_F(BoardPaintTest, ReserveFansDownUnlessCompact) {
-  BoardObject& fanned = Add(kReserve, 0, 0);
-  BoardObject& compact = Add(kReserve, 10, 0);
-  compact.isCompact = 1;
+  BoardObject& fanned = Add(ObjectType::kReserve, 0, 0);
+  BoardObject& compact = Add(ObjectType::kReserve, 10, 0);
+  compact.isCompact = true;
   for (BoardObject* reserve : {&fanned, &compact}) {
-    reserve->cards[0] = FaceUp(1, kClubs);
-    reserve->cards[1] = FaceUp(2, kClubs);
-    reserve->cards[2] = FaceDown(3, kClubs);
+    reserve->cards[0] = FaceUp(1, Suit::kClubs);
+    reserve->cards[1] = FaceUp(2, Suit::kClubs);
+    reserve->cards[2] = FaceDown(3, Suit::kClubs);
   }
   Paint();
-  EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 10), Face(1, kClubs, 48, 10));
-  EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 29 + 10), Face(2, kClubs, 48, 10));
+  EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 10), Face(1, Suit::kClubs, 48, 10));
+  EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 29 + 10), Face(2, Suit::kClubs, 48, 10));
   EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 58 + 74), Back(48, 74));
   EXPECT_EQ(Screen(BaseX(10) + 48, BaseY(0) + 10), Back(48, 10));
   EXPECT_EQ(Screen(BaseX(10) + 48, BaseY(0) + 148 + 5), Background(BaseX(10) + 48, BaseY(0) + 153));
@@ -197,8 +198,8 @@ TEST_F(BoardPaintTest, ReserveFansDownUnlessCompact) {
 TEST_F(BoardPaintTest, HoverHighlightFramesWhatAPressWouldTake) {
   settings_.highlight = 1;
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
-  BoardObject& cell = Add(kCell, 0, 0);
-  cell.cards[0] = FaceUp(7, kDiamonds);
+  BoardObject& cell = Add(ObjectType::kCell, 0, 0);
+  cell.cards[0] = FaceUp(7, Suit::kDiamonds);
   board_->cursorPos = Point{BaseX(0) + 40, BaseY(0) + 40};
   Paint();
   EXPECT_EQ(Screen(BaseX(0) - 2, BaseY(0) + 74), Rgb(qRgb(1, 2, 3)));
@@ -213,10 +214,10 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
   settings_.shadow = 2;
   settings_.highlight = 1;
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
-  Add(kCell, 0, 0);
-  board_->dragCards[0] = FaceUp(9, kSpades);
-  board_->dragCards[1] = FaceUp(8, kHearts);
-  board_->dragCards[2] = FaceUp(7, kClubs);
+  Add(ObjectType::kCell, 0, 0);
+  board_->dragCards[0] = FaceUp(9, Suit::kSpades);
+  board_->dragCards[1] = FaceUp(8, Suit::kHearts);
+  board_->dragCards[2] = FaceUp(7, Suit::kClubs);
   // Cards are held: the hover highlight and the labels are not drawn.
   board_->infoCountdown = 5;
   board_->grabOffset = Point{20, 30};
@@ -224,9 +225,9 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
   int gy = 100;
   board_->cursorPos = Point{gx + 20, gy + 30};
   Paint();
-  EXPECT_EQ(Screen(gx + 48, gy + 10), Face(9, kSpades, 48, 10));
-  EXPECT_EQ(Screen(gx + 48, gy + 29 + 10), Face(8, kHearts, 48, 10));
-  EXPECT_EQ(Screen(gx + 48, gy + 58 + 100), Face(7, kClubs, 48, 100));
+  EXPECT_EQ(Screen(gx + 48, gy + 10), Face(9, Suit::kSpades, 48, 10));
+  EXPECT_EQ(Screen(gx + 48, gy + 29 + 10), Face(8, Suit::kHearts, 48, 10));
+  EXPECT_EQ(Screen(gx + 48, gy + 58 + 100), Face(7, Suit::kClubs, 48, 100));
   // The shadow of 96 x (2 * 29 + 148) lies 10 pixels right of and below the group.
   int s = kCardWidth / 9;
   QRgb beside = surfaces_.backBuffer.pixel(gx + kCardWidth + 5, gy + 100);
@@ -247,7 +248,7 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
 }
 
 TEST_F(BoardPaintTest, InfoLabelsLieAcrossTheTopOfEachBase) {
-  Add(kTableau, 0, 2);
+  Add(ObjectType::kTableau, 0, 2);
   board_->infoCountdown = 3;
   Paint();
   int left = BaseX(0) + (kCardWidth - 72) / 2 - 2;
@@ -267,11 +268,11 @@ TEST_F(BoardPaintTest, InfoLabelsLieAcrossTheTopOfEachBase) {
 }
 
 TEST_F(BoardPaintTest, OutOfRangeValuesDrawNothingAndStayInsideTheBuffer) {
-  BoardObject& odd = Add(kCell, 0, 0);
-  odd.cards[0] = Card{9, 14, 1, 0};  // no such suit or rank
-  Add(kFoundation, 10, 0).startRank = kRankNone;
-  Add(99, 20, 0).cards[0] = FaceUp(1, 1);  // unknown type
-  board_->dragCards[0] = FaceUp(1, 1);
+  BoardObject& odd = Add(ObjectType::kCell, 0, 0);
+  odd.cards[0] = Card{static_cast<Suit>(9), 14, Side::kFaceUp};  // no such suit or rank
+  Add(ObjectType::kFoundation, 10, 0).startRank = kRankNone;
+  Add(static_cast<ObjectType>(99), 20, 0).cards[0] = FaceUp(1, Suit::kHearts);  // unknown type
+  board_->dragCards[0] = FaceUp(1, Suit::kHearts);
   board_->grabOffset = Point{-5000, 5000};  // the held group lies off the screen
   settings_.shadow = 2;
   Paint({kWidth * 2, kHeight * 2, 0, 0});  // a client larger than the buffer
@@ -290,7 +291,7 @@ int WhiteRun(const QImage& image, int y) {
 }
 
 TEST_F(BoardPaintTest, TooSmallWindowShowsTheWarningWithTheHintAboveTheSmallestSize) {
-  Add(kTableau, 40, 0);  // right edge 40 * 16 + 96 = 736 (+ 24 margin) at size 1
+  Add(ObjectType::kTableau, 40, 0);  // right edge 40 * 16 + 96 = 736 (+ 24 margin) at size 1
   Paint({700, 500, 30, 0});
   int withHint = WhiteRun(surfaces_.backBuffer, 31);
   bool red = false;

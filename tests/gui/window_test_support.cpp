@@ -62,7 +62,7 @@ QPoint WindowUnderTest::TopCardCentre(int slot) const {
   const Board& b = state_->board;
   const BoardObject& object = b.objects[slot];
   const int top = std::max(0, CardsIn(b, slot) - 1);
-  const int dy = object.type == kTableau ? top * b.verticalStep : 0;
+  const int dy = object.type == ObjectType::kTableau ? top * b.verticalStep : 0;
   return QPoint(b.originX + object.x * b.gridUnit + b.cardWidth / 2,
                 b.originY + object.y * b.gridUnit + dy + b.cardHeight / 2);
 }

@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<Board> LoadedGame(std::string_view scriptName) {
   auto board = std::make_unique<Board>();
-  board->isGameLoaded = 1;
+  board->isGameLoaded = true;
   board->scriptName = TextBuffer(scriptName);
   return board;
 }
@@ -53,7 +53,7 @@ TEST(AddToFavoritesTest, StopsOneShortOfTheCapacity) {
 
 TEST(AddToFavoritesTest, DoesNothingWithoutAGame) {
   auto board = LoadedGame("Klondike");
-  board->isGameLoaded = 0;
+  board->isGameLoaded = false;
   testing::RecordingHost host;
   AddToFavorites(*board, host);
   EXPECT_TRUE(host.messages.empty());

@@ -17,7 +17,7 @@ namespace {
 // Mini: stock, waste, four foundations, tableaus of one and two cards (objects 7 and 8)
 // and a cell (object 9) that an event opens once the first tableau is empty.
 constexpr int kFirstTableau = 6;
-constexpr int kCell = 8;
+constexpr int kCellSlot = 8;
 
 using testing::Pile;
 
@@ -42,11 +42,11 @@ class LoadSavedGameTest : public ::testing::Test {
     EXPECT_TRUE(LoadGameScript(*board, host, "Mini.txt"));
     board->currentGame = "Mini";
     BoardObject& tableau = board->objects[kFirstTableau];
-    board->objects[kCell].cards[0] = tableau.cards[0];
+    board->objects[kCellSlot].cards[0] = tableau.cards[0];
     tableau.cards[0] = Card{};
     BoardObject& stock = board->objects[0];
     int top = CountCards(stock) - 1;
-    board->objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, 1, 1};
+    board->objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, Side::kFaceUp, true};
     stock.cards[top] = Card{};
     return board;
   }
@@ -81,16 +81,16 @@ TEST_F(LoadSavedGameTest, AGameInProgressComesBackAsItWasSaved) {
   EXPECT_GE(host.clientInvalidations, 1);
   EXPECT_TRUE(host.messages.empty());
   // The event saw the emptied tableau.
-  EXPECT_EQ(board->objects[kCell].isDisabled, 0);
+  EXPECT_FALSE(board->objects[kCellSlot].isDisabled);
   // The history starts at the loaded position.
   EXPECT_FALSE(CanUndo(*board));
-  std::string loaded = Pile(board->objects[kCell]);
-  board->objects[kFirstTableau].cards[0] = board->objects[kCell].cards[0];
-  board->objects[kCell].cards[0] = Card{};
+  std::string loaded = Pile(board->objects[kCellSlot]);
+  board->objects[kFirstTableau].cards[0] = board->objects[kCellSlot].cards[0];
+  board->objects[kCellSlot].cards[0] = Card{};
   TakeSnapshot(*board);
   ASSERT_TRUE(CanUndo(*board));
   Undo(*board, host);
-  EXPECT_EQ(Pile(board->objects[kCell]), loaded);
+  EXPECT_EQ(Pile(board->objects[kCellSlot]), loaded);
   EXPECT_EQ(CountCards(board->objects[kFirstTableau]), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(LoadSavedGameTest, AScriptThatFailsToLoadLeavesNoGame) {
 TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
   std::unique_ptr<Board> played = GameInProgress();
   std::string saved = ComposeSavedGameText(*played).str();
-  played->objects[kCell].cards[0] = played->objects[7].cards[0];
+  played->objects[kCellSlot].cards[0] = played->objects[7].cards[0];
   std::string duplicated = ComposeSavedGameText(*played).str();
   auto edited = [&](std::string_view from, std::string_view to) {
     std::string text = saved;
@@ -178,7 +178,7 @@ TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
     EXPECT_EQ(board->objectCount, 0);
     EXPECT_EQ(board->isGameLoaded, 0) << "no clock or favourite for a refused game";
     for (int i = 0; i < kMaxObjects; ++i) ASSERT_EQ(CountCards(board->objects[i]), 0) << i;
-    EXPECT_EQ(board->objects[kCell].type, 0);
+    EXPECT_EQ(board->objects[kCellSlot].type, ObjectType::kStock);
     EXPECT_GE(host.clientInvalidations, 1);
     EXPECT_EQ(layoutPasses, 1);  // the window was fitted to the game before the cards
   }
@@ -186,11 +186,11 @@ TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
 
 TEST_F(LoadSavedGameTest, SwappedCardsAreAccepted) {
   auto played = GameInProgress();
-  std::swap(played->objects[kCell].cards[0], played->objects[7].cards[1]);
+  std::swap(played->objects[kCellSlot].cards[0], played->objects[7].cards[1]);
   Save("swapped.twk", ComposeSavedGameText(*played).view());
   auto board = NewBoard(5);
   ASSERT_EQ(Load(*board, "swapped.twk"), LoadSavedGameResult::kLoaded);
-  EXPECT_EQ(Pile(board->objects[kCell]), Pile(played->objects[kCell]));
+  EXPECT_EQ(Pile(board->objects[kCellSlot]), Pile(played->objects[kCellSlot]));
 }
 
 }  // namespace

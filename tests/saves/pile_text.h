@@ -12,7 +12,8 @@ inline std::string Pile(const BoardObject& object) {
   std::string text;
   for (int k = 0; k < CountCards(object); ++k) {
     const Card& c = object.cards[k];
-    text += std::to_string(c.rank) + "/" + std::to_string(c.suit) + (c.side ? "u" : "d") +
+    text += std::to_string(c.rank) + "/" + std::to_string(SuitCode(c.suit)) +
+            (c.IsFaceUp() ? "u" : "d") +
             (c.flag ? "*" : "") + " ";
   }
   return text;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<Board> OneCardGame() {
   auto board = std::make_unique<Board>();
   board->currentGame = "Klondike";
-  PushCard(board->objects[0], {kHearts, kAce, 1, 0});
+  PushCard(board->objects[0], {Suit::kHearts, kAce, Side::kFaceUp});
   board->objectCount = 1;
   return board;
 }

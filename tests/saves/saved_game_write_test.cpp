@@ -13,15 +13,15 @@ std::unique_ptr<Board> SmallGame() {
   auto board = std::make_unique<Board>();
   board->currentGame = "Klondike";
   board->name = TextBuffer("Klondike (display name)");
-  board->objects[0].type = kStock;
-  PushCard(board->objects[0], {kSpades, kQueen, 0, 0});
-  PushCard(board->objects[0], {kHearts, 5, 0, 0});
-  board->objects[1].type = kWaste;
-  PushCard(board->objects[1], {kClubs, 9, 1, 0});
-  PushCard(board->objects[1], {kDiamonds, kAce, 1, 1});
-  board->objects[2].type = kTableau;
-  PushCard(board->objects[2], {kClubs, 10, 1, 1});
-  board->objects[3].type = kFoundation;
+  board->objects[0].type = ObjectType::kStock;
+  PushCard(board->objects[0], {Suit::kSpades, kQueen, Side::kFaceDown});
+  PushCard(board->objects[0], {Suit::kHearts, 5, Side::kFaceDown});
+  board->objects[1].type = ObjectType::kWaste;
+  PushCard(board->objects[1], {Suit::kClubs, 9, Side::kFaceUp});
+  PushCard(board->objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
+  board->objects[2].type = ObjectType::kTableau;
+  PushCard(board->objects[2], {Suit::kClubs, 10, Side::kFaceUp, true});
+  board->objects[3].type = ObjectType::kFoundation;
   board->objectCount = 4;
   return board;
 }
@@ -50,9 +50,9 @@ TEST(ComposeSavedGameTextTest, WritesEveryObjectAndOnlyWasteFlags) {
 TEST(ComposeSavedGameTextTest, WasteFlagsFollowTheLatestDealOfThree) {
   auto board = std::make_unique<Board>();
   board->currentGame = "Three";
-  board->objects[0].type = kWaste;
+  board->objects[0].type = ObjectType::kWaste;
   for (int rank = 1; rank <= 5; ++rank) {
-    PushCard(board->objects[0], {kHearts, rank, 1, rank > 2 ? 1 : 0});
+    PushCard(board->objects[0], {Suit::kHearts, rank, Side::kFaceUp, rank > 2});
   }
   board->objectCount = 1;
   std::string text = ComposeSavedGameText(*board).str();
@@ -66,7 +66,7 @@ TEST(ComposeSavedGameTextTest, WasteFlagsFollowTheLatestDealOfThree) {
 TEST(ComposeSavedGameTextTest, AFullPileAndNoGame) {
   auto board = std::make_unique<Board>();
   board->currentGame = "Full";
-  for (Card& card : board->objects[0].cards) card = {kSpades, kKing, 1, 0};
+  for (Card& card : board->objects[0].cards) card = {Suit::kSpades, kKing, Side::kFaceUp};
   board->objectCount = 1;
   std::string text = ComposeSavedGameText(*board).str();
   EXPECT_NE(text.find("CARD_103_SIDE = 1\r\n\r\n"), std::string::npos);

@@ -14,12 +14,12 @@ namespace {
 std::unique_ptr<Board> Deal() {
   auto board = std::make_unique<Board>();
   board->currentGame = "Mini";
-  board->objects[0].type = kStock;
-  PushCard(board->objects[0], {kSpades, kKing, 0, 0});
-  PushCard(board->objects[0], {kHearts, 2, 0, 0});
-  board->objects[1].type = kWaste;
-  PushCard(board->objects[1], {kDiamonds, kAce, 1, 1});
-  board->objects[2].type = kTableau;
+  board->objects[0].type = ObjectType::kStock;
+  PushCard(board->objects[0], {Suit::kSpades, kKing, Side::kFaceDown});
+  PushCard(board->objects[0], {Suit::kHearts, 2, Side::kFaceDown});
+  board->objects[1].type = ObjectType::kWaste;
+  PushCard(board->objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
+  board->objects[2].type = ObjectType::kTableau;
   board->objectCount = 3;
   return board;
 }
@@ -37,8 +37,8 @@ TEST(ReadSavedPositionTest, WrittenPositionReadsBackExactly) {
   // Play a little: the king goes to the tableau face up, the waste flag is cleared.
   board->objects[0].cards[0] = board->objects[0].cards[1];
   board->objects[0].cards[1] = Card{};
-  PushCard(board->objects[2], {kSpades, kKing, 1, 0});
-  board->objects[1].cards[0].flag = 0;
+  PushCard(board->objects[2], {Suit::kSpades, kKing, Side::kFaceUp});
+  board->objects[1].cards[0].flag = false;
   std::string saved = ComposeSavedGameText(*board).str();
 
   auto fresh = Deal();
@@ -108,10 +108,10 @@ TEST(ReadSavedPositionTest, SectionsNumberedFromOneShiftThePiles) {
   EXPECT_EQ(Pile(board->objects[2]), "1/2u* ");
 
   auto fullLast = Deal();
-  PushCard(fullLast->objects[2], {kClubs, 7, 1, 0});
+  PushCard(fullLast->objects[2], {Suit::kClubs, 7, Side::kFaceUp});
   shifted = NumberedFromOne(ComposeSavedGameText(*fullLast).str(), 3);
   board = Deal();
-  PushCard(board->objects[2], {kClubs, 7, 1, 0});
+  PushCard(board->objects[2], {Suit::kClubs, 7, Side::kFaceUp});
   EXPECT_EQ(ReadInto(*board, shifted), kWrongCardsMessage);
 }
 
@@ -124,7 +124,7 @@ TEST(ReadSavedPositionTest, ARankOfZeroEndsThePile) {
                      "[OBJECT_1]\nCARD_0_RANK=1\nCARD_0_SUIT=2\nCARD_0_SIDE=1\nCARD_0_FLAG=3\n"),
             "");
   EXPECT_EQ(Pile(board->objects[0]), "13/3d 2/1u ");
-  EXPECT_EQ(board->objects[1].cards[0].flag, 3);  // stored as read
+  EXPECT_FALSE(board->objects[1].cards[0].flag);  // only 1 marks a card of the fan
   EXPECT_EQ(CountCards(board->objects[2]), 0);
 }
 
@@ -148,7 +148,7 @@ TEST(ReadSavedPositionTest, AnEmptyValueIsZeroNotTheDefault) {
 TEST(ReadSavedPositionTest, ReadsAFullPileOfTwoDecks) {
   auto board = std::make_unique<Board>();
   for (int k = 0; k < kMaxCards; ++k) {
-    board->objects[0].cards[k] = {k % 4 + 1, k / 4 % 13 + 1, 0, 0};
+    board->objects[0].cards[k] = {static_cast<Suit>(k % 4 + 1), k / 4 % 13 + 1};
   }
   board->objectCount = 1;
   board->currentGame = "Full";

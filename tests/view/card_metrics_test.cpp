@@ -64,7 +64,7 @@ TEST(ApplyCardMetricsTest, WritesTheBoardLayoutFields) {
 // Small-card metrics: 72 x 110, grid 12, horizontal step 14, vertical step 22.
 const CardMetrics kSmall = ComputeCardMetrics(0, 0, 1);
 
-BoardObject Object(int32_t type, int32_t x, int32_t y) {
+BoardObject Object(ObjectType type, int32_t x, int32_t y) {
   BoardObject object;
   object.type = type;
   object.x = x;
@@ -92,42 +92,42 @@ TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
     return o;
   };
   const Case cases[] = {
-      {"a cell is one card", Object(kCell, 2, 3), {24 + 72, 36 + 110}},
+      {"a cell is one card", Object(ObjectType::kCell, 2, 3), {24 + 72, 36 + 110}},
       {"a stock grows by its card count",
-       with(Object(kStock, 0, 0), [](BoardObject& o) { o.amountCards = 3; }),
+       with(Object(ObjectType::kStock, 0, 0), [](BoardObject& o) { o.amountCards = 3; }),
        {72, 3 + 110 - 1}},
       {"a waste dealing three reserves two steps",
-       with(Object(kWaste, 1, 0), [](BoardObject& o) { o.amountCards = 3; }),
+       with(Object(ObjectType::kWaste, 1, 0), [](BoardObject& o) { o.amountCards = 3; }),
        {12 + 2 * 14 + 72, 110}},
       {"a tableau fanned down reserves four steps",
-       with(Object(kTableau, 0, 1), [](BoardObject& o) { o.amountCards = 1; }),
+       with(Object(ObjectType::kTableau, 0, 1), [](BoardObject& o) { o.amountCards = 1; }),
        {72, 12 + 110 + 4 * 22}},
       {"a long tableau fanned down reserves all its cards",
-       with(Object(kTableau, 0, 0), [](BoardObject& o) { o.amountCards = 8; }),
+       with(Object(ObjectType::kTableau, 0, 0), [](BoardObject& o) { o.amountCards = 8; }),
        {72, 110 + 7 * 22}},
       {"a tableau fanned right reserves five cards to the right",
-       with(Object(kTableau, 0, 0),
+       with(Object(ObjectType::kTableau, 0, 0),
             [](BoardObject& o) {
               o.amountCards = 2;
-              o.pileDirection = kDirectionRight;
+              o.pileDirection = PileDirection::kRight;
             }),
        {4 * 14 + 72, 110}},
       {"a tableau fanned left is one card",
-       with(Object(kTableau, 0, 0),
+       with(Object(ObjectType::kTableau, 0, 0),
             [](BoardObject& o) {
               o.amountCards = 9;
-              o.pileDirection = kDirectionLeft;
+              o.pileDirection = PileDirection::kLeft;
             }),
        {72, 110}},
       {"a fanned reserve reserves its start cards",
-       with(Object(kReserve, 0, 0), [](BoardObject& o) { o.amountCards = 13; }),
+       with(Object(ObjectType::kReserve, 0, 0), [](BoardObject& o) { o.amountCards = 13; }),
        {72, 110 + 12 * 22}},
-      {"an empty fanned reserve is one card", Object(kReserve, 0, 0), {72, 110}},
+      {"an empty fanned reserve is one card", Object(ObjectType::kReserve, 0, 0), {72, 110}},
       {"a compact reserve is one card",
-       with(Object(kReserve, 0, 0),
+       with(Object(ObjectType::kReserve, 0, 0),
             [](BoardObject& o) {
               o.amountCards = 13;
-              o.isCompact = 1;
+              o.isCompact = true;
             }),
        {72, 110}},
   };
@@ -139,9 +139,9 @@ TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
 
 TEST(ComputeBoardExtentTest, TakesTheFarthestEdgesAndAddsMargins) {
   auto board = std::make_unique<Board>();
-  board->objects[0] = Object(kCell, 40, 0);  // right edge 480 + 72 = 552
-  board->objects[1] = Object(kCell, 0, 30);  // bottom edge 360 + 110 = 470
-  board->objects[2] = Object(kCell, 10, 10);
+  board->objects[0] = Object(ObjectType::kCell, 40, 0);  // right edge 480 + 72 = 552
+  board->objects[1] = Object(ObjectType::kCell, 0, 30);  // bottom edge 360 + 110 = 470
+  board->objects[2] = Object(ObjectType::kCell, 10, 10);
   board->objectCount = 3;
   EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{552 + 18, 470 + 27 + 9}));
   EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 20), (Size{552 + 18, 470 + 27 + 9 + 20}));
@@ -153,7 +153,7 @@ TEST(ComputeBoardExtentTest, TakesTheFarthestEdgesAndAddsMargins) {
 
 TEST(ComputeBoardExtentTest, NoGameNeedsTheDefaultSize) {
   auto board = std::make_unique<Board>();
-  board->objects[0] = Object(kCell, 50, 50);  // not in use
+  board->objects[0] = Object(ObjectType::kCell, 50, 50);  // not in use
   EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{640, 480}));
   EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 25), (Size{640, 480}));
   board->objectCount = -1;

@@ -17,14 +17,14 @@ namespace {
 std::unique_ptr<Board> SevenColumnBoard() {
   auto board = std::make_unique<Board>();
   int n = 0;
-  board->objects[n].type = kStock;
+  board->objects[n].type = ObjectType::kStock;
   ++n;
   for (int f = 0; f < 4; ++f, ++n) {
-    board->objects[n].type = kFoundation;
+    board->objects[n].type = ObjectType::kFoundation;
     board->objects[n].x = 21 + 7 * f;
   }
   for (int t = 0; t < 7; ++t, ++n) {
-    board->objects[n].type = kTableau;
+    board->objects[n].type = ObjectType::kTableau;
     board->objects[n].x = 7 * t;
     board->objects[n].y = 10;
     board->objects[n].amountCards = t + 1;
@@ -133,7 +133,7 @@ TEST(PlanLayoutTest, MeasuresTheBoardWithTheChosenSize) {
 TEST(ComputeLayoutOriginTest, CentresTheBoardHorizontally) {
   // One 72-pixel card whose right edge is at 600 (column 44, grid unit 12).
   auto board = std::make_unique<Board>();
-  board->objects[0].type = kCell;
+  board->objects[0].type = ObjectType::kCell;
   board->objects[0].x = 44;
   board->objectCount = 1;
   Settings settings = AutoScaled();
@@ -224,8 +224,8 @@ namespace {
 TEST(ApplyCardSettingsTest, CoveredCardsReachUnderRoundedCornersOnlyWhenTheyAreOn) {
   auto board = SevenColumnBoard();
   BoardObject& pile = board->objects[7];
-  pile.cards[0] = Card{kSpades, kKing, 0, 0};
-  pile.cards[1] = Card{kHearts, kQueen, 1, 0};
+  pile.cards[0] = Card{Suit::kSpades, kKing, Side::kFaceDown};
+  pile.cards[1] = Card{Suit::kHearts, kQueen, Side::kFaceUp};
   for (int32_t radius : {8, 0}) {
     Settings settings = AutoScaled();
     settings.cardSize = 1;

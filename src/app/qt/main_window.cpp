@@ -178,7 +178,7 @@ void MainWindow::RefreshCommandStates() {
   actions_.Find(kCmdRedo)->setEnabled(CanRedo(board_));
   actions_.Find(kCmdSave)->setEnabled(board_.objectCount != 0);
   actions_.Find(kCmdRestart)->setEnabled(board_.objectCount != 0);
-  actions_.Find(kCmdAddToFavorite)->setEnabled(board_.isGameLoaded != 0);
+  actions_.Find(kCmdAddToFavorite)->setEnabled(board_.isGameLoaded);
   if (board_.infoCountdown != 0) {
     board_.infoCountdown = std::max(0, board_.infoCountdown - 1);
     host_->InvalidateBoardArea();
@@ -339,7 +339,7 @@ void MainWindow::PaintBoardArea(QPainter& painter) {
 
 void MainWindow::DescribeCursorObject() {
   const ObjectDescription description =
-      board_.isGameLoaded != 0 ? DescribeObjectUnderCursor(board_) : ObjectDescription{};
+      board_.isGameLoaded ? DescribeObjectUnderCursor(board_) : ObjectDescription{};
   status_->SetPartText(0, DecodeDisplayText(description.kind));
   status_->SetPartText(1, DecodeDisplayText(description.count));
   status_->SetPartText(2, DecodeDisplayText(description.hint));
@@ -348,11 +348,11 @@ void MainWindow::DescribeCursorObject() {
 void MainWindow::BoardMouseMoved(QPoint point) {
   board_.cursorPos = Point{point.x(), point.y()};
   DescribeCursorObject();
-  if (settings_.highlight != 0 || board_.isMouseHeld == 1) host_->InvalidateBoardArea();
+  if (settings_.highlight != 0 || board_.isMouseHeld) host_->InvalidateBoardArea();
 }
 
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
-  if (board_.isGameLoaded == 0) return;
+  if (!board_.isGameLoaded) return;
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const Point at{point.x(), point.y()};
   if (button == Qt::LeftButton) {
@@ -366,7 +366,7 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
-  board_.isMouseHeld = 0;
+  board_.isMouseHeld = false;
   ReleaseBoard(board_, *host_, Point{point.x(), point.y()});
   RefreshCommandStates();
   DescribeCursorObject();
@@ -378,7 +378,7 @@ void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
 // grab; this catches the drags whose grab was lost (focus moved, another window grabbed
 // the mouse), so that held cards are never left in the air.
 void MainWindow::WatchDrag() {
-  if (board_.isGameLoaded == 0 || board_.isMouseHeld != 1) return;
+  if (!board_.isGameLoaded || !board_.isMouseHeld) return;
   const QPoint global = QCursor::pos();
   const QPoint local = view_->mapFromGlobal(global);
   board_.cursorPos = Point{local.x(), local.y()};
@@ -390,12 +390,12 @@ void MainWindow::WatchDrag() {
     host_->InvalidateBoardArea();
     return;
   }
-  board_.isMouseHeld = 0;
+  board_.isMouseHeld = false;
   if (HoldsCards(board_)) BoardMouseReleased(Qt::LeftButton, local);
 }
 
 void MainWindow::TickClock() {
-  if (board_.isGameLoaded != 0 && isActiveWindow()) AdvanceElapsedTime(board_.elapsed);
+  if (board_.isGameLoaded && isActiveWindow()) AdvanceElapsedTime(board_.elapsed);
   host_->ShowElapsedTime(board_.elapsed);
 }
 

@@ -47,12 +47,13 @@ struct Painter {
   }
 
   void Face(const Card& card, int x, int y, int w = 0, int h = 0) const {
-    if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) return;
-    Blit(Source::kFace, x, y, card.rank - 1, card.suit - 1, w, h);
+    const int suit = SuitCode(card.suit);
+    if (card.rank < 1 || card.rank > 13 || suit < 1 || suit > 4) return;
+    Blit(Source::kFace, x, y, card.rank - 1, suit - 1, w, h);
   }
 
   void FaceOrBack(const Card& card, int x, int y, int w = 0, int h = 0) const {
-    if (card.side == 1) {
+    if (card.IsFaceUp()) {
       Face(card, x, y, w, h);
     } else {
       Blit(Source::kBack, x, y, 0, 0, w, h);
@@ -68,7 +69,7 @@ struct Painter {
 
   void Stock(const BoardObject& object, int n, int bx, int by) const {
     if (n == 0) {
-      if (FindFirstObjectOfType(board, kWaste) >= 0) {
+      if (FindFirstObjectOfType(board, ObjectType::kWaste) >= 0) {
         Blit(Source::kStockMarker, bx, by, object.maxRedial != 0 ? 1 : 0, 0);
       }
       return;
@@ -94,12 +95,13 @@ struct Painter {
       return;
     }
     if (!RankMarker(object.startRank, bx, by)) return;
-    if (object.startSuit >= 1 && object.startSuit <= 4) {
+    const int suit = SuitCode(object.startSuit);
+    if (suit >= 1 && suit <= 4) {
       // The middle square of the suit marker, over the rank marker's suit block.
       int w = board.cardWidth;
       int d = (board.cardHeight - w) / 2;
       CopyPixels(target, QRect(bx, by + d, w, w), nullptr, cache.suitMarkers,
-                 QPoint((object.startSuit - 1) * w, d));
+                 QPoint((suit - 1) * w, d));
     }
   }
 
@@ -120,7 +122,7 @@ struct Painter {
       RankMarker(object.startRank, bx, by);
       return;
     }
-    if (object.isCompact == 1) {
+    if (object.isCompact) {
       FaceOrBack(object.cards[n - 1], bx, by);
       return;
     }
@@ -140,20 +142,20 @@ struct Painter {
       int bx = base.x();
       int by = base.y();
       switch (object.type) {
-        case kStock:
+        case ObjectType::kStock:
           Stock(object, n, bx, by);
           break;
-        case kWaste:
+        case ObjectType::kWaste:
           Waste(object, n, bx, by);
           break;
-        case kFoundation:
-        case kCell:
+        case ObjectType::kFoundation:
+        case ObjectType::kCell:
           FoundationOrCell(object, n, bx, by);
           break;
-        case kTableau:
+        case ObjectType::kTableau:
           Tableau(object, n, bx, by);
           break;
-        case kReserve:
+        case ObjectType::kReserve:
           Reserve(object, n, bx, by);
           break;
         default:
@@ -211,7 +213,7 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
     CopyRect(target, surfaces.backgroundSurface, client);
   }
   int statusBar = std::clamp(frame.statusBarHeight, 0, height);
-  if (board.isGameLoaded == 0) return QRect(0, 0, width, height - statusBar);
+  if (!board.isGameLoaded) return QRect(0, 0, width, height - statusBar);
 
   Painter painter{target, cache, board, settings};
   painter.Objects();

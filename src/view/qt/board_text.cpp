@@ -20,19 +20,19 @@ const char kTooSmallWarning[] =
     " Attention! Not enough space for display all objects of the solitaire! ";
 const char kTooSmallHint[] = " Hint: decrease size of cards. ";
 
-QString LabelText(int32_t type) {
+QString LabelText(ObjectType type) {
   switch (type) {
-    case kStock:
+    case ObjectType::kStock:
       return QStringLiteral("Stock");
-    case kWaste:
+    case ObjectType::kWaste:
       return QStringLiteral("Waste");
-    case kFoundation:
+    case ObjectType::kFoundation:
       return QStringLiteral("Foundation");
-    case kTableau:
+    case ObjectType::kTableau:
       return QStringLiteral("Tableau");
-    case kCell:
+    case ObjectType::kCell:
       return QStringLiteral("Cell");
-    case kReserve:
+    case ObjectType::kReserve:
       return QStringLiteral("Reserve");
     default:
       return QStringLiteral("Unknown");
