@@ -23,44 +23,43 @@ Point Inside(const Rect& rect, Random& random) {
 }
 
 void BM_RandomAction(benchmark::State& state) {
-  EnterShippedData();
   auto board = std::make_unique<Board>();
   board->history.Allocate();
-  ApplyCardMetrics(*board, ComputeCardMetrics(0, 2, 1));
-  board->cornerRadius = 8;
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(0, 2, 1));
+  board->layout.cornerRadius = 8;
   SilentHost host;
   Random chooser;
   chooser.Seed(7);
   board->random.Seed(1);
-  if (!LoadGameScript(*board, host, "Klondike.txt")) {
+  if (!LoadGameScript(*board, host, bench::ShippedScripts(), "Klondike.txt").ok()) {
     state.SkipWithError("Klondike does not load");
     return;
   }
-  int stock = FindFirstObjectOfType(*board, ObjectType::kStock);
+  int stock = FindFirstObjectOfType(board->game, ObjectType::kStock);
   for (auto _ : state) {
-    if (!board->isGameLoaded || host.restartPosted) {
+    if (!board->game.isGameLoaded || host.restartPosted) {
       state.PauseTiming();
       host.restartPosted = false;
-      LoadGameScript(*board, host, "Klondike.txt");
+      (void)LoadGameScript(*board, host, bench::ShippedScripts(), "Klondike.txt");
       state.ResumeTiming();
     }
-    int from = chooser.Below(board->objectCount);
-    int to = chooser.Below(board->objectCount);
+    int from = chooser.Below(board->game.objectCount);
+    int to = chooser.Below(board->game.objectCount);
     switch (chooser.Below(4)) {
       case 0:
-        PressBoard(*board, host, Inside(ActiveRect(*board, board->objects[stock]), chooser));
+        PressBoard(*board, host, Inside(ActiveRect(board->layout, board->game.objects[stock]), chooser));
         break;
       case 1:
-        SendToFoundation(*board, host, Inside(ActiveRect(*board, board->objects[from]), chooser));
+        SendToFoundation(*board, host, Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
         break;
       default: {
-        PressBoard(*board, host, Inside(ActiveRect(*board, board->objects[from]), chooser));
-        ReleaseBoard(*board, host, Inside(DropTargetRect(*board, board->objects[to]), chooser));
-        board->isMouseHeld = false;
+        PressBoard(*board, host, Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
+        ReleaseBoard(*board, host, Inside(DropTargetRect(board->layout, board->game.objects[to]), chooser));
+        board->drag.isMouseHeld = false;
         break;
       }
     }
-    benchmark::DoNotOptimize(board->dragCards[0]);
+    benchmark::DoNotOptimize(board->drag.dragCards[0]);
   }
 }
 

@@ -10,18 +10,17 @@ namespace tarnwick::bench {
 namespace {
 
 void LoadAndDeal(benchmark::State& state, const char* script) {
-  EnterShippedData();
   auto board = std::make_unique<Board>();
   board->history.Allocate();
   SilentHost host;
   uint32_t seed = 1;
   for (auto _ : state) {
     board->random.Seed(seed++);
-    if (!LoadGameScript(*board, host, script)) {
+    if (!LoadGameScript(*board, host, bench::ShippedScripts(), script).ok()) {
       state.SkipWithError("the script does not load");
       break;
     }
-    benchmark::DoNotOptimize(board->objects[0].cards[0]);
+    benchmark::DoNotOptimize(board->game.objects[0].cards[0]);
   }
 }
 

@@ -25,36 +25,35 @@ constexpr int kFirstTableau = 6;
 std::unique_ptr<Board> DealKlondike() {
   auto board = std::make_unique<Board>();
   board->history.Allocate();
-  ApplyCardMetrics(*board, ComputeCardMetrics(1, 0, 0));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(1, 0, 0));
   board->random.Seed(12345);
   bench::SilentHost host;
-  bench::EnterShippedData();
-  LoadGameScript(*board, host, "Klondike.txt");  // a refused load leaves objectCount 0
+  (void)LoadGameScript(*board, host, bench::ShippedScripts(), "Klondike.txt");  // a refused load leaves objectCount 0
   return board;
 }
 
 bool Loaded(benchmark::State& state, const Board& board) {
-  if (board.objectCount == 0) state.SkipWithError("Klondike did not load");
-  return board.objectCount != 0;
+  if (board.game.objectCount == 0) state.SkipWithError("Klondike did not load");
+  return board.game.objectCount != 0;
 }
 
 Point CenterOf(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 Point TopCardCenter(const Board& board, int slot) {
-  const BoardObject& object = board.objects[slot];
-  return CenterOf(CardRect(board, object, CountCards(object) - 1, false));
+  const BoardObject& object = board.game.objects[slot];
+  return CenterOf(CardRect(board.layout, object, CountCards(object) - 1, false));
 }
 
 // Makes the card under the top card of the tableau in `slot` a face-up card on which the
 // top card may lie, by exchanging it with that card wherever it is; false when the top
 // card is a King.
 bool OpenFittingCardUnderTop(Board& board, int slot) {
-  BoardObject& tableau = board.objects[slot];
+  BoardObject& tableau = board.game.objects[slot];
   int n = CountCards(tableau);
   Card top = tableau.cards[n - 1];
   if (n < 2 || top.rank == kKing) return false;
-  for (int other = 0; other < board.objectCount; ++other) {
-    BoardObject& object = board.objects[other];
+  for (int other = 0; other < board.game.objectCount; ++other) {
+    BoardObject& object = board.game.objects[other];
     for (int k = 0; k < CountCards(object); ++k) {
       Card& card = object.cards[k];
       if (card.rank == top.rank + 1 && IsRed(card.suit) != IsRed(top.suit)) {
@@ -80,7 +79,7 @@ void BM_PressAndReturn(benchmark::State& state) {
     PressBoard(*board, host, point);
     ReleaseBoard(*board, host, point);
   }
-  if (CountCards(board->objects[kFirstTableau + 6]) != 7) state.SkipWithError("cards were lost");
+  if (CountCards(board->game.objects[kFirstTableau + 6]) != 7) state.SkipWithError("cards were lost");
 }
 BENCHMARK(BM_PressAndReturn)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -106,9 +105,9 @@ void BM_StockClick(benchmark::State& state) {
   if (!Loaded(state, *board)) return;
   bench::SilentHost host;
   // The stock's active rectangle moves up as it empties; its base centre stays inside.
-  Point point = CenterOf(ObjectBase(*board, board->objects[kStockSlot]));
+  Point point = CenterOf(ObjectBase(board->layout, board->game.objects[kStockSlot]));
   for (auto _ : state) PressBoard(*board, host, point);
-  benchmark::DoNotOptimize(board->objects[kStockSlot].cards[0]);
+  benchmark::DoNotOptimize(board->game.objects[kStockSlot].cards[0]);
 }
 
 BENCHMARK(BM_StockClick)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -120,19 +119,19 @@ void BM_SecondaryPress(benchmark::State& state) {
   // A top card that no empty foundation takes (anything but an Ace): every object under
   // the point and every foundation is tried.
   int slot = kFirstTableau;
-  while (board->objects[slot].cards[slot - kFirstTableau].rank == kAce) ++slot;
+  while (board->game.objects[slot].cards[slot - kFirstTableau].rank == kAce) ++slot;
   Point point = TopCardCenter(*board, slot);
   for (auto _ : state) SendToFoundation(*board, host, point);
-  benchmark::DoNotOptimize(board->objects[slot].cards[0]);
+  benchmark::DoNotOptimize(board->game.objects[slot].cards[0]);
 }
 BENCHMARK(BM_SecondaryPress)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Highlight(benchmark::State& state) {
   auto board = DealKlondike();
   if (!Loaded(state, *board)) return;
-  board->cursorPos = TopCardCenter(*board, kFirstTableau + 6);
+  board->drag.cursorPos = TopCardCenter(*board, kFirstTableau + 6);
   Rect out;
-  for (auto _ : state) benchmark::DoNotOptimize(HighlightAt(*board, &out));
+  for (auto _ : state) benchmark::DoNotOptimize(HighlightAt(*board, board->drag.cursorPos, &out));
 }
 BENCHMARK(BM_Highlight)->Repetitions(5)->ReportAggregatesOnly(true);
 

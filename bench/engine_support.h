@@ -21,7 +21,9 @@ class SilentHost : public Host {
   bool restartPosted = false;
 };
 
-// The loader reads Script/ from the working directory: work in the shipped data folder.
-inline void EnterShippedData() { std::filesystem::current_path(TARNWICK_SHIPPED_DATA_DIR); }
+// The scripts of the shipped data folder.
+inline std::filesystem::path ShippedScripts() {
+  return std::filesystem::path(TARNWICK_SHIPPED_DATA_DIR) / "Script";
+}
 
 }  // namespace tarnwick::bench

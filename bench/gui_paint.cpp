@@ -32,32 +32,31 @@ struct PaintScene {
 
 // Moves the top card of one pile onto another, face up.
 void MoveTop(Board& board, int from, int to) {
-  BoardObject& source = board.objects[from];
+  BoardObject& source = board.game.objects[from];
   int n = CountCards(source);
   if (n == 0) return;
   Card card = source.cards[n - 1];
   source.cards[n - 1] = Card{};
   card.side = Side::kFaceUp;
-  PushCard(board.objects[to], card);
+  PushCard(board.game.objects[to], card);
 }
 
 // Klondike as dealt, then played on: cards on the foundations, longer open runs on the
 // tableaus, three cards just dealt to the waste, and three cards held over a tableau that
 // would take them.
 bool BuildScene(PaintScene& scene) {
-  std::filesystem::current_path(TARNWICK_DIST_DIR);
   bench::SilentHost host;
   Board& board = *scene.board;
-  if (!LoadGameScript(board, host, "Klondike.txt")) return false;
+  if (!LoadGameScript(board, host, bench::ShippedScripts(), "Klondike.txt").ok()) return false;
   Settings& settings = scene.settings;
   settings.cardSize = 2;
   settings.shadow = 2;
   settings.highlight = 2;
-  ApplyCardSettings(board, settings);
+  ApplyCardSettings(board.layout, settings);
   const CardMetrics metrics = CardMetricsFor(settings);
-  Size extent = ComputeBoardExtent(board, metrics, scene.frame.statusBarHeight);
-  board.originX = std::max(0, (metrics.width / 4 + kScreenWidth - extent.width) / 2);
-  board.originY = metrics.height / 4;
+  Size extent = ComputeBoardExtent(board.game, metrics, scene.frame.statusBarHeight);
+  board.layout.originX = std::max(0, (metrics.width / 4 + kScreenWidth - extent.width) / 2);
+  board.layout.originY = metrics.height / 4;
 
   const int stock = 0, waste = 1, firstFoundation = 2, firstTableau = 6;
   // Of the 24 stock cards, 8 go to the foundations, 10 to the tableaus, 3 to the waste.
@@ -68,27 +67,28 @@ bool BuildScene(PaintScene& scene) {
   for (int k = 0; k < 3; ++k) MoveTop(board, stock, firstTableau + 6);
   for (int k = 0; k < 3; ++k) {
     MoveTop(board, stock, waste);
-    board.objects[waste].cards[CountCards(board.objects[waste]) - 1].flag = true;
+    board.game.objects[waste].cards[CountCards(board.game.objects[waste]) - 1].flag = true;
   }
   // The held group: three cards that fit on the fourth tableau, held over it, so that
   // the drop target is framed.
-  const BoardObject& over = board.objects[firstTableau + 3];
+  const BoardObject& over = board.game.objects[firstTableau + 3];
   Card top = over.cards[CountCards(over) - 1];
   if (top.rank < 4) return false;
   Suit otherColour = IsRed(top.suit) ? Suit::kSpades : Suit::kHearts;
-  board.dragCards[0] = Card{otherColour, top.rank - 1, Side::kFaceUp};
-  board.dragCards[1] = Card{top.suit, top.rank - 2, Side::kFaceUp};
-  board.dragCards[2] = Card{otherColour, top.rank - 3, Side::kFaceUp};
-  board.dragSource = firstTableau + 6;
-  board.isMouseHeld = true;
-  Rect target = DropTargetRect(board, over);
-  board.grabOffset = Point{40, 30};
-  board.cursorPos = Point{target.left + 50, target.top + 60};
-  if (FindDropTarget(board, board.cursorPos) != firstTableau + 3) return false;
+  board.drag.dragCards[0] = Card{otherColour, top.rank - 1, Side::kFaceUp};
+  board.drag.dragCards[1] = Card{top.suit, top.rank - 2, Side::kFaceUp};
+  board.drag.dragCards[2] = Card{otherColour, top.rank - 3, Side::kFaceUp};
+  board.drag.dragSource = firstTableau + 6;
+  board.drag.isMouseHeld = true;
+  Rect target = DropTargetRect(board.layout, over);
+  board.drag.grabOffset = Point{40, 30};
+  board.drag.cursorPos = Point{target.left + 50, target.top + 60};
+  if (FindDropTarget(board, board.drag.cursorPos) != firstTableau + 3) return false;
 
-  CreateCardImageCache(scene.cache);
+  CreateCardImageCache(scene.cache, QStringLiteral(TARNWICK_DIST_DIR));
   RebuildCardImages(scene.cache, board, settings);
-  RebuildBackgroundSurfaces(scene.surfaces, QSize(kScreenWidth, kScreenHeight), settings);
+  RebuildBackgroundSurfaces(scene.surfaces, scene.cache.artFolder, QSize(kScreenWidth, kScreenHeight),
+                            settings);
   return true;
 }
 

@@ -22,7 +22,7 @@ class FirstDealtPaint : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && board_.isGameLoaded) loop_.quit();
+    if (event->type() == QEvent::Paint && board_.game.isGameLoaded) loop_.quit();
     return false;
   }
 
@@ -31,18 +31,26 @@ class FirstDealtPaint : public QObject {
   QEventLoop& loop_;
 };
 
+// The ready-to-run folder the window starts from, made by main.
+std::filesystem::path& ProgramFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
   for (auto _ : state) {
     auto program = std::make_unique<tarnwick::ProgramState>();
+    program->folders = tarnwick::FoldersIn(ProgramFolder());
     tarnwick::AllocateUndoHistory(program->board);
     QEventLoop loop;
-    auto window = std::make_unique<tarnwick::MainWindow>(program->board, program->settings);
+    auto window = std::make_unique<tarnwick::MainWindow>(program->folders, program->board,
+                                                         program->settings);
     FirstDealtPaint watcher(program->board, loop);
     window->boardView().installEventFilter(&watcher);
     window->show();
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never wait for ever
     loop.exec();
-    if (!program->board.isGameLoaded) state.SkipWithError("no game was dealt");
+    if (!program->board.game.isGameLoaded) state.SkipWithError("no game was dealt");
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();
@@ -55,15 +63,14 @@ BENCHMARK(BM_WindowUntilFirstDealtPaint)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// A working directory holding the ready-to-run folder's data, as the program expects.
-std::filesystem::path PrepareWorkingDirectory() {
+// A folder holding the ready-to-run folder's data, as the program expects.
+std::filesystem::path PrepareProgramFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX").string();
   const std::filesystem::path dir = mkdtemp(pattern.data());
   const std::filesystem::path dist = TARNWICK_DIST_DIR;
   for (const char* folder : {"cards", "Background", "Suit", "Script"}) {
     std::filesystem::create_directory_symlink(dist / folder, dir / folder);
   }
-  std::filesystem::current_path(dir);
   return dir;
 }
 
@@ -72,11 +79,11 @@ std::filesystem::path PrepareWorkingDirectory() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const std::filesystem::path dir = PrepareWorkingDirectory();
+  const std::filesystem::path dir = PrepareProgramFolder();
+  ProgramFolder() = dir;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "base/settings.h"
@@ -26,11 +27,11 @@ inline constexpr const char* kSettingsFileName = "tarnwick.ini";
 constexpr size_t kShortTextLimit = 76;
 constexpr size_t kLongTextLimit = kMaxNameLength;
 
-// Fills settings and the board's favorites, completed list with bestTimes, currentGroup
+// Fills settings and the player's favorites, completed list with bestTimes, currentGroup
 // and currentGame from ini (an empty IniFile gives all defaults). The lists are cleared
 // first. currentGame is kept as read, also when it is not a plain file name; the loader
 // refuses such a name.
-void ReadSettings(const IniFile& ini, Settings& settings, Board& board);
+void ReadSettings(const IniFile& ini, Settings& settings, UserProgress& progress);
 
 // The window's restored rectangle from [WINDOW], read only when the file exists. The
 // defaults are the middle three fifths of the screen; right and bottom are clipped to the
@@ -42,9 +43,14 @@ Rect ReadWindowRect(const IniFile& ini, Size screen);
 BestTime ParseBestTime(std::string_view text);
 
 // The whole file text, every line ending in CR LF; window is the rectangle at exit.
-TextBuffer ComposeSettingsText(const Settings& settings, const Board& board, const Rect& window);
+TextBuffer ComposeSettingsText(const Settings& settings, const UserProgress& progress,
+                               const Rect& window);
 
-// Writes the composed text to tarnwick.ini in the working directory; false on failure.
-bool WriteSettingsFile(const Settings& settings, const Board& board, const Rect& window);
+// The settings file in the settings folder.
+std::filesystem::path SettingsFilePath(const std::filesystem::path& settingsFolder);
+
+// Writes the composed text to the settings file; false on failure.
+bool WriteSettingsFile(const std::filesystem::path& settingsFolder, const Settings& settings,
+                       const UserProgress& progress, const Rect& window);
 
 }  // namespace tarnwick

@@ -64,24 +64,24 @@ void ReadSuit(const IniFile& ini, Settings& s) {
       ini.GetInt("SUIT", "COLOR BORDER", static_cast<int32_t>(MakeColor(64, 128, 128)));
 }
 
-void ReadFavorites(const IniFile& ini, Board& board) {
-  board.favorites.Clear();
+void ReadFavorites(const IniFile& ini, UserProgress& progress) {
+  progress.favorites.Clear();
   for (int k = 0; k < StringList::kCapacity; ++k) {
     std::string name =
         ReadText(ini, "FAVORITE", "FAVORITE_" + std::to_string(k), "", kShortTextLimit);
     if (name.empty()) break;
-    board.favorites.Add(name);
+    progress.favorites.Add(name);
   }
 }
 
-void ReadCompleted(const IniFile& ini, Board& board) {
-  board.completed.Clear();
+void ReadCompleted(const IniFile& ini, UserProgress& progress) {
+  progress.completed.Clear();
   for (int k = 0; k < StringList::kCapacity; ++k) {
     std::string index = std::to_string(k);
     std::string name = ReadText(ini, "COMPLETED", "COMPLETED_" + index, "", kShortTextLimit);
     if (name.empty()) break;
-    board.completed.Add(name);
-    board.bestTimes[k] =
+    progress.completed.Add(name);
+    progress.bestTimes[k] =
         ParseBestTime(ReadText(ini, "COMPLETED", "BEST_TIME_" + index, "", kShortTextLimit));
   }
 }
@@ -105,16 +105,16 @@ BestTime ParseBestTime(std::string_view text) {
   return time;
 }
 
-void ReadSettings(const IniFile& ini, Settings& settings, Board& board) {
+void ReadSettings(const IniFile& ini, Settings& settings, UserProgress& progress) {
   ReadView(ini, settings);
   ReadBackground(ini, settings);
   ReadSuit(ini, settings);
   settings.showStatusBar = ini.GetInt("SHOW", "STATUS BAR", 1);
   settings.showToolBar = ini.GetInt("SHOW", "TOOL BAR", 0);
-  ReadFavorites(ini, board);
-  ReadCompleted(ini, board);
-  board.currentGroup = ReadText(ini, "LAST", "GROUP", "All", kLongTextLimit);
-  board.currentGame = ReadText(ini, "LAST", "GAME", "Klondike", kLongTextLimit);
+  ReadFavorites(ini, progress);
+  ReadCompleted(ini, progress);
+  progress.currentGroup = ReadText(ini, "LAST", "GROUP", "All", kLongTextLimit);
+  progress.currentGame = ReadText(ini, "LAST", "GAME", "Klondike", kLongTextLimit);
   ReadFilter(ini, settings);
 }
 

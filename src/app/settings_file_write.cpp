@@ -50,7 +50,8 @@ class SettingsText {
 
 }  // namespace
 
-TextBuffer ComposeSettingsText(const Settings& settings, const Board& board, const Rect& window) {
+TextBuffer ComposeSettingsText(const Settings& settings, const UserProgress& progress,
+                               const Rect& window) {
   SettingsText out;
   out.Section("VIEW");
   out.Int("SHADOW", settings.shadow);
@@ -85,21 +86,21 @@ TextBuffer ComposeSettingsText(const Settings& settings, const Board& board, con
   out.Blank();
 
   out.Section("FAVORITE");
-  for (int k = 0; k < board.favorites.count(); ++k) {
-    out.IndexedText("FAVORITE_", k, board.favorites.at(k).view());
+  for (int k = 0; k < progress.favorites.count(); ++k) {
+    out.IndexedText("FAVORITE_", k, progress.favorites.at(k).view());
   }
   out.Blank();
 
   out.Section("COMPLETED");
-  for (int k = 0; k < board.completed.count(); ++k) {
-    out.IndexedText("COMPLETED_", k, board.completed.at(k).view());
-    out.IndexedText("BEST_TIME_", k, FormatBestTime(board.bestTimes[k]));
+  for (int k = 0; k < progress.completed.count(); ++k) {
+    out.IndexedText("COMPLETED_", k, progress.completed.at(k).view());
+    out.IndexedText("BEST_TIME_", k, FormatBestTime(progress.bestTimes[k]));
   }
   out.Blank();
 
   out.Section("LAST");
-  out.Text("GROUP", board.currentGroup);
-  out.Text("GAME", board.currentGame);
+  out.Text("GROUP", progress.currentGroup);
+  out.Text("GAME", progress.currentGame);
   out.Blank();
   out.Blank();
 
@@ -120,9 +121,14 @@ TextBuffer ComposeSettingsText(const Settings& settings, const Board& board, con
   return out.Take();
 }
 
-bool WriteSettingsFile(const Settings& settings, const Board& board, const Rect& window) {
-  TextBuffer text = ComposeSettingsText(settings, board, window);
-  return WriteFileSafely(kSettingsFileName, text.view());
+std::filesystem::path SettingsFilePath(const std::filesystem::path& settingsFolder) {
+  return settingsFolder / kSettingsFileName;
+}
+
+bool WriteSettingsFile(const std::filesystem::path& settingsFolder, const Settings& settings,
+                       const UserProgress& progress, const Rect& window) {
+  TextBuffer text = ComposeSettingsText(settings, progress, window);
+  return WriteFileSafely(SettingsFilePath(settingsFolder), text.view());
 }
 
 }  // namespace tarnwick

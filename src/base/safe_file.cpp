@@ -25,7 +25,8 @@ bool WriteAll(int fd, std::string_view contents) {
 
 }  // namespace
 
-bool WriteFileSafely(const std::string& path, std::string_view contents) {
+bool WriteFileSafely(const std::filesystem::path& target, std::string_view contents) {
+  const std::string path = target.string();
   // The temporary name keeps the target's name in front, so it stays in the same folder
   // (a rename never crosses file systems) and never matches the target's extension.
   std::string temporary = path + ".tmp";

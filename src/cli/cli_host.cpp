@@ -3,8 +3,6 @@
 namespace tarnwick::cli {
 
 void CliHost::ShowMessage(std::string_view text, MessageIcon) {
-  lastMessage_ = std::string(text);
-  if (capturing_) return;
   std::fprintf(out_, "message: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
@@ -14,9 +12,7 @@ bool CliHost::AskYesNo(std::string_view text) {
   return false;
 }
 
-void CliHost::Beep() {
-  if (!capturing_) std::fputs("beep\n", out_);
-}
+void CliHost::Beep() { std::fputs("beep\n", out_); }
 
 bool CliHost::TakePostedRestart() {
   bool posted = restartPosted_;

@@ -2,14 +2,12 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
 #include "engine/host.h"
 
 namespace tarnwick::cli {
 
-// What the engine shows is printed as "message: TEXT" and "beep" lines on out, unless
-// capturing is on (for check and the first load), when the last message is only kept.
+// What the engine shows is printed as "message: TEXT" and "beep" lines on out.
 class CliHost : public Host {
  public:
   explicit CliHost(std::FILE* out) : out_(out) {}
@@ -24,16 +22,12 @@ class CliHost : public Host {
   void ShowElapsedTime(const ElapsedTime&) override {}
   void PostRestart() override { restartPosted_ = true; }
 
-  void SetCapturing(bool capturing) { capturing_ = capturing; }
-  const std::string& lastMessage() const { return lastMessage_; }
   // Returns whether a Restart was posted since the last call, and clears it.
   bool TakePostedRestart();
 
  private:
   std::FILE* out_;
-  bool capturing_ = false;
   bool restartPosted_ = false;
-  std::string lastMessage_;
 };
 
 }  // namespace tarnwick::cli

@@ -1,13 +1,11 @@
 #include "cli/commands.h"
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-
 #include "cli/game_session.h"
 #include "cli/options.h"
 #include "cli/play_session.h"
+#include "base/clock.h"
 #include "engine/script_loader.h"
+#include "library/catalogue.h"
 #include "view/layout.h"
 
 namespace tarnwick::cli {
@@ -16,31 +14,11 @@ namespace {
 
 constexpr uint32_t kCheckSeed = 1;
 
-uint32_t MillisecondClock() {
-  auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-std::vector<std::string> ListScripts() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(kScriptFolder, error)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && name.size() > 4 && name.ends_with(kScriptExtension)) {
-      names.push_back(name);
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The first load of deal and play: the loader's message goes to stderr, as its box shows it.
 bool StartOrReport(GameSession& session, const PlayOptions& options) {
-  session.host.SetCapturing(true);
-  bool loaded = StartGame(session, options.script, options.seed.value_or(MillisecondClock()));
-  session.host.SetCapturing(false);
-  if (!loaded) std::fprintf(stderr, "%s\n", session.host.lastMessage().c_str());
-  return loaded;
+  Status loaded = StartGame(session, options.script, options.seed.value_or(MillisecondTick()));
+  if (!loaded.ok()) std::fprintf(stderr, "%s\n", loaded.message().c_str());
+  return loaded.ok();
 }
 
 }  // namespace
@@ -57,16 +35,17 @@ int UsageError(const std::string& problem) {
 }
 
 int RunCheck(const std::vector<std::string>& args) {
-  std::vector<std::string> scripts = args.empty() ? ListScripts() : args;
+  std::vector<std::string> scripts =
+      args.empty() ? ListScriptFiles(WorkingScriptFolder()) : args;
   bool anyFailed = false;
   for (const std::string& script : scripts) {
     GameSession session(stdout);
-    session.host.SetCapturing(true);
-    if (StartGame(session, script, kCheckSeed)) {
+    Status loaded = StartGame(session, script, kCheckSeed);
+    if (loaded.ok()) {
       std::printf("%s: ok\n", script.c_str());
     } else {
       anyFailed = true;
-      std::printf("%s: %s\n", script.c_str(), session.host.lastMessage().c_str());
+      std::printf("%s: %s\n", script.c_str(), loaded.message().c_str());
     }
   }
   return anyFailed ? kExitFailed : kExitOk;
@@ -95,9 +74,9 @@ int RunPlay(const std::vector<std::string>& args, std::FILE* in) {
   settings.cardSize = options->cardSize;
   settings.cardSet = options->cardSet;
   settings.typeDy = options->typeDy;
-  ApplyCardSettings(board, settings);
-  board.originX = options->originX;
-  board.originY = options->originY;
+  ApplyCardSettings(board.layout, settings);
+  board.layout.originX = options->originX;
+  board.layout.originY = options->originY;
   if (!StartOrReport(session, *options)) return kExitFailed;
 
   PlaySession play(session, stdout);

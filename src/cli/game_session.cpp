@@ -5,17 +5,21 @@
 
 namespace tarnwick::cli {
 
-bool StartGame(GameSession& session, const std::string& script, uint32_t seed) {
+Status StartGame(GameSession& session, const std::string& script, uint32_t seed) {
   session.board->random.Seed(seed);
-  session.board->currentGame = std::string(ScriptGameName(script));
-  return LoadGameScript(*session.board, session.host, script);
+  session.board->progress.currentGame = std::string(ScriptGameName(script));
+  return LoadGameScript(*session.board, session.host, session.scriptFolder, script);
 }
 
-bool RestartGame(GameSession& session) {
-  return LoadGameScript(*session.board, session.host,
-                        session.board->currentGame + std::string(kScriptExtension));
+void RestartGame(GameSession& session) {
+  Status loaded =
+      LoadGameScript(*session.board, session.host, session.scriptFolder,
+                     session.board->progress.currentGame + std::string(kScriptExtension));
+  ShowStatus(session.host, loaded);
 }
 
-std::string SavedText(const Board& board) { return ComposeSavedGameText(board).str(); }
+std::string SavedText(const Board& board) {
+  return ComposeSavedGameText(board.game, board.progress.currentGame).str();
+}
 
 }  // namespace tarnwick::cli

@@ -2,27 +2,36 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "cli/cli_host.h"
+#include "base/status.h"
 #include "engine/board.h"
+#include "engine/script_loader.h"
 
 namespace tarnwick::cli {
+
+// tarnwick-cli runs in a folder that holds Script/, as the ready-to-run folder does.
+inline std::filesystem::path WorkingScriptFolder() { return ScriptFolder("."); }
 
 struct GameSession {
   explicit GameSession(std::FILE* out) : host(out) { board->history.Allocate(); }
 
   std::unique_ptr<Board> board = std::make_unique<Board>();
   CliHost host;
+  std::filesystem::path scriptFolder = WorkingScriptFolder();
 };
 
 // Seeds the generator, makes the script's name (without its last four characters) the
-// current game and loads it as the game does; a failed load leaves no game on the board.
-bool StartGame(GameSession& session, const std::string& script, uint32_t seed);
+// current game and loads it as the game does; a failed load leaves no game on the board
+// and returns the loader's error.
+Status StartGame(GameSession& session, const std::string& script, uint32_t seed);
 
-// The Restart command: reloads the current game, the same generator going on.
-bool RestartGame(GameSession& session);
+// The Restart command: reloads the current game, the same generator going on; a failed
+// load prints its message as the window would show it.
+void RestartGame(GameSession& session);
 
 // The saved-game text of the board.
 std::string SavedText(const Board& board);

@@ -48,12 +48,12 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
   if (action == "press" && point) {
     PressBoard(board, host, *point);
   } else if (action == "release" && point) {
-    board.isMouseHeld = false;
+    board.drag.isMouseHeld = false;
     ReleaseBoard(board, host, *point);
   } else if (action == "secondary" && point) {
     SendToFoundation(board, host, *point);
   } else if (action == "move" && point) {
-    board.cursorPos = *point;
+    board.drag.cursorPos = *point;
   } else if (action == "target" && point) {
     Target(*point);
   } else if (words.size() == 1 && action == "undo") {
@@ -83,13 +83,15 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
 
 // The window's clock, one second at a time while a game is loaded.
 void PlaySession::Tick(int seconds) {
-  for (int i = 0; i < seconds && game_.board->isGameLoaded; ++i) {
+  for (int i = 0; i < seconds && game_.board->game.isGameLoaded; ++i) {
     AdvanceElapsedTime(game_.board->elapsed);
   }
 }
 
 void PlaySession::Describe() {
-  ObjectDescription description = DescribeObjectUnderCursor(*game_.board);
+  const Board& board = *game_.board;
+  ObjectDescription description =
+      DescribeObjectUnderCursor(board.game, board.layout, board.drag.cursorPos);
   std::string count = description.count;
   if (!count.empty() && count[0] == '\t') count.erase(0, 1);
   std::fprintf(out_, "kind: %s\ncount: %s\nhint: %s\n", description.kind.c_str(), count.c_str(),
@@ -98,7 +100,7 @@ void PlaySession::Describe() {
 
 void PlaySession::Highlight() {
   Rect rect;
-  if (HighlightAt(*game_.board, &rect)) {
+  if (HighlightAt(*game_.board, game_.board->drag.cursorPos, &rect)) {
     std::fprintf(out_, "highlight: %d %d %d %d\n", rect.left, rect.top, rect.right, rect.bottom);
   } else {
     std::fputs("highlight: none\n", out_);
@@ -115,17 +117,17 @@ void PlaySession::Dump() {
   std::fwrite(text.data(), 1, text.size(), out_);
 
   std::string disabled;
-  for (int i = 0; i < board.objectCount; ++i) {
-    if (!board.objects[i].isDisabled) continue;
+  for (int i = 0; i < board.game.objectCount; ++i) {
+    if (!board.game.objects[i].isDisabled) continue;
     if (!disabled.empty()) disabled += ',';
     disabled += std::to_string(i);
   }
   if (disabled.empty()) disabled.assign(1, '-');  // assign(1, c) sidesteps a g++ 12 -Wrestrict false alarm
-  int stock = FindFirstObjectOfType(board, ObjectType::kStock);
-  std::string redials = stock < 0 ? "-" : std::to_string(board.objects[stock].maxRedial);
+  int stock = FindFirstObjectOfType(board.game, ObjectType::kStock);
+  std::string redials = stock < 0 ? "-" : std::to_string(board.game.objects[stock].maxRedial);
   std::fprintf(out_, "state: loaded=%d objects=%d undo=%d/%d held=%d disabled=%s redials=%s\n",
-               board.isGameLoaded, board.objectCount, board.history.undoPosition,
-               board.history.undoTop, CountCards(board.dragCards), disabled.c_str(),
+               board.game.isGameLoaded, board.game.objectCount, board.history.undoPosition,
+               board.history.undoTop, CountCards(board.drag.dragCards), disabled.c_str(),
                redials.c_str());
 }
 

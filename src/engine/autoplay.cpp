@@ -23,7 +23,7 @@ int OfferedSlot(const Board& board, const BoardObject& object, Point point) {
   OpenRun run = ComputeOpenRun(object);
   if (run.run == 0) return -1;  // also a face-down top card: neither turned nor moved
   // A reserve offers the card a primary press there would lift; the others their top card.
-  return object.type == ObjectType::kReserve ? TakeCountAt(board, object, point) : run.cards - 1;
+  return object.type == ObjectType::kReserve ? TakeCountAt(board.layout, object, point) : run.cards - 1;
 }
 
 BestTime AsBestTime(const ElapsedTime& elapsed) {
@@ -32,21 +32,21 @@ BestTime AsBestTime(const ElapsedTime& elapsed) {
 
 // Updates the best times of currentGame, or adds it; true when a listed time was beaten.
 bool RecordWin(Board& board) {
-  const std::string& game = board.currentGame;
+  const std::string& game = board.progress.currentGame;
   const BestTime time = AsBestTime(board.elapsed);
   bool matched = false;
   bool newBest = false;
-  for (int i = 0; i < board.completed.count(); ++i) {
-    if (!board.completed.at(i).Equals(game)) continue;
+  for (int i = 0; i < board.progress.completed.count(); ++i) {
+    if (!board.progress.completed.at(i).Equals(game)) continue;
     matched = true;
-    if (time.TotalSeconds() < board.bestTimes[i].TotalSeconds()) {
-      board.bestTimes[i] = time;
+    if (time.TotalSeconds() < board.progress.bestTimes[i].TotalSeconds()) {
+      board.progress.bestTimes[i] = time;
       newBest = true;
     }
   }
   // A full list has no room for the game; the win is still announced.
-  if (!matched && board.completed.Add(game)) {
-    board.bestTimes[board.completed.count() - 1] = time;
+  if (!matched && board.progress.completed.Add(game)) {
+    board.progress.bestTimes[board.progress.completed.count() - 1] = time;
   }
   return newBest;
 }
@@ -55,26 +55,26 @@ bool RecordWin(Board& board) {
 
 void SendToFoundation(Board& board, Host& host, Point point) {
   // With the primary button still down a snapshot would miss the held cards.
-  if (!board.isGameLoaded || HoldsCards(board)) return;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    BoardObject& object = board.objects[slot];
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+    BoardObject& object = board.game.objects[slot];
     if (object.isDisabled) continue;
-    if (!ActiveRect(board, object).Contains(point)) continue;
-    board.dragSource = slot;
+    if (!ActiveRect(board.layout, object).Contains(point)) continue;
+    board.drag.dragSource = slot;
     int offered = OfferedSlot(board, object, point);
     if (offered < 0) continue;
     Card candidate = object.cards[offered];
     candidate.side = Side::kFaceUp;
     candidate.flag = false;
-    for (int target = 0; target < board.objectCount && target < kMaxObjects; ++target) {
-      BoardObject& foundation = board.objects[target];
+    for (int target = 0; target < board.game.objectCount && target < kMaxObjects; ++target) {
+      BoardObject& foundation = board.game.objects[target];
       if (!CanPutOnFoundation(foundation, &candidate, 1)) continue;
       PushCard(foundation, candidate);
       TakeCardAt(object, offered);
       AutoFillSource(board);
-      EvaluateEvents(board);
+      EvaluateEvents(board.game, board.drag);
       host.InvalidateBoardArea();
-      TakeSnapshot(board);
+      TakeSnapshot(board.history, board.game);
       CheckWin(board, host);
       return;
     }
@@ -83,19 +83,19 @@ void SendToFoundation(Board& board, Host& host, Point point) {
 
 void CheckWin(Board& board, Host& host) {
   int onFoundations = 0;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    if (board.objects[slot].type == ObjectType::kFoundation) onFoundations += CountCards(board.objects[slot]);
+  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+    if (board.game.objects[slot].type == ObjectType::kFoundation) onFoundations += CountCards(board.game.objects[slot]);
   }
-  if (onFoundations != board.amountDecks * kCardsPerDeck) return;
+  if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
 
   bool newBest = RecordWin(board);
   host.InvalidateClientArea();
   host.ShowMessage(newBest ? kNewBestTimeMessage : kWonMessage, MessageIcon::Information);
   host.InvalidateClientArea();
 
-  for (BoardObject& object : board.objects) object = BoardObject{};
-  board.isGameLoaded = false;
-  ResetHistory(board);
+  for (BoardObject& object : board.game.objects) object = BoardObject{};
+  board.game.isGameLoaded = false;
+  ResetHistory(board.history);
   host.PostRestart();
 }
 

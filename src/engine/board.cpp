@@ -34,11 +34,11 @@ int CountFlagged(const BoardObject& object) {
   return flagged;
 }
 
-bool HoldsCards(const Board& board) { return board.dragCards[0].rank != 0; }
+bool HoldsCards(const DragState& drag) { return drag.dragCards[0].rank != 0; }
 
-int FindFirstObjectOfType(const Board& board, ObjectType type) {
-  for (int i = 0; i < board.objectCount && i < kMaxObjects; ++i) {
-    if (board.objects[i].type == type) return i;
+int FindFirstObjectOfType(const GameState& game, ObjectType type) {
+  for (int i = 0; i < game.objectCount && i < kMaxObjects; ++i) {
+    if (game.objects[i].type == type) return i;
   }
   return -1;
 }

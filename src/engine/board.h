@@ -1,10 +1,10 @@
 // The board model: the one in-memory description of the game being played.
 //
-// A Board holds the objects (piles) of the loaded script with their rule fields and
-// cards, the deck the game was dealt from, the events, and the run-time state that the
-// play engine, the painter and the shell share: the drag state, the layout metrics, the
-// undo history, the clock, the user lists and the current game. Every capacity is
-// fixed; nothing is allocated per game except the two TextBuffer fields.
+// A Board is made of named parts that functions take separately: the game (the objects
+// of the loaded script with their rule fields and cards, the deck, the events), the drag
+// state, the layout metrics, the player's progress (user lists and current game), the
+// clock, the undo history and the run's random generator. Every capacity is fixed;
+// nothing is allocated per game except the two TextBuffer fields.
 //
 // Pile invariant: an object's cards occupy slots 0 .. n-1 without gaps, slot 0 the
 // bottom card; the first slot whose rank is 0 ends the pile (a pile of kMaxCards cards
@@ -207,30 +207,31 @@ struct ElapsedTime {
 
 // ---- The board -----------------------------------------------------------------------
 
-struct Board {
-  // Game definition and deal.
+// The loaded game: its definition, its cards and its events.
+struct GameState {
   Card deck[kMaxCards] = {};
   BoardObject objects[kMaxObjects] = {};
   int32_t objectCount = 0;  // 0 when no game is loaded
   int32_t amountDecks = 0;
   bool isGameLoaded = false;
-  TextBuffer name;        // display name (NAME)
+  TextBuffer name;  // display name (NAME)
   bool cardsWrapOnTableau = false;
   TextBuffer scriptName;  // script file name without its last four characters
   int32_t helpId = 0;
   ObjectEvent events[kMaxEvents] = {};
+};
 
-  // The one random generator of the run; loading and dealing draw from it.
-  Random random;
-
-  // Drag state.
+// The cards held by a press, and the cursor that carries them.
+struct DragState {
   Card dragCards[kMaxCards] = {};  // slot 0 the card that was deepest in its source
   int32_t dragSource = 0;
   Point grabOffset;
   Point cursorPos;
   bool isMouseHeld = false;
+};
 
-  // Layout metrics (pixels).
+// Pixel sizes and the grid origin, set by the card metrics and the layout pass.
+struct BoardLayout {
   int32_t cardWidth = 0;
   int32_t cardHeight = 0;
   int32_t gridUnit = 0;
@@ -241,22 +242,29 @@ struct Board {
   int32_t stockStep = 1;
   // A copy of the settings' corner radius (8 or 0), which the card geometry needs.
   int32_t cornerRadius = 0;
+};
 
-  UndoHistory history;
-
-  ElapsedTime elapsed;
-
-  // Object labels of the Info command are drawn while this is non-zero.
-  int32_t infoCountdown = 0;
-
-  // User lists, filled from and written to the settings file.
+// What the player keeps from game to game, filled from and written to the settings file.
+struct UserProgress {
   StringList favorites;
   StringList completed;
-  BestTime bestTimes[StringList::kCapacity] = {};
-
+  BestTime bestTimes[StringList::kCapacity] = {};  // bestTimes[k] belongs to completed k
   // The script name (without ".txt") that Restart deals and that a win is recorded under.
   std::string currentGame = "Klondike";
   std::string currentGroup = "All";
+};
+
+struct Board {
+  GameState game;
+  DragState drag;
+  BoardLayout layout;
+  UserProgress progress;
+  ElapsedTime elapsed;  // the clock of the game being played
+  UndoHistory history;
+  // The one random generator of the run; loading and dealing draw from it.
+  Random random;
+  // Object labels of the Info command are drawn while this is non-zero.
+  int32_t infoCountdown = 0;
 };
 
 // ---- Small queries -------------------------------------------------------------------
@@ -268,14 +276,14 @@ int CountFaceUp(const BoardObject& object);
 int CountFlagged(const BoardObject& object);
 
 // Whether a group of cards is lifted and not yet dropped.
-bool HoldsCards(const Board& board);
+bool HoldsCards(const DragState& drag);
 
 // One second more on the game's clock; seconds and minutes carry at 60, hours have no
 // upper bound.
 void AdvanceElapsedTime(ElapsedTime& elapsed);
 
 // Lowest slot among the first objectCount whose type matches; -1 when none.
-int FindFirstObjectOfType(const Board& board, ObjectType type);
+int FindFirstObjectOfType(const GameState& game, ObjectType type);
 
 // Removes every card of the pile.
 void ClearPile(BoardObject& object);

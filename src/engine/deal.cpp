@@ -20,10 +20,10 @@ struct Wish {
 bool IsPlainRank(int32_t rank) { return rank >= kAce && rank <= kKing; }
 
 // Takes the deck card in slot s out of the deck.
-Card TakeDeckCard(Board& board, int s) {
-  Card card{board.deck[s].suit, board.deck[s].rank};
-  board.deck[s] = Card{};
-  CompactDeck(board);
+Card TakeDeckCard(GameState& game, int s) {
+  Card card{game.deck[s].suit, game.deck[s].rank};
+  game.deck[s] = Card{};
+  CompactDeck(game);
   return card;
 }
 
@@ -50,100 +50,96 @@ void ResolveRankFromBaseObjects(int32_t& startRank, int32_t baseRank) {
   }
 }
 
-bool TakeStartRanksFromBaseObjects(Board& board, Host& host) {
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+Status TakeStartRanksFromBaseObjects(GameState& game) {
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     if (object.startRank < kRankAccordingToObject ||
         object.startRank > kRankAccordingToObjectMinus) {
       continue;
     }
     const int32_t base = object.indexOfBaseObject;
-    if (base < 1 || base > board.objectCount) {
-      ShowObjectError(host, i, "Invalid index of base card!");
-      return false;
+    if (base < 1 || base > game.objectCount) {
+      return ObjectError(i, "Invalid index of base card!");
     }
-    const BoardObject& baseObject = board.objects[base - 1];
+    const BoardObject& baseObject = game.objects[base - 1];
     if (CountCards(baseObject) == 0) {
-      ShowObjectError(host, i, "Base object has not card!");
-      return false;
+      return ObjectError(i, "Base object has not card!");
     }
     ResolveRankFromBaseObjects(object.startRank, baseObject.cards[0].rank);
   }
-  return true;
+  return Status::Ok();
 }
 
 // Puts the wished card, face up, as the object's bottom card.
-bool PutBaseCard(Board& board, Host& host, BoardObject& object, Wish wish) {
-  int s = FindDeckCard(board, wish.rank, wish.suit);
+Status PutBaseCard(GameState& game, BoardObject& object, Wish wish) {
+  int s = FindDeckCard(game, wish.rank, wish.suit);
   if (s < 0) {
-    ShowScriptError(host, "Not enough base card!");
-    return false;
+    return Status::ScriptError("Not enough base card!");
   }
-  object.cards[0] = TakeDeckCard(board, s);
+  object.cards[0] = TakeDeckCard(game, s);
   object.cards[0].side = Side::kFaceUp;
-  return true;
+  return Status::Ok();
 }
 
 // Base cards of the foundations, then the tableau ranks that follow the first foundation,
 // then the base cards of the tableaus. A wish once chosen is repeated for later objects
 // that fix no rank of their own, so that they all start alike.
-bool DealBaseCards(Board& board, Host& host) {
+Status DealBaseCards(GameState& game) {
   Wish wish;
   bool wishChosen = false;
   bool foundationDealt = false;
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     if (object.type != ObjectType::kFoundation || !object.putBaseCard) continue;
     if (IsPlainRank(object.startRank)) {
       wish = Wish{object.startRank, object.startSuit};
       wishChosen = true;
     } else if (!wishChosen) {
-      wish = Wish{board.deck[0].rank, Suit::kNone};
+      wish = Wish{game.deck[0].rank, Suit::kNone};
       wishChosen = true;
     }
-    if (!PutBaseCard(board, host, object, wish)) return false;
+    if (Status status = PutBaseCard(game, object, wish); !status.ok()) return status;
     foundationDealt = true;
   }
 
   if (foundationDealt) {
-    for (int i = 0; i < board.objectCount; ++i) {
-      BoardObject& object = board.objects[i];
+    for (int i = 0; i < game.objectCount; ++i) {
+      BoardObject& object = game.objects[i];
       if (object.type == ObjectType::kFoundation && object.startRank == kRankAny) object.startRank = wish.rank;
     }
   }
 
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     if (object.type != ObjectType::kTableau || object.startRank != kRankAccordingToFoundation) continue;
-    int f = FindFirstObjectOfType(board, ObjectType::kFoundation);
+    int f = FindFirstObjectOfType(game, ObjectType::kFoundation);
     if (f < 0) {
-      ShowScriptError(host, "Object FOUNDATION is not found!");
-      return false;
+      return Status::ScriptError("Object FOUNDATION is not found!");
     }
-    const BoardObject& foundation = board.objects[f];
+    const BoardObject& foundation = game.objects[f];
     object.startRank =
         WrapRank(foundation.startRank + (foundation.sequence == Sequence::kAscending ? -1 : 1));
   }
 
   wishChosen = false;
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     if (object.type != ObjectType::kTableau || !object.putBaseCard) continue;
     if (IsPlainRank(object.startRank)) {
       wish = Wish{object.startRank, Suit::kNone};
       wishChosen = true;
     } else if (!wishChosen) {
-      wish = Wish{board.deck[0].rank, board.deck[0].suit};
+      wish = Wish{game.deck[0].rank, game.deck[0].suit};
       wishChosen = true;
     }
-    if (!PutBaseCard(board, host, object, wish)) return false;
+    if (Status status = PutBaseCard(game, object, wish); !status.ok()) return status;
   }
-  return true;
+  return Status::Ok();
 }
 
-bool AnyBaseCard(const Board& board) {
-  for (int i = 0; i < board.objectCount; ++i) {
-    if (board.objects[i].putBaseCard) return true;
+bool AnyBaseCard(const GameState& game) {
+  for (int i = 0; i < game.objectCount; ++i) {
+    if (game.objects[i].putBaseCard) return true;
   }
   return false;
 }
@@ -151,20 +147,19 @@ bool AnyBaseCard(const Board& board) {
 // The undealt rest goes to the stock, face down, the deck's last card on top. It goes
 // above any start cards the stock was given, which would otherwise be overwritten and
 // drop out of the game.
-bool FillStock(Board& board, Host& host) {
-  const int rest = CountCards(board.deck);
-  if (rest == 0) return true;
-  int stock = FindFirstObjectOfType(board, ObjectType::kStock);
+Status FillStock(GameState& game) {
+  const int rest = CountCards(game.deck);
+  if (rest == 0) return Status::Ok();
+  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
   if (stock < 0) {
-    ShowScriptError(host, "Not all cards are dealt and there is no STOCK object!");
-    return false;
+    return Status::ScriptError("Not all cards are dealt and there is no STOCK object!");
   }
-  BoardObject& pile = board.objects[stock];
+  BoardObject& pile = game.objects[stock];
   const int held = CountCards(pile);
   for (int k = 0; k < rest && held + k < kMaxCards; ++k) {
-    pile.cards[held + k] = Card{board.deck[k].suit, board.deck[k].rank};
+    pile.cards[held + k] = Card{game.deck[k].suit, game.deck[k].rank};
   }
-  return true;
+  return Status::Ok();
 }
 
 // The mask's lowest bit faces the top card; the arithmetic shift repeats the sign bit, so
@@ -179,76 +174,74 @@ void ApplyPileMask(BoardObject& object) {
 
 }  // namespace
 
-void BuildDeck(Board& board, SuitSet suits) {
+void BuildDeck(GameState& game, SuitSet suits) {
   const Suit* runSuits = kRunSuits[static_cast<int>(suits)];
-  const int n = board.amountDecks * kCardsPerDeck;
+  const int n = game.amountDecks * kCardsPerDeck;
   for (int slot = 0; slot < kMaxCards; ++slot) {
     if (slot < n) {
-      board.deck[slot] = Card{runSuits[(slot / 13) % 4], slot % 13 + 1};
+      game.deck[slot] = Card{runSuits[(slot / 13) % 4], slot % 13 + 1};
     } else {
-      board.deck[slot] = Card{};
+      game.deck[slot] = Card{};
     }
   }
 }
 
-void ShuffleDeck(Board& board) {
-  const int n = board.amountDecks * kCardsPerDeck;
+void ShuffleDeck(GameState& game, Random& random) {
+  const int n = game.amountDecks * kCardsPerDeck;
   for (int step = 0; step < kShuffleSteps; ++step) {
-    int a = board.random.Below(n);
-    int b = board.random.Below(n);
-    if (a != b) std::swap(board.deck[a], board.deck[b]);
+    int a = random.Below(n);
+    int b = random.Below(n);
+    if (a != b) std::swap(game.deck[a], game.deck[b]);
   }
 }
 
-int FindDeckCard(const Board& board, int32_t rank, Suit suit) {
+int FindDeckCard(const GameState& game, int32_t rank, Suit suit) {
   for (int slot = 0; slot < kMaxCards; ++slot) {
-    const Card& card = board.deck[slot];
+    const Card& card = game.deck[slot];
     if (card.rank == 0) continue;
     if ((rank == 0 || card.rank == rank) && (suit == Suit::kNone || card.suit == suit)) return slot;
   }
   return -1;
 }
 
-void CompactDeck(Board& board) {
+void CompactDeck(GameState& game) {
   int kept = 0;
   for (int slot = 0; slot < kMaxCards; ++slot) {
-    if (board.deck[slot].rank != 0) board.deck[kept++] = board.deck[slot];
+    if (game.deck[slot].rank != 0) game.deck[kept++] = game.deck[slot];
   }
-  std::fill(board.deck + kept, board.deck + kMaxCards, Card{});
+  std::fill(game.deck + kept, game.deck + kMaxCards, Card{});
 }
 
-bool PlaceStartCards(Board& board, Host& host) {
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+Status PlaceStartCards(GameState& game) {
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     const int held = CountCards(object);
     for (int j = 0; j < kMaxCards && held + j < kMaxCards; ++j) {
       const Card& wish = object.startCards[j];
       if (wish.rank == 0) break;
-      int s = FindDeckCard(board, wish.rank, wish.suit);
+      int s = FindDeckCard(game, wish.rank, wish.suit);
       if (s < 0) {
         TextBuffer text("Not enough start card for object ");
         text.AppendNumber(i);
-        ShowScriptError(host, text.view());
-        return false;
+        return Status::ScriptError(text.view());
       }
-      Card card = TakeDeckCard(board, s);
+      Card card = TakeDeckCard(game, s);
       card.side = wish.side;
       object.cards[held + j] = card;
     }
   }
-  return true;
+  return Status::Ok();
 }
 
-bool FillFromDeckTop(Board& board, Host& host, BoardObject& object) {
+Status FillFromDeckTop(GameState& game, BoardObject& object) {
   const int amount = std::min(object.amountCards, kMaxCards);
-  int top = CountCards(board.deck) - 1;
+  int top = CountCards(game.deck) - 1;
   for (int k = CountCards(object); k < amount; ++k) {
     if (top < 0) {
-      ShowScriptError(host, "Too many start amount cards is set!");
-      return false;
+      return Status::ScriptError("Too many start amount cards is set!");
     }
-    Card card{board.deck[top].suit, board.deck[top].rank};
-    board.deck[top] = Card{};
+    Card card{game.deck[top].suit, game.deck[top].rank};
+    game.deck[top] = Card{};
     --top;
     bool faceUp = object.startInterleavingCloseOpen ? (amount - 1 - k) % 2 == 0
                                                     : k >= amount - object.amountOpenCards;
@@ -256,26 +249,29 @@ bool FillFromDeckTop(Board& board, Host& host, BoardObject& object) {
     object.cards[k] = card;
   }
   // Taking only from the top leaves the deck packed; nothing to compact.
-  return true;
+  return Status::Ok();
 }
 
-bool DealRemainingCards(Board& board, Host& host) {
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
-    if (object.isPutFirst && !FillFromDeckTop(board, host, object)) return false;
+Status DealRemainingCards(GameState& game) {
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
+    if (!object.isPutFirst) continue;
+    if (Status status = FillFromDeckTop(game, object); !status.ok()) return status;
   }
-  if (!TakeStartRanksFromBaseObjects(board, host)) return false;
-  if (AnyBaseCard(board) && !DealBaseCards(board, host)) return false;
-  for (int i = 0; i < board.objectCount; ++i) {
-    BoardObject& object = board.objects[i];
+  if (Status status = TakeStartRanksFromBaseObjects(game); !status.ok()) return status;
+  if (AnyBaseCard(game)) {
+    if (Status status = DealBaseCards(game); !status.ok()) return status;
+  }
+  for (int i = 0; i < game.objectCount; ++i) {
+    BoardObject& object = game.objects[i];
     if (object.type == ObjectType::kWaste || object.amountCards == 0 || object.isPutFirst) continue;
-    if (!FillFromDeckTop(board, host, object)) return false;
+    if (Status status = FillFromDeckTop(game, object); !status.ok()) return status;
   }
-  if (!FillStock(board, host)) return false;
-  for (int i = 0; i < board.objectCount; ++i) {
-    if (board.objects[i].pileMask != 0) ApplyPileMask(board.objects[i]);
+  if (Status status = FillStock(game); !status.ok()) return status;
+  for (int i = 0; i < game.objectCount; ++i) {
+    if (game.objects[i].pileMask != 0) ApplyPileMask(game.objects[i]);
   }
-  return true;
+  return Status::Ok();
 }
 
 }  // namespace tarnwick

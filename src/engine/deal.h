@@ -1,39 +1,40 @@
 // Dealing: builds and shuffles the deck and deals it into the loaded objects.
 //
-// The deck occupies board.deck slots 0 .. count-1 (rank 0 marks a free slot); only suit
+// The deck occupies game.deck slots 0 .. count-1 (rank 0 marks a free slot); only suit
 // and rank are used there. Taking a card out of the middle writes rank 0 into its slot
 // and compacts the deck, so the deck top (the card dealt next) is always the last card.
-// Every random draw goes through board.random. The failing steps show their message
-// through the Host and return false; the board is then partly dealt and unusable.
+// The shuffle draws from the run's generator. The failing steps return the script error;
+// the game is then partly dealt and unusable.
 #pragma once
 
 #include <cstdint>
 
+#include "base/status.h"
 #include "engine/board.h"
-#include "engine/host.h"
+#include "engine/random.h"
 
 namespace tarnwick {
 
 enum class SuitSet : int32_t { kUsual = 0, kSpades = 1, kSpadesAndHearts = 2 };
 
-// Fills the deck with board.amountDecks decks in runs of thirteen, ace to king, and
-// empties the slots after them. REQUIRES: board.amountDecks is 1 or 2.
-void BuildDeck(Board& board, SuitSet suits);
+// Fills the deck with game.amountDecks decks in runs of thirteen, ace to king, and
+// empties the slots after them. REQUIRES: game.amountDecks is 1 or 2.
+void BuildDeck(GameState& game, SuitSet suits);
 // 10000 steps, each drawing two slots and swapping them when they differ.
-void ShuffleDeck(Board& board);
+void ShuffleDeck(GameState& game, Random& random);
 // The lowest deck slot holding a card of that rank and suit (rank 0 and Suit::kNone match
 // any); -1 when none.
-int FindDeckCard(const Board& board, int32_t rank, Suit suit);
+int FindDeckCard(const GameState& game, int32_t rank, Suit suit);
 // Moves the deck's cards to the front, keeping their order.
-void CompactDeck(Board& board);
+void CompactDeck(GameState& game);
 
 // Gives every object its wished start cards, in slot order, from the deck.
-bool PlaceStartCards(Board& board, Host& host);
+Status PlaceStartCards(GameState& game);
 // Deals the object from the deck top up to its amountCards, facing the cards by its
 // amountOpenCards or its interleaving.
-bool FillFromDeckTop(Board& board, Host& host, BoardObject& object);
+Status FillFromDeckTop(GameState& game, BoardObject& object);
 // The deal after the start cards: put-first fills, ranks taken from base objects, base
 // cards, the dealt cards, the stock and the pile masks.
-bool DealRemainingCards(Board& board, Host& host);
+Status DealRemainingCards(GameState& game);
 
 }  // namespace tarnwick

@@ -5,13 +5,13 @@ namespace {
 
 // ENABLE_OBJECT holds while every tested object is empty; ENABLE_OBJECT_IF_CARD while
 // every tested object holds a card. An event that tests nothing never holds.
-bool EventConditionHolds(const Board& board, const ObjectEvent& event) {
+bool EventConditionHolds(const GameState& game, const ObjectEvent& event) {
   if (event.objects[0] == 0) return false;
   for (int j = 0; j < kMaxObjects && event.objects[j] != 0; ++j) {
     int number = event.objects[j];
     // The loader only stores valid numbers; a bad one counts as an empty object.
     bool holdsCard =
-        number >= 1 && number <= kMaxObjects && board.objects[number - 1].cards[0].rank != 0;
+        number >= 1 && number <= kMaxObjects && game.objects[number - 1].cards[0].rank != 0;
     if (event.type == EventType::kEnableObject && holdsCard) return false;
     if (event.type == EventType::kEnableObjectIfCard && !holdsCard) return false;
   }
@@ -20,15 +20,15 @@ bool EventConditionHolds(const Board& board, const ObjectEvent& event) {
 
 }  // namespace
 
-void EvaluateEvents(Board& board) {
+void EvaluateEvents(GameState& game, const DragState& drag) {
   // Held cards have left their pile only for the moment; judging the piles now would
   // switch objects on and off in the middle of a move.
-  if (HoldsCards(board)) return;
-  for (const ObjectEvent& event : board.events) {
+  if (HoldsCards(drag)) return;
+  for (const ObjectEvent& event : game.events) {
     if (event.type != EventType::kEnableObject && event.type != EventType::kEnableObjectIfCard) break;
-    bool enabled = EventConditionHolds(board, event);
+    bool enabled = EventConditionHolds(game, event);
     if (event.target >= 1 && event.target <= kMaxObjects) {
-      board.objects[event.target - 1].isDisabled = enabled ? 0 : 1;
+      game.objects[event.target - 1].isDisabled = !enabled;
     }
   }
 }

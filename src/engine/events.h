@@ -5,8 +5,8 @@
 
 namespace tarnwick {
 
-// Sets every event target's isDisabled from the cards on the board; does nothing while
+// Sets every event target's isDisabled from the cards in the game; does nothing while
 // cards are held.
-void EvaluateEvents(Board& board);
+void EvaluateEvents(GameState& game, const DragState& drag);
 
 }  // namespace tarnwick

@@ -20,23 +20,23 @@ OpenRun ComputeOpenRun(const BoardObject& object);
 
 // The object's grid position scaled by gridUnit from the origin, one card in size; every
 // other rectangle starts from it.
-Rect ObjectBase(const Board& board, const BoardObject& object);
+Rect ObjectBase(const BoardLayout& layout, const BoardObject& object);
 // The card in slot k (0 the bottom card); the empty rectangle when the pile has no slot k.
 // Only a tableau or a reserve fans its cards. A covered card gets its visible strip, which
 // reaches cornerRadius further with withCornerOverlap, so that a painted strip runs under
 // the rounded corner of the card above it; hit tests ask without.
-Rect CardRect(const Board& board, const BoardObject& object, int k, bool withCornerOverlap);
+Rect CardRect(const BoardLayout& layout, const BoardObject& object, int k, bool withCornerOverlap);
 // What a held group must overlap to land: the top card of a fanned pile of two or more
 // cards, else the base.
-Rect DropTargetRect(const Board& board, const BoardObject& object);
+Rect DropTargetRect(const BoardLayout& layout, const BoardObject& object);
 // Everything the pile covers, a tableau always counted downwards.
-Rect PileExtent(const Board& board, const BoardObject& object);
+Rect PileExtent(const BoardLayout& layout, const BoardObject& object);
 // The rectangle that answers presses, releases, the highlight and the status bar.
-Rect ActiveRect(const Board& board, const BoardObject& object);
+Rect ActiveRect(const BoardLayout& layout, const BoardObject& object);
 // TABLEAU: how many top cards a press at point concerns. RESERVE: the pointed slot.
 // REQUIRES: point lies inside ActiveRect(object).
-int TakeCountAt(const Board& board, const BoardObject& object, Point point);
-// True when a press at board.cursorPos would act; *out receives the rectangle to frame.
-bool HighlightAt(const Board& board, Rect* out);
+int TakeCountAt(const BoardLayout& layout, const BoardObject& object, Point point);
+// True when a press at cursor would act; *out receives the rectangle to frame.
+bool HighlightAt(const Board& board, Point cursor, Rect* out);
 
 }  // namespace tarnwick

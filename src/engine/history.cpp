@@ -12,8 +12,7 @@ Snapshot& SnapshotAt(UndoHistory& history, int index) {
 
 }  // namespace
 
-void TakeSnapshot(Board& board) {
-  UndoHistory& history = board.history;
+void TakeSnapshot(UndoHistory& history, const GameState& game) {
   if (!history.snapshots) return;
   if (history.undoPosition >= kMaxSnapshots) {
     history.oldest = (history.oldest + 1) % kMaxSnapshots;
@@ -24,8 +23,8 @@ void TakeSnapshot(Board& board) {
   // A game holds at most kMaxCards cards; the cap keeps a zeroed entry at the end even
   // for a board built wrongly.
   int entry = 0;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& object = board.objects[slot];
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
     for (int k = 0; k < kMaxCards && object.cards[k].rank != 0 && entry < kMaxCards; ++k) {
       const Card& card = object.cards[k];
       snapshot.entries[entry++] = SnapshotEntry{card, slot};
@@ -35,27 +34,25 @@ void TakeSnapshot(Board& board) {
   history.undoTop = history.undoPosition;
 }
 
-void ResetHistory(Board& board) {
-  UndoHistory& history = board.history;
+void ResetHistory(UndoHistory& history) {
   if (!history.snapshots) return;
   history.undoPosition = 0;
   history.undoTop = 0;
   history.oldest = 0;
 }
 
-bool CanUndo(const Board& board) {
-  return board.history.snapshots && board.history.undoPosition > 1;
+bool CanUndo(const UndoHistory& history) {
+  return history.snapshots && history.undoPosition > 1;
 }
 
-bool CanRedo(const Board& board) {
-  const UndoHistory& history = board.history;
+bool CanRedo(const UndoHistory& history) {
   return history.snapshots && history.undoTop > 1 && history.undoTop != history.undoPosition;
 }
 
 void Undo(Board& board, Host& host) {
   UndoHistory& history = board.history;
   // A restore rebuilds every pile, so held cards would exist twice after their drop.
-  if (!history.snapshots || history.undoPosition <= 1 || HoldsCards(board)) return;
+  if (!history.snapshots || history.undoPosition <= 1 || HoldsCards(board.drag)) return;
   history.undoPosition -= 2;
   RestoreSnapshot(board, host, history.undoPosition);
   history.undoPosition += 1;
@@ -64,7 +61,7 @@ void Undo(Board& board, Host& host) {
 void Redo(Board& board, Host& host) {
   UndoHistory& history = board.history;
   if (!history.snapshots || history.undoPosition == 0 || history.undoPosition >= history.undoTop ||
-      HoldsCards(board)) {
+      HoldsCards(board.drag)) {
     return;
   }
   RestoreSnapshot(board, host, history.undoPosition);
@@ -74,15 +71,15 @@ void Redo(Board& board, Host& host) {
 void RestoreSnapshot(Board& board, Host& host, int index) {
   UndoHistory& history = board.history;
   if (!history.snapshots || index < 0 || index >= kMaxSnapshots) return;
-  int objectCount = board.objectCount < kMaxObjects ? board.objectCount : kMaxObjects;
-  for (int slot = 0; slot < objectCount; ++slot) ClearPile(board.objects[slot]);
+  int objectCount = board.game.objectCount < kMaxObjects ? board.game.objectCount : kMaxObjects;
+  for (int slot = 0; slot < objectCount; ++slot) ClearPile(board.game.objects[slot]);
   const Snapshot& snapshot = SnapshotAt(history, index);
   for (int entry = 0; entry < kMaxCards && snapshot.entries[entry].card.rank != 0; ++entry) {
     const SnapshotEntry& e = snapshot.entries[entry];
     if (e.objectIndex < 0 || e.objectIndex >= objectCount) continue;
-    PushCard(board.objects[e.objectIndex], e.card);
+    PushCard(board.game.objects[e.objectIndex], e.card);
   }
-  EvaluateEvents(board);
+  EvaluateEvents(board.game, board.drag);
   host.InvalidateBoardArea();
 }
 

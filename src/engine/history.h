@@ -11,12 +11,12 @@
 
 namespace tarnwick {
 
-// Records the board's cards as the newest position and discards the redoable ones; a
+// Records the game's cards as the newest position and discards the redoable ones; a
 // full history first drops its oldest position.
-void TakeSnapshot(Board& board);
-void ResetHistory(Board& board);
-bool CanUndo(const Board& board);  // the Undo command's enable state
-bool CanRedo(const Board& board);  // the Redo command's enable state
+void TakeSnapshot(UndoHistory& history, const GameState& game);
+void ResetHistory(UndoHistory& history);
+bool CanUndo(const UndoHistory& history);  // the Undo command's enable state
+bool CanRedo(const UndoHistory& history);  // the Redo command's enable state
 // The commands, with their own preconditions (nothing held, history present).
 void Undo(Board& board, Host& host);
 void Redo(Board& board, Host& host);

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "base/status.h"
 #include "engine/board.h"
 
 namespace tarnwick {
@@ -36,5 +37,9 @@ class Host {
   // Post the Restart command: it runs after the current event has been handled.
   virtual void PostRestart() = 0;
 };
+
+// Shows a failed status's message as its kind asks: a script error without an icon, a
+// file error with the error icon, a refusal as information. Nothing for an ok status.
+void ShowStatus(Host& host, const Status& status);
 
 }  // namespace tarnwick

@@ -121,9 +121,9 @@ const IniFile::Impl::Entry* IniFile::Impl::Find(std::string_view section,
   return &*e;
 }
 
-bool IniFile::Load(const std::string& path) {
+bool IniFile::Load(const std::filesystem::path& path) {
   impl_.reset();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
   if (file == nullptr) return false;
   std::string contents;
   char chunk[65536];

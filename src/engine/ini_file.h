@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ class IniFile {
   static constexpr size_t kMaxValue = 4095;
 
   // Reads and parses a file; false when it cannot be read (the IniFile is then empty).
-  bool Load(const std::string& path);
+  bool Load(const std::filesystem::path& path);
   // Parses text already in memory.
   void Parse(std::string_view text);
 

@@ -26,7 +26,7 @@ bool TableauRankHolds(RankRule rule, const Card& lower, const Card& upper, bool 
   }
 }
 
-bool CanPutOnTableau(const Board& board, const BoardObject& object, const Card* group, int h) {
+bool CanPutOnTableau(const GameState& game, const BoardObject& object, const Card* group, int h) {
   int n = CountCards(object);
   if (object.cardsMax != 0 && n + h > object.cardsMax) return false;
   if (n == 0) {
@@ -36,7 +36,7 @@ bool CanPutOnTableau(const Board& board, const BoardObject& object, const Card* 
   }
   const Card& top = object.cards[n - 1];
   if (!top.IsFaceUp()) return object.putOnFaceDown;
-  if (!TableauRankHolds(object.ruleOfRankPut, top, group[0], board.cardsWrapOnTableau)) {
+  if (!TableauRankHolds(object.ruleOfRankPut, top, group[0], game.cardsWrapOnTableau)) {
     return false;
   }
   return SuitRuleHolds(object.ruleOfPut, group[0], top);
@@ -95,12 +95,12 @@ bool SuitRuleHolds(SuitRule rule, const Card& a, const Card& b) {
   }
 }
 
-bool CanTakeRun(const Board& board, const BoardObject& object, int k) {
+bool CanTakeRun(const GameState& game, const BoardObject& object, int k) {
   int n = CountCards(object);
   if (k < 1 || k > n) return false;
   if (object.maxMove != 0 && k > object.maxMove) return false;
   // An Ace and a King may always meet in a run that goes both ways.
-  bool wrap = board.cardsWrapOnTableau || object.ruleOfRankTake == RankRule::kAscendingOrDescending;
+  bool wrap = game.cardsWrapOnTableau || object.ruleOfRankTake == RankRule::kAscendingOrDescending;
   for (int i = n - k; i + 1 < n; ++i) {
     const Card& lower = object.cards[i];
     const Card& upper = object.cards[i + 1];
@@ -110,13 +110,13 @@ bool CanTakeRun(const Board& board, const BoardObject& object, int k) {
   return true;
 }
 
-bool CanPut(const Board& board, const BoardObject& object, const Card* group, int h) {
+bool CanPut(const GameState& game, const BoardObject& object, const Card* group, int h) {
   if (object.isDisabled || h < 1) return false;
   switch (object.type) {
     case ObjectType::kFoundation:
       return CanPutOnFoundation(object, group, h);
     case ObjectType::kTableau:
-      return CanPutOnTableau(board, object, group, h);
+      return CanPutOnTableau(game, object, group, h);
     case ObjectType::kCell:
       return h == 1 && object.cards[0].rank == 0;
     case ObjectType::kReserve:

@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 bool IsObjectSlot(const Board& board, int slot) {
-  return slot >= 0 && slot < board.objectCount && slot < kMaxObjects;
+  return slot >= 0 && slot < board.game.objectCount && slot < kMaxObjects;
 }
 
 // Removes and returns the top card; an empty slot when the pile is empty.
@@ -35,37 +35,37 @@ void MoveTopCardFaceUp(BoardObject& from, BoardObject& to) {
 // Lifts without looking at isDisabled: a press on any waste lifts from the game's first
 // waste, whose own state does not matter.
 bool LiftFrom(Board& board, Host& host, int slot, int count, int fromSlot, Point grab) {
-  BoardObject& object = board.objects[slot];
+  BoardObject& object = board.game.objects[slot];
   int n = CountCards(object);
   if (n == 0) return false;
   switch (object.type) {
     case ObjectType::kWaste:
     case ObjectType::kCell:
-      board.dragCards[0] = PopTop(object);
+      board.drag.dragCards[0] = PopTop(object);
       break;
     case ObjectType::kFoundation:
       if (!object.isTopCardAvailable) return false;
-      board.dragCards[0] = PopTop(object);
+      board.drag.dragCards[0] = PopTop(object);
       break;
     case ObjectType::kTableau: {
       // A face-down top card is turned, never lifted, and the run must be open.
       if (!object.cards[n - 1].IsFaceUp()) return false;
-      if (count > ComputeOpenRun(object).run || !CanTakeRun(board, object, count)) return false;
-      std::copy(object.cards + n - count, object.cards + n, board.dragCards);
+      if (count > ComputeOpenRun(object).run || !CanTakeRun(board.game, object, count)) return false;
+      std::copy(object.cards + n - count, object.cards + n, board.drag.dragCards);
       std::fill(object.cards + n - count, object.cards + n, Card{});
       break;
     }
     case ObjectType::kReserve:
       if (!object.cards[n - 1].IsFaceUp() || fromSlot < 0 || fromSlot >= n) return false;
       if (object.takeOnlyTopCard && fromSlot != n - 1) return false;
-      board.dragCards[0] = TakeCardAt(object, fromSlot);
+      board.drag.dragCards[0] = TakeCardAt(object, fromSlot);
       break;
     default:
       return false;
   }
-  board.dragSource = slot;
-  board.grabOffset = grab;
-  board.isMouseHeld = true;
+  board.drag.dragSource = slot;
+  board.drag.grabOffset = grab;
+  board.drag.isMouseHeld = true;
   host.InvalidateBoardArea();
   return true;
 }
@@ -76,16 +76,16 @@ Point Offset(Point point, const Rect& rect) {
 
 // What a press at `point` does to one object under it; true when it lifted cards.
 bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point point) {
-  BoardObject& object = board.objects[slot];
+  BoardObject& object = board.game.objects[slot];
   int n = CountCards(object);
   switch (object.type) {
     case ObjectType::kStock:
       ClickStock(board, host, slot);
       return false;
     case ObjectType::kWaste: {
-      int waste = FindFirstObjectOfType(board, ObjectType::kWaste);
+      int waste = FindFirstObjectOfType(board.game, ObjectType::kWaste);
       if (waste < 0) return false;
-      Point grab = Offset(point, ActiveRect(board, board.objects[waste]));
+      Point grab = Offset(point, ActiveRect(board.layout, board.game.objects[waste]));
       return LiftFrom(board, host, waste, 1, 0, grab);
     }
     case ObjectType::kFoundation:
@@ -97,11 +97,11 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
         TurnTopCard(board, host, slot);
         return false;
       }
-      int k = TakeCountAt(board, object, point);
+      int k = TakeCountAt(board.layout, object, point);
       Point grab = Offset(point, active);
       // Measured from the first lifted card, below the open cards that stay behind.
       if (object.pileDirection == PileDirection::kDown) {
-        grab.y -= (ComputeOpenRun(object).run - k) * board.verticalStep;
+        grab.y -= (ComputeOpenRun(object).run - k) * board.layout.verticalStep;
       }
       return LiftFrom(board, host, slot, k, 0, grab);
     }
@@ -111,9 +111,9 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
         TurnTopCard(board, host, slot);
         return false;
       }
-      int p = TakeCountAt(board, object, point);
+      int p = TakeCountAt(board.layout, object, point);
       Point grab = Offset(point, active);
-      if (!object.takeOnlyTopCard && !object.isCompact) grab.y -= p * board.verticalStep;
+      if (!object.takeOnlyTopCard && !object.isCompact) grab.y -= p * board.layout.verticalStep;
       return LiftFrom(board, host, slot, 1, p, grab);
     }
     default:
@@ -126,21 +126,21 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
 void DealToSubstitutes(Board& board, Host& host, BoardObject& stock) {
   if (stock.cards[0].rank == 0) return;
   if (stock.putToEmpty == PutToEmpty::kNo) {
-    for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-      const BoardObject& object = board.objects[slot];
+    for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+      const BoardObject& object = board.game.objects[slot];
       if (object.isWaste && object.cards[0].rank == 0) {
         host.Beep();
         return;
       }
     }
   }
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    BoardObject& object = board.objects[slot];
+  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+    BoardObject& object = board.game.objects[slot];
     if (!object.isWaste || stock.cards[0].rank == 0) continue;
     if (object.cards[0].rank == 0 && stock.putToEmpty == PutToEmpty::kSkip) continue;
     MoveTopCardFaceUp(stock, object);
   }
-  TakeSnapshot(board);
+  TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
 }
 
@@ -158,7 +158,7 @@ void Redial(Board& board, Host& host, BoardObject& stock, BoardObject& waste) {
   int n = CountCards(waste);
   for (int k = 0; k < n; ++k) stock.cards[k] = waste.cards[n - 1 - k];
   ClearPile(waste);
-  TakeSnapshot(board);
+  TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
 }
 
@@ -170,14 +170,14 @@ void DealToWaste(Board& board, Host& host, BoardObject& stock, BoardObject& wast
     card.flag = true;  // the latest click's cards form the waste's fan
     PushCard(waste, card);
   }
-  TakeSnapshot(board);
+  TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
 }
 
 // Moves the top card of `giver` into the empty `object`; false when giver is empty.
 bool FillFrom(Board& board, BoardObject& object, int giver) {
-  if (!IsObjectSlot(board, giver) || board.objects[giver].cards[0].rank == 0) return false;
-  MoveTopCardFaceUp(board.objects[giver], object);
+  if (!IsObjectSlot(board, giver) || board.game.objects[giver].cards[0].rank == 0) return false;
+  MoveTopCardFaceUp(board.game.objects[giver], object);
   return true;
 }
 
@@ -193,40 +193,40 @@ Card TakeCardAt(BoardObject& object, int slot) {
 
 void PressBoard(Board& board, Host& host, Point point) {
   // A second group would overwrite the held one.
-  if (!board.isGameLoaded || HoldsCards(board)) return;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& object = board.objects[slot];
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = board.game.objects[slot];
     if (object.isDisabled) continue;
-    Rect active = ActiveRect(board, object);
+    Rect active = ActiveRect(board.layout, object);
     if (!active.Contains(point)) continue;
     // Once cards are lifted the press is finished; objects further on do not act on it.
     if (PressObject(board, host, slot, active, point)) {
-      board.cursorPos = point;
+      board.drag.cursorPos = point;
       break;
     }
   }
-  EvaluateEvents(board);
+  EvaluateEvents(board.game, board.drag);
 }
 
 void ReleaseBoard(Board& board, Host& host, Point point) {
-  if (!board.isGameLoaded || !HoldsCards(board)) return;
+  if (!board.game.isGameLoaded || !HoldsCards(board.drag)) return;
   DropHeldCards(board, host, FindDropTarget(board, point));
 }
 
 int FindDropTarget(const Board& board, Point point) {
-  int h = CountCards(board.dragCards);
+  int h = CountCards(board.drag.dragCards);
   if (h == 0) return -1;
   Rect dragged;
-  dragged.left = point.x - board.grabOffset.x;
-  dragged.top = point.y - board.grabOffset.y;
-  dragged.right = dragged.left + board.cardWidth;
-  dragged.bottom = dragged.top + board.cardHeight;
+  dragged.left = point.x - board.drag.grabOffset.x;
+  dragged.top = point.y - board.drag.grabOffset.y;
+  dragged.right = dragged.left + board.layout.cardWidth;
+  dragged.bottom = dragged.top + board.layout.cardHeight;
   int best = -1;
   int64_t bestOverlap = 0;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& object = board.objects[slot];
-    if (!CanPut(board, object, board.dragCards, h)) continue;
-    Rect target = DropTargetRect(board, object);
+  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = board.game.objects[slot];
+    if (!CanPut(board.game, object, board.drag.dragCards, h)) continue;
+    Rect target = DropTargetRect(board.layout, object);
     int64_t width = std::min(dragged.right, target.right) - std::max(dragged.left, target.left);
     int64_t height = std::min(dragged.bottom, target.bottom) - std::max(dragged.top, target.top);
     if (width <= 0 || height <= 0) continue;
@@ -240,21 +240,21 @@ int FindDropTarget(const Board& board, Point point) {
 }
 
 void ClickStock(Board& board, Host& host, int stockSlot) {
-  if (!IsObjectSlot(board, stockSlot) || board.objects[stockSlot].type != ObjectType::kStock) return;
-  BoardObject& stock = board.objects[stockSlot];
-  int waste = FindFirstObjectOfType(board, ObjectType::kWaste);
+  if (!IsObjectSlot(board, stockSlot) || board.game.objects[stockSlot].type != ObjectType::kStock) return;
+  BoardObject& stock = board.game.objects[stockSlot];
+  int waste = FindFirstObjectOfType(board.game, ObjectType::kWaste);
   if (waste < 0) {
     DealToSubstitutes(board, host, stock);
   } else if (stock.cards[0].rank == 0) {
-    Redial(board, host, stock, board.objects[waste]);
+    Redial(board, host, stock, board.game.objects[waste]);
   } else {
-    DealToWaste(board, host, stock, board.objects[waste]);
+    DealToWaste(board, host, stock, board.game.objects[waste]);
   }
 }
 
 void TurnTopCard(Board& board, Host& host, int slot) {
   if (!IsObjectSlot(board, slot)) return;
-  BoardObject& object = board.objects[slot];
+  BoardObject& object = board.game.objects[slot];
   int n = CountCards(object);
   if ((object.type != ObjectType::kTableau && object.type != ObjectType::kReserve) || n == 0 ||
       object.cards[n - 1].IsFaceUp()) {
@@ -262,32 +262,32 @@ void TurnTopCard(Board& board, Host& host, int slot) {
   }
   object.cards[n - 1].side = Side::kFaceUp;
   host.InvalidateBoardArea();
-  TakeSnapshot(board);
+  TakeSnapshot(board.history, board.game);
 }
 
 bool LiftCards(Board& board, Host& host, int slot, int count, int fromSlot, Point grab) {
-  if (!board.isGameLoaded || HoldsCards(board) || !IsObjectSlot(board, slot) ||
-      board.objects[slot].isDisabled) {
+  if (!board.game.isGameLoaded || HoldsCards(board.drag) || !IsObjectSlot(board, slot) ||
+      board.game.objects[slot].isDisabled) {
     return false;
   }
   return LiftFrom(board, host, slot, count, fromSlot, grab);
 }
 
 bool DropHeldCards(Board& board, Host& host, int target) {
-  int h = CountCards(board.dragCards);
-  if (h == 0 || !IsObjectSlot(board, board.dragSource)) return false;
+  int h = CountCards(board.drag.dragCards);
+  if (h == 0 || !IsObjectSlot(board, board.drag.dragSource)) return false;
   bool counts =
-      IsObjectSlot(board, target) && CanPut(board, board.objects[target], board.dragCards, h);
-  if (!counts) target = board.dragSource;
-  BoardObject& pile = board.objects[target];
+      IsObjectSlot(board, target) && CanPut(board.game, board.game.objects[target], board.drag.dragCards, h);
+  if (!counts) target = board.drag.dragSource;
+  BoardObject& pile = board.game.objects[target];
   for (int k = 0; k < h; ++k) {
-    Card card = board.dragCards[k];
+    Card card = board.drag.dragCards[k];
     card.side = Side::kFaceUp;  // also a card lifted face down from a reserve
     PushCard(pile, card);
   }
-  std::fill(std::begin(board.dragCards), std::end(board.dragCards), Card{});
+  std::fill(std::begin(board.drag.dragCards), std::end(board.drag.dragCards), Card{});
   AutoFillSource(board);
-  EvaluateEvents(board);
+  EvaluateEvents(board.game, board.drag);
   if (pile.type == ObjectType::kFoundation) {
     if (pile.foundationRuleOfPut == FoundationPutRule::kSuite) {
       // A completed suit shows its King on top.
@@ -299,23 +299,23 @@ bool DropHeldCards(Board& board, Host& host, int target) {
     CheckWin(board, host);
   }
   // A won game has been cleared and its history emptied; it records nothing more.
-  if (counts && board.isGameLoaded) TakeSnapshot(board);
+  if (counts && board.game.isGameLoaded) TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
   return counts;
 }
 
 void AutoFillSource(Board& board) {
-  if (!IsObjectSlot(board, board.dragSource)) return;
-  BoardObject& object = board.objects[board.dragSource];
+  if (!IsObjectSlot(board, board.drag.dragSource)) return;
+  BoardObject& object = board.game.objects[board.drag.dragSource];
   if (object.cards[0].rank != 0) return;
   AutoFillFrom source = object.autoFillEmptySpace;
   if (source != AutoFillFrom::kNone) {
     bool stockFirst = source == AutoFillFrom::kStockThenWaste;
     ObjectType preferred = stockFirst ? ObjectType::kStock : ObjectType::kWaste;
     ObjectType fallback = stockFirst ? ObjectType::kWaste : ObjectType::kStock;
-    int giver = FindFirstObjectOfType(board, preferred);
+    int giver = FindFirstObjectOfType(board.game, preferred);
     if (giver >= 0 && !FillFrom(board, object, giver)) {
-      FillFrom(board, object, FindFirstObjectOfType(board, fallback));
+      FillFrom(board, object, FindFirstObjectOfType(board.game, fallback));
     }
   }
   if (object.cards[0].rank != 0) return;

@@ -8,8 +8,8 @@ namespace {
 constexpr const char kDisabledText[] =
     " The current object is disabled, see rules for more information.";
 
-bool HasObjectOfType(const Board& board, ObjectType type) {
-  return FindFirstObjectOfType(board, type) >= 0;
+bool HasObjectOfType(const GameState& game, ObjectType type) {
+  return FindFirstObjectOfType(game, type) >= 0;
 }
 
 // "(maximum 1 card in the pile)" has no leading blank, unlike the plural form.
@@ -18,14 +18,14 @@ std::string MaximumCardsWords(int32_t count) {
   return " (maximum " + std::to_string(count) + " cards in the pile)";
 }
 
-std::string DescribeStock(const Board& board, const BoardObject& stock) {
+std::string DescribeStock(const GameState& game, const BoardObject& stock) {
   // What the stock deals to: the first WASTE, else the kinds of waste substitutes.
   const BoardObject* waste = nullptr;
   bool toTableau = false;
   bool toFoundation = false;
   bool toReserve = false;
-  for (int slot = 0; slot < board.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& object = board.objects[slot];
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
     if (!object.isWaste) continue;
     if (object.type == ObjectType::kWaste && waste == nullptr) waste = &object;
     toTableau |= object.type == ObjectType::kTableau;
@@ -110,7 +110,7 @@ std::string DescribeTableau(const BoardObject& object) {
 }
 
 // The reserve's kind is set only when it can still be played from or to.
-std::string DescribeReserve(const Board& board, const BoardObject& object, std::string* kind) {
+std::string DescribeReserve(const GameState& game, const BoardObject& object, std::string* kind) {
   std::string text;
   if (object.sequence == Sequence::kDescending) text += "Build in descending sequence. ";
   if (object.sequence == Sequence::kAscendingOrDescending) text += "Build in ascending or descending sequence. ";
@@ -120,7 +120,7 @@ std::string DescribeReserve(const Board& board, const BoardObject& object, std::
   if (object.cards[0].rank != 0 || object.startRank != kRankNoneStored) {
     *kind = "Reserve";
     text += object.takeOnlyTopCard ? "Move top card " : "Move any card ";
-    text += Destinations(board, object);
+    text += Destinations(game, object);
   }
   if (object.takeOnlyTopCard) text += "Only a top card available for play. ";
   return text;
@@ -128,14 +128,15 @@ std::string DescribeReserve(const Board& board, const BoardObject& object, std::
 
 }  // namespace
 
-ObjectDescription DescribeObjectUnderCursor(const Board& board) {
+ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
+                                            Point cursor) {
   ObjectDescription description;
-  int limit = board.objectCount < kMaxObjects ? board.objectCount : kMaxObjects;
+  int limit = game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
   const BoardObject* found = nullptr;
   // The highest-numbered object wins where active rectangles overlap.
   for (int slot = limit - 1; slot >= 0 && found == nullptr; --slot) {
-    if (ActiveRect(board, board.objects[slot]).Contains(board.cursorPos))
-      found = &board.objects[slot];
+    if (ActiveRect(layout, game.objects[slot]).Contains(cursor))
+      found = &game.objects[slot];
   }
   if (found == nullptr) return description;
   const BoardObject& object = *found;
@@ -143,12 +144,12 @@ ObjectDescription DescribeObjectUnderCursor(const Board& board) {
   switch (object.type) {
     case ObjectType::kStock:
       description.kind = "Stock";
-      description.hint = DescribeStock(board, object);
+      description.hint = DescribeStock(game, object);
       break;
     case ObjectType::kWaste:
       if (n > 0) {
         description.kind = "Waste";
-        description.hint = "Move a top card " + Destinations(board, object);
+        description.hint = "Move a top card " + Destinations(game, object);
       }
       break;
     case ObjectType::kFoundation:
@@ -163,10 +164,10 @@ ObjectDescription DescribeObjectUnderCursor(const Board& board) {
       break;
     case ObjectType::kCell:
       description.kind = "Cell";
-      description.hint = "Move a card " + Destinations(board, object);
+      description.hint = "Move a card " + Destinations(game, object);
       break;
     case ObjectType::kReserve:
-      description.hint = DescribeReserve(board, object, &description.kind);
+      description.hint = DescribeReserve(game, object, &description.kind);
       break;
     default:
       break;
@@ -216,25 +217,25 @@ std::string RankWord(int32_t rank) {
   return kNames[rank - 1];
 }
 
-std::string Destinations(const Board& board, const BoardObject& object) {
+std::string Destinations(const GameState& game, const BoardObject& object) {
   std::string text;
-  if (HasObjectOfType(board, ObjectType::kFoundation)) text += "to the foundation or ";
-  int tableau = FindFirstObjectOfType(board, ObjectType::kTableau);
-  if (tableau >= 0 && board.objects[tableau].autoFillEmptySpace == AutoFillFrom::kNone) {
+  if (HasObjectOfType(game, ObjectType::kFoundation)) text += "to the foundation or ";
+  int tableau = FindFirstObjectOfType(game, ObjectType::kTableau);
+  if (tableau >= 0 && game.objects[tableau].autoFillEmptySpace == AutoFillFrom::kNone) {
     text += "to the tableau or ";
   }
-  int cell = FindFirstObjectOfType(board, ObjectType::kCell);
+  int cell = FindFirstObjectOfType(game, ObjectType::kCell);
   if (object.type != ObjectType::kCell && cell >= 0 &&
-      board.objects[cell].autoFillEmptySpace == AutoFillFrom::kNone) {
+      game.objects[cell].autoFillEmptySpace == AutoFillFrom::kNone) {
     text += "to the cell or ";
   }
   if (text.size() >= 4) text.replace(text.size() - 4, 4, ".");
   if (object.autoFillEmptySpace == AutoFillFrom::kStockThenWaste) {
     text += " Space will be filled from the stock";
-    text += HasObjectOfType(board, ObjectType::kWaste) ? " or the waste." : ".";
+    text += HasObjectOfType(game, ObjectType::kWaste) ? " or the waste." : ".";
   } else if (object.autoFillEmptySpace == AutoFillFrom::kWasteThenStock) {
     text += " Space will be filled from the waste";
-    text += HasObjectOfType(board, ObjectType::kStock) ? " or the stock." : ".";
+    text += HasObjectOfType(game, ObjectType::kStock) ? " or the stock." : ".";
   }
   text += " ";
   return text;

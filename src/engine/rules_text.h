@@ -14,9 +14,10 @@ struct ObjectDescription {
   std::string hint;   // part 2: how the object plays, or that it is disabled
 };
 
-// Describes the highest-numbered object whose ActiveRect contains board.cursorPos;
-// three empty texts when there is none.
-ObjectDescription DescribeObjectUnderCursor(const Board& board);
+// Describes the highest-numbered object whose ActiveRect contains cursor; three empty
+// texts when there is none.
+ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
+                                            Point cursor);
 
 // The pieces the hints are made of; an unknown code gives the empty text.
 std::string SuitWords(SuitRule rule);      // "alternative color", ...
@@ -24,6 +25,6 @@ std::string RankRuleWords(RankRule rule);  // "Build down in", ...
 std::string RankWord(int32_t rank);       // 1..13: "Ace" .. "King"
 // Where a card taken from object may go ("to the foundation or to the cell."), and how
 // its emptied space is filled, ending in a blank.
-std::string Destinations(const Board& board, const BoardObject& object);
+std::string Destinations(const GameState& game, const BoardObject& object);
 
 }  // namespace tarnwick

@@ -31,53 +31,46 @@ constexpr int kMaxEventObjects = kMaxObjects;
 
 // ---- [MAIN] --------------------------------------------------------------------------
 
-bool ReadMain(Board& board, Host& host, const IniFile& ini) {
+Status ReadMain(GameState& game, Random& random, const IniFile& ini) {
   std::string name = ini.GetString(kMain, "NAME", "");
   if (name.empty()) {
-    ShowKeyError(host, "NAME", kMain, " is absent!");
-    return false;
+    return KeyError("NAME", kMain, " is absent!");
   }
-  board.name = TextBuffer(name);
+  game.name = TextBuffer(name);
 
   int32_t objects = ini.GetInt(kMain, "OBJECTS", -1);
   if (objects == -1) {
-    ShowKeyError(host, "OBJECTS", kMain, " not found!");
-    return false;
+    return KeyError("OBJECTS", kMain, " not found!");
   }
   if (objects < 1 || objects > kMaxScriptObjects) {
-    ShowScriptError(host, "OBJECTS value in section MAIN incorrect!");
-    return false;
+    return Status::ScriptError("OBJECTS value in section MAIN incorrect!");
   }
-  board.objectCount = objects;
+  game.objectCount = objects;
 
   int32_t decks = ini.GetInt(kMain, "AMOUNT_DECKS", 1);
   if (decks != 1 && decks != 2) {
-    ShowKeyError(host, "AMOUNT_DECKS", kMain, " is incorrect (must to be 1 or 2)!");
-    return false;
+    return KeyError("AMOUNT_DECKS", kMain, " is incorrect (must to be 1 or 2)!");
   }
-  board.amountDecks = decks;
+  game.amountDecks = decks;
 
   int32_t suits = 0;
   if (!MatchKeyword(keywords::kSuitSets, ini.GetString(kMain, "SUITS", "USUAL"), suits)) {
-    ShowKeyError(host, "SUITS", kMain, " is incorrect!");
-    return false;
+    return KeyError("SUITS", kMain, " is incorrect!");
   }
-  BuildDeck(board, static_cast<SuitSet>(suits));
-  ShuffleDeck(board);
+  BuildDeck(game, static_cast<SuitSet>(suits));
+  ShuffleDeck(game, random);
 
   if (!MatchKeyword(keywords::kYesNo, ini.GetString(kMain, "CARDS WRAP ON TABLEAU", "NO"),
-                    board.cardsWrapOnTableau)) {
-    ShowKeyError(host, "CARDS WRAP ON TABLEAU", kMain, " is incorrect!");
-    return false;
+                    game.cardsWrapOnTableau)) {
+    return KeyError("CARDS WRAP ON TABLEAU", kMain, " is incorrect!");
   }
 
   int32_t helpId = ini.GetInt(kMain, "HELP_ID", 0);
   if (helpId == 0) {
-    ShowKeyError(host, "HELP_ID", kMain, " is incorrect (must to be 1 or high)!");
-    return false;
+    return KeyError("HELP_ID", kMain, " is incorrect (must to be 1 or high)!");
   }
-  board.helpId = helpId;
-  return true;
+  game.helpId = helpId;
+  return Status::Ok();
 }
 
 // ---- Checks across objects -----------------------------------------------------------
@@ -89,134 +82,122 @@ struct ObjectCensus {
 
 // A base card is written into the bottom slot, so an object that wishes one must be dealt
 // cards and must not hold start cards or a put-first fill that the base card would replace.
-bool CheckObjectsTogether(const Board& board, Host& host, ObjectCensus& census) {
-  for (int i = 0; i < board.objectCount; ++i) {
-    const BoardObject& object = board.objects[i];
+Status CheckObjectsTogether(const GameState& game, ObjectCensus& census) {
+  for (int i = 0; i < game.objectCount; ++i) {
+    const BoardObject& object = game.objects[i];
     if (object.type == ObjectType::kStock) ++census.stocks;
     if (object.type == ObjectType::kWaste || object.isWaste) ++census.wasteTargets;
     if (!object.putBaseCard) continue;
     if (object.amountCards == 0) {
-      ShowObjectError(host, i, "No card for put base card!");
-      return false;
+      return ObjectError(i, "No card for put base card!");
     }
     if (object.startCards[0].rank != 0 || object.isPutFirst) {
-      ShowObjectError(host, i, "Base card can not be combined with start cards or IS_PUT_FIRST!");
-      return false;
+      return ObjectError(i, "Base card can not be combined with start cards or IS_PUT_FIRST!");
     }
   }
   if (census.stocks > 1) {
-    ShowScriptError(host, "Found more than 1 STOCK object");
-    return false;
+    return Status::ScriptError("Found more than 1 STOCK object");
   }
-  return true;
+  return Status::Ok();
 }
 
 // Without a stock the objects must take the whole deck; with one, something must receive
 // its deals.
-bool CheckDeckBalance(const Board& board, Host& host, const ObjectCensus& census) {
+Status CheckDeckBalance(const GameState& game, const ObjectCensus& census) {
   if (census.stocks == 0) {
     int wanted = 0;
-    for (int i = 0; i < board.objectCount; ++i) {
-      wanted += board.objects[i].amountCards + CountCards(board.objects[i]);
+    for (int i = 0; i < game.objectCount; ++i) {
+      wanted += game.objects[i].amountCards + CountCards(game.objects[i]);
     }
-    if (wanted != board.amountDecks * kCardsPerDeck) {
-      ShowScriptError(host, "STOCK object not found!");
-      return false;
+    if (wanted != game.amountDecks * kCardsPerDeck) {
+      return Status::ScriptError("STOCK object not found!");
     }
   } else if (census.wasteTargets == 0) {
-    ShowScriptError(host, "WASTE object not found!");
-    return false;
+    return Status::ScriptError("WASTE object not found!");
   }
-  return true;
+  return Status::Ok();
 }
 
 // ---- Events --------------------------------------------------------------------------
 
 // Events are read until the first EVENT_e_TYPE that names no event type; every target
 // starts disabled until the first evaluation.
-bool ReadEvents(Board& board, Host& host, const IniFile& ini) {
+Status ReadEvents(GameState& game, const IniFile& ini) {
   for (int e = 1; e <= kMaxEvents; ++e) {
-    ObjectEvent& event = board.events[e - 1];
+    ObjectEvent& event = game.events[e - 1];
     std::string type = ini.GetString(kMain, NumberedKey("EVENT_", e, "_TYPE"), "");
-    if (!MatchKeyword(keywords::kEventTypes, type, event.type)) return true;
+    if (!MatchKeyword(keywords::kEventTypes, type, event.type)) return Status::Ok();
 
     std::string prefix = NumberedKey("EVENT_", e, "_OBJECT_INDEX_");
     int listed = 0;
     for (int j = 1; j <= kMaxEventObjects; ++j) {
       int32_t number = ini.GetInt(kMain, NumberedKey(prefix, j), 0);
       if (number == 0) break;
-      if (number < 1 || number > board.objectCount) {
-        ShowScriptError(host, "Event error! Invalid index.");
-        return false;
+      if (number < 1 || number > game.objectCount) {
+        return Status::ScriptError("Event error! Invalid index.");
       }
       event.objects[j - 1] = number;
       ++listed;
     }
     if (listed == 0) {
-      ShowScriptError(host, "Object index for events not found!");
-      return false;
+      return Status::ScriptError("Object index for events not found!");
     }
 
     int32_t target = ini.GetInt(kMain, NumberedKey("EVENT_", e, "_TARGET_OBJECT_INDEX"), 0);
-    if (target < 1 || target > board.objectCount) {
-      ShowScriptError(host, "Event error! Invalid target index.");
-      return false;
+    if (target < 1 || target > game.objectCount) {
+      return Status::ScriptError("Event error! Invalid target index.");
     }
     event.target = target;
-    board.objects[target - 1].isDisabled = true;
+    game.objects[target - 1].isDisabled = true;
   }
-  return true;
+  return Status::Ok();
 }
 
 // ---- The load ------------------------------------------------------------------------
 
 void ResetBoard(Board& board, Host& host, std::string_view fileName) {
-  for (BoardObject& object : board.objects) object = BoardObject{};
-  for (ObjectEvent& event : board.events) event = ObjectEvent{};
-  for (Card& card : board.dragCards) card = Card{};
-  board.isGameLoaded = false;
-  board.name = TextBuffer();
-  board.scriptName = TextBuffer(ScriptGameName(fileName));
+  for (BoardObject& object : board.game.objects) object = BoardObject{};
+  for (ObjectEvent& event : board.game.events) event = ObjectEvent{};
+  for (Card& card : board.drag.dragCards) card = Card{};
+  board.game.isGameLoaded = false;
+  board.game.name = TextBuffer();
+  board.game.scriptName = TextBuffer(ScriptGameName(fileName));
   host.SetWindowTitle(kProductName);
-  ResetHistory(board);
-  board.stockStep = 1;
+  ResetHistory(board.history);
+  board.layout.stockStep = 1;
 }
 
 void FinishLoad(Board& board, Host& host) {
-  ResetHistory(board);
-  TakeSnapshot(board);
-  board.isGameLoaded = true;
+  ResetHistory(board.history);
+  TakeSnapshot(board.history, board.game);
+  board.game.isGameLoaded = true;
   board.elapsed = ElapsedTime{};
   host.RestartClock();
   host.ShowElapsedTime(board.elapsed);
   TextBuffer title(kProductName);
   title.Append(" [");
-  title.Append(board.name);
+  title.Append(board.game.name);
   title.Append("]");
   host.SetWindowTitle(title.view());
   host.InvalidateBoardArea();
 }
 
-// Everything between the reset and the finish; false at the first rejected value.
-bool ReadAndDeal(Board& board, Host& host, const IniFile& ini) {
-  if (!ReadMain(board, host, ini)) return false;
-  for (int k = 1; k <= board.objectCount; ++k) {
-    if (!ReadObjectSection(board, host, ini, k)) return false;
+// Everything between the reset and the finish; the first rejected value ends it.
+Status ReadAndDeal(Board& board, const IniFile& ini) {
+  GameState& game = board.game;
+  if (Status status = ReadMain(game, board.random, ini); !status.ok()) return status;
+  for (int k = 1; k <= game.objectCount; ++k) {
+    if (Status status = ReadObjectSection(game, board.random, ini, k); !status.ok()) return status;
   }
   ObjectCensus census;
-  return CheckObjectsTogether(board, host, census) && PlaceStartCards(board, host) &&
-         CheckDeckBalance(board, host, census) && DealRemainingCards(board, host) &&
-         ReadEvents(board, host, ini);
+  if (Status status = CheckObjectsTogether(game, census); !status.ok()) return status;
+  if (Status status = PlaceStartCards(game); !status.ok()) return status;
+  if (Status status = CheckDeckBalance(game, census); !status.ok()) return status;
+  if (Status status = DealRemainingCards(game); !status.ok()) return status;
+  return ReadEvents(game, ini);
 }
 
 }  // namespace
-
-std::string ScriptPath(std::string_view fileName) {
-  std::string path(kScriptFolder);
-  path += '/';
-  path += fileName;
-  return path;
-}
 
 std::string_view ScriptGameName(std::string_view fileName) {
   return fileName.substr(0, fileName.size() > kScriptExtension.size()
@@ -224,20 +205,27 @@ std::string_view ScriptGameName(std::string_view fileName) {
                                 : 0);
 }
 
-bool LoadGameScript(Board& board, Host& host, std::string_view fileName) {
+std::filesystem::path ScriptFolder(const std::filesystem::path& dataFolder) {
+  return dataFolder / kScriptFolder;
+}
+
+Status LoadGameScript(Board& board, Host& host, const IniFile& script, std::string_view fileName) {
   ResetBoard(board, host, fileName);
-
-  // A name that could leave Script/ reads as a missing file.
-  IniFile ini;
-  if (IsPlainFileName(fileName)) ini.Load(ScriptPath(fileName));
-
-  if (!ReadAndDeal(board, host, ini)) {
+  if (Status status = ReadAndDeal(board, script); !status.ok()) {
     // A partly read script is no game: nothing of it may be drawn or played.
-    board.objectCount = 0;
-    return false;
+    board.game.objectCount = 0;
+    return status;
   }
   FinishLoad(board, host);
-  return true;
+  return Status::Ok();
+}
+
+Status LoadGameScript(Board& board, Host& host, const std::filesystem::path& scriptFolder,
+                      std::string_view fileName) {
+  // A name that could leave the folder reads as a missing file.
+  IniFile script;
+  if (IsPlainFileName(fileName)) script.Load(scriptFolder / fileName);
+  return LoadGameScript(board, host, script, fileName);
 }
 
 }  // namespace tarnwick

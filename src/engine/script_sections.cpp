@@ -18,11 +18,16 @@ constexpr int kMaskCharacters = 32;
 // Reads the keys of one section and shows the message for a rejected value.
 class SectionReader {
  public:
-  SectionReader(const IniFile& ini, Host& host, std::string section)
-      : ini_(ini), host_(host), section_(std::move(section)) {}
+  SectionReader(const IniFile& ini, std::string section)
+      : ini_(ini), section_(std::move(section)) {}
 
   const std::string& section() const { return section_; }
-  Host& host() const { return host_; }
+  // The first rejected value's error; ok while nothing was rejected.
+  const Status& error() const { return error_; }
+  bool Reject(Status error) const {
+    if (error_.ok()) error_ = std::move(error);
+    return false;
+  }
 
   std::string Text(std::string_view key, std::string_view fallback) const {
     return ini_.GetString(section_, key, fallback);
@@ -33,8 +38,7 @@ class SectionReader {
 
   // "Key K in section S is incorrect!"
   bool Incorrect(std::string_view key) const {
-    ShowKeyError(host_, key, section_, " is incorrect!");
-    return false;
+    return Reject(KeyError(key, section_, " is incorrect!"));
   }
 
   bool IntInRange(std::string_view key, int32_t fallback, int32_t low, int32_t high,
@@ -54,8 +58,8 @@ class SectionReader {
 
  private:
   const IniFile& ini_;
-  Host& host_;
   std::string section_;
+  mutable Status error_;
 };
 
 // PILE_MASK: one bit per character, the last character the lowest bit; every character
@@ -83,8 +87,7 @@ bool ReadAutoFillList(const SectionReader& in, int32_t objectCount, BoardObject&
       text.Append(" in section ");
       text.Append(in.section());
       text.Append(" is invalid!");
-      ShowScriptError(in.host(), text.view());
-      return false;
+      return in.Reject(Status::ScriptError(text.view()));
     }
     object.autoFillObjects[j - 1] = static_cast<uint8_t>(number);
   }
@@ -111,12 +114,13 @@ void ReadStartCards(const SectionReader& in, Random& random, BoardObject& object
   }
 }
 
-bool ReadCommonKeys(const SectionReader& in, Board& board, BoardObject& object) {
+bool ReadCommonKeys(const SectionReader& in, const GameState& game, Random& random,
+                    BoardObject& object) {
   object.isPutFirst = in.Int("IS_PUT_FIRST", 0) != 0;
   object.cardsMax = in.Int("CARDS_MAX", 0);
   object.indexOfBaseObject = in.Int("INDEX_OF_BASE_OBJECT", 0);
-  if (!ReadAutoFillList(in, board.objectCount, object)) return false;
-  ReadStartCards(in, board.random, object);
+  if (!ReadAutoFillList(in, game.objectCount, object)) return false;
+  ReadStartCards(in, random, object);
   object.isDisabled = in.Text("IS_DISABLED", "NO") == "YES";
   object.pileMask = ParsePileMask(in.Text("PILE_MASK", ""));
   if (!in.Keyword("PILE_DIRECTION", "DOWN", keywords::kPileDirections, object.pileDirection)) {
@@ -245,20 +249,15 @@ bool ReadTypeKeys(const SectionReader& in, Random& random, BoardObject& object) 
 
 }  // namespace
 
-bool ReadObjectSection(Board& board, Host& host, const IniFile& ini, int number) {
-  SectionReader in(ini, host, NumberedKey("OBJECT_", number));
-  BoardObject& object = board.objects[number - 1];
-  object = BoardObject{};
+namespace {
 
+bool ReadSection(const SectionReader& in, GameState& game, Random& random, BoardObject& object) {
   // An absent TYPE reads as ERROR, so both are "not found".
   std::string type = in.Text("TYPE", "ERROR");
-  if (type == "ERROR") {
-    ShowKeyError(host, "TYPE", in.section(), " not found!");
-    return false;
-  }
-  if (!ReadCommonKeys(in, board, object)) return false;
+  if (type == "ERROR") return in.Reject(KeyError("TYPE", in.section(), " not found!"));
+  if (!ReadCommonKeys(in, game, random, object)) return false;
   if (!MatchKeyword(keywords::kObjectTypes, type, object.type)) return in.Incorrect("TYPE");
-  if (!ReadTypeKeys(in, board.random, object)) return false;
+  if (!ReadTypeKeys(in, random, object)) return false;
 
   if (!in.IntInRange("X", -1, 0, kMaxCoordinate, object.x) ||
       !in.IntInRange("Y", -1, 0, kMaxCoordinate, object.y)) {
@@ -267,6 +266,16 @@ bool ReadObjectSection(Board& board, Host& host, const IniFile& ini, int number)
   // A waste receives the stock's deals by its type (ReadWaste marked it); it has no key.
   if (object.type == ObjectType::kWaste) return true;
   return in.Keyword("IS_WASTE", "NO", keywords::kYesNo, object.isWaste);
+}
+
+}  // namespace
+
+Status ReadObjectSection(GameState& game, Random& random, const IniFile& ini, int number) {
+  SectionReader in(ini, NumberedKey("OBJECT_", number));
+  BoardObject& object = game.objects[number - 1];
+  object = BoardObject{};
+  ReadSection(in, game, random, object);
+  return in.error();
 }
 
 std::string NumberedKey(std::string_view prefix, int number, std::string_view suffix) {

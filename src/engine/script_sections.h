@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
 #include "engine/board.h"
-#include "engine/host.h"
 #include "engine/ini_file.h"
+#include "engine/random.h"
 
 namespace tarnwick {
 
@@ -14,10 +15,10 @@ namespace tarnwick {
 std::string NumberedKey(std::string_view prefix, int number, std::string_view suffix = {});
 
 // Reads section OBJECT_<number> into slot number - 1: TYPE, the keys every type reads, the
-// keys of its type, then X, Y and IS_WASTE. The first rejected value shows its message
-// and gives false. Start-card CASUAL ranks, random suits and CASUAL base cards draw from
-// board.random in that reading order.
-// REQUIRES: 1 <= number <= board.objectCount <= kMaxScriptObjects.
-bool ReadObjectSection(Board& board, Host& host, const IniFile& ini, int number);
+// keys of its type, then X, Y and IS_WASTE. The first rejected value ends the reading with
+// its error. Start-card CASUAL ranks, random suits and CASUAL base cards draw from random
+// in that reading order.
+// REQUIRES: 1 <= number <= game.objectCount <= kMaxScriptObjects.
+Status ReadObjectSection(GameState& game, Random& random, const IniFile& ini, int number);
 
 }  // namespace tarnwick

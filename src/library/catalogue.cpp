@@ -7,9 +7,8 @@
 #include "library/catalogue.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "base/file_names.h"
+#include "base/folder_listing.h"
 #include "base/leading_digits.h"
 #include "engine/board.h"
 #include "engine/ini_file.h"
@@ -33,32 +32,26 @@ int32_t* CountFor(CatalogueEntry& entry, std::string_view type) {
 
 }  // namespace
 
-void ScanScriptCatalogue(ScriptCatalogue& catalogue) {
+void ScanScriptCatalogue(ScriptCatalogue& catalogue, const fs::path& scriptFolder) {
   if (catalogue.scanned) return;
   catalogue.scanned = true;
-
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator entries(kScriptFolder, error);
-  if (error) return;
-  for (const fs::directory_entry& entry : entries) {
-    std::string name = entry.path().filename().string();
-    if (HasExtension(name, kScriptExtension) && entry.is_regular_file(error)) names.push_back(name);
+  for (const std::string& name : ListScriptFiles(scriptFolder)) {
+    ReadScriptSummary(catalogue, scriptFolder, name);
   }
-  // Ordered by the game names, which the extension would disturb ("A-b" after "A").
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return FileNameLess(ScriptGameName(a), ScriptGameName(b));
-  });
-  for (const std::string& name : names) ReadScriptSummary(catalogue, name);
 }
 
-void ReadScriptSummary(ScriptCatalogue& catalogue, std::string_view fileName) {
+std::vector<std::string> ListScriptFiles(const fs::path& scriptFolder) {
+  return ListFolder(scriptFolder, kScriptExtension, ListOrder::kByStem);
+}
+
+void ReadScriptSummary(ScriptCatalogue& catalogue, const fs::path& scriptFolder,
+                       std::string_view fileName) {
   if (catalogue.entries.size() >= kMaxCatalogueEntries) return;
 
   CatalogueEntry entry;
   entry.name = std::string(ScriptGameName(fileName));
   IniFile script;
-  script.Load(ScriptPath(fileName));
+  script.Load(scriptFolder / fileName);
   entry.decks = ParseLeadingDigits(script.GetString("MAIN", "AMOUNT_DECKS", "1"));
   // No valid script has more objects; the bound keeps a broken count from stalling the scan.
   int32_t objects = std::min(script.GetInt("MAIN", "OBJECTS", -1), kMaxScriptObjects);

@@ -1,12 +1,14 @@
 #include <string>
 
+#include "base/file_names.h"
 #include "engine/ini_file.h"
 #include "engine/script_loader.h"
 #include "library/game_list.h"
 
 namespace tarnwick {
 
-ChoiceOutcome ChooseGame(Board& board, Host& host, std::string_view group,
+ChoiceOutcome ChooseGame(Board& board, Host& host, const std::filesystem::path& scriptFolder,
+                         std::string_view group,
                          const std::vector<GameRow>& rows, int selected,
                          const std::function<void()>& runLayoutPass) {
   if (rows.empty()) {
@@ -17,22 +19,26 @@ ChoiceOutcome ChooseGame(Board& board, Host& host, std::string_view group,
     host.ShowMessage(kSelectGameMessage, MessageIcon::Information);
     return ChoiceOutcome::kRefused;
   }
-  std::string previous = board.currentGame;
-  board.currentGame = rows[selected].name;
-  board.currentGroup = std::string(group);
-  if (board.currentGame == previous) return ChoiceOutcome::kUnchanged;
-  if (!LoadGameScript(board, host, board.currentGame + std::string(kScriptExtension))) {
+  UserProgress& progress = board.progress;
+  std::string previous = progress.currentGame;
+  progress.currentGame = rows[selected].name;
+  progress.currentGroup = std::string(group);
+  if (progress.currentGame == previous) return ChoiceOutcome::kUnchanged;
+  Status loaded = LoadGameScript(board, host, scriptFolder,
+                                 progress.currentGame + std::string(kScriptExtension));
+  if (!loaded.ok()) {
+    ShowStatus(host, loaded);
     return ChoiceOutcome::kLoadFailed;
   }
   runLayoutPass();
   return ChoiceOutcome::kLoaded;
 }
 
-int32_t ReadScriptHelpId(std::string_view name) {
+int32_t ReadScriptHelpId(const std::filesystem::path& scriptFolder, std::string_view name) {
   IniFile script;
   std::string fileName(name);
   fileName += kScriptExtension;
-  script.Load(ScriptPath(fileName));
+  if (IsPlainFileName(fileName)) script.Load(scriptFolder / fileName);
   return script.GetInt("MAIN", "HELP_ID", 0);
 }
 

@@ -10,14 +10,14 @@
 namespace tarnwick {
 
 std::vector<GameRow> ListGroupRows(const ScriptCatalogue& catalogue, std::string_view group,
-                                   const Board& board, const Settings& settings) {
+                                   const UserProgress& progress, const Settings& settings) {
   std::vector<GameRow> rows;
   for (const CatalogueEntry& entry : catalogue.entries) {
-    if (!IsInGroup(entry, group, board, settings)) continue;
+    if (!IsInGroup(entry, group, progress, settings)) continue;
     GameRow row;
     row.name = entry.name;
     row.decks = std::to_string(entry.decks);
-    if (std::optional<BestTime> best = FindBestTime(board, entry.name)) {
+    if (std::optional<BestTime> best = FindBestTime(progress, entry.name)) {
       row.completed = true;
       row.bestTime = FormatBestTime(*best);
     }
@@ -37,10 +37,11 @@ int FindOpeningRow(const std::vector<GameRow>& rows, std::string_view currentGam
   return -1;
 }
 
-bool PrepareFindSimilar(const ScriptCatalogue& catalogue, Board& board, Settings& settings) {
-  int index = FindCatalogueEntry(catalogue, board.currentGame);
+bool PrepareFindSimilar(const ScriptCatalogue& catalogue, UserProgress& progress,
+                        Settings& settings) {
+  int index = FindCatalogueEntry(catalogue, progress.currentGame);
   if (index < 0) return false;
-  board.currentGroup = "Custom";
+  progress.currentGroup = "Custom";
   MatchFilterToEntry(catalogue.entries[index], settings.filters);
   return true;
 }
@@ -55,14 +56,14 @@ bool IsApplyEnabled(const std::vector<GameRow>& rows, int selected, std::string_
   return IsSelectedRow(rows, selected) && rows[selected].name != currentGame;
 }
 
-bool RemoveSelectedGame(Board& board, Host& host, std::string_view group,
+bool RemoveSelectedGame(UserProgress& progress, Host& host, std::string_view group,
                         const std::vector<GameRow>& rows, int selected) {
   if (!IsSelectedRow(rows, selected)) {
     host.ShowMessage(kSelectGameMessage, MessageIcon::Information);
     return false;
   }
   if (!host.AskYesNo(kRemoveQuestion)) return false;
-  return RemoveFromGroupList(board, group, rows[selected].name);
+  return RemoveFromGroupList(progress, group, rows[selected].name);
 }
 
 }  // namespace tarnwick

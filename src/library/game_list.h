@@ -5,6 +5,7 @@
 // them back in; every message goes through the Host, owned by the dialog.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ struct GameRow {
 
 // The rows of group, in catalogue order.
 std::vector<GameRow> ListGroupRows(const ScriptCatalogue& catalogue, std::string_view group,
-                                   const Board& board, const Settings& settings);
+                                   const UserProgress& progress, const Settings& settings);
 
 // The group the dialog opens on: currentGroup when it names a group, else "All".
 std::string_view OpeningGroup(std::string_view currentGroup);
@@ -43,7 +44,8 @@ int FindOpeningRow(const std::vector<GameRow>& rows, std::string_view currentGam
 // Find similar: when the catalogue holds currentGame, makes "Custom" the current group
 // and rewrites the custom filter to match that game; returns false (changing nothing)
 // when it does not.
-bool PrepareFindSimilar(const ScriptCatalogue& catalogue, Board& board, Settings& settings);
+bool PrepareFindSimilar(const ScriptCatalogue& catalogue, UserProgress& progress,
+                        Settings& settings);
 
 // True when selected is the index of one of the rows.
 bool IsSelectedRow(const std::vector<GameRow>& rows, int selected);
@@ -62,16 +64,17 @@ enum class ChoiceOutcome {
 
 // OK and Apply: makes the selected game current (with the group) and loads it when it
 // is not the game being played; runLayoutPass runs after a successful load.
-ChoiceOutcome ChooseGame(Board& board, Host& host, std::string_view group,
+ChoiceOutcome ChooseGame(Board& board, Host& host, const std::filesystem::path& scriptFolder,
+                         std::string_view group,
                          const std::vector<GameRow>& rows, int selected,
                          const std::function<void()>& runLayoutPass);
 
 // Remove: after the player confirms, takes the selected game out of the list the group
 // shows. Returns true when a list changed and the rows must be filled again.
-bool RemoveSelectedGame(Board& board, Host& host, std::string_view group,
+bool RemoveSelectedGame(UserProgress& progress, Host& host, std::string_view group,
                         const std::vector<GameRow>& rows, int selected);
 
-// The help topic of a game: [MAIN] HELP_ID of Script/<name>.txt, 0 when absent.
-int32_t ReadScriptHelpId(std::string_view name);
+// The help topic of a game: [MAIN] HELP_ID of scriptFolder/<name>.txt, 0 when absent.
+int32_t ReadScriptHelpId(const std::filesystem::path& scriptFolder, std::string_view name);
 
 }  // namespace tarnwick

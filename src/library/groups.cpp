@@ -64,13 +64,13 @@ bool IsGroupName(std::string_view name) {
   return std::find(kGroupNames.begin(), kGroupNames.end(), name) != kGroupNames.end();
 }
 
-bool IsInGroup(const CatalogueEntry& entry, std::string_view group, const Board& board,
+bool IsInGroup(const CatalogueEntry& entry, std::string_view group, const UserProgress& progress,
                const Settings& settings) {
   char first = FirstLetterUpper(entry.name);
   if (group.size() == 1 && first != group.front()) return false;
   if (group == "Other" && IsUpperLetter(first)) return false;
-  if (group == "Favorite") return board.favorites.IndexOf(entry.name) >= 0;
-  if (group == "Completed") return board.completed.IndexOf(entry.name) >= 0;
+  if (group == "Favorite") return progress.favorites.IndexOf(entry.name) >= 0;
+  if (group == "Completed") return progress.completed.IndexOf(entry.name) >= 0;
   if (group == "One deck") return entry.decks == 1;
   if (group == "Two decks") return entry.decks == 2;
   if (group == "With cell") return entry.cells != 0;

@@ -17,10 +17,10 @@ extern const std::array<std::string_view, 39> kGroupNames;
 bool IsGroupName(std::string_view name);
 
 // True when entry belongs to group. "Favorite" and "Completed" look the name up in the
-// board's lists (case-sensitive), "Custom" applies the settings' filter, a letter group
+// player's lists (case-sensitive), "Custom" applies the settings' filter, a letter group
 // takes names starting with that letter in either case and "Other" the names that do not
 // start with a letter. "All", "Uncompleted" and unknown names take every entry.
-bool IsInGroup(const CatalogueEntry& entry, std::string_view group, const Board& board,
+bool IsInGroup(const CatalogueEntry& entry, std::string_view group, const UserProgress& progress,
                const Settings& settings);
 
 }  // namespace tarnwick

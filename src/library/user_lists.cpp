@@ -5,47 +5,47 @@
 
 namespace tarnwick {
 
-void AddToFavorites(Board& board, Host& host) {
-  if (!board.isGameLoaded) return;
-  if (board.favorites.count() >= kMaxFavorites) {
+void AddToFavorites(const GameState& game, UserProgress& progress, Host& host) {
+  if (!game.isGameLoaded) return;
+  if (progress.favorites.count() >= kMaxFavorites) {
     host.ShowMessage(kFavoritesFullMessage, MessageIcon::Information);
     return;
   }
-  std::string_view name = board.scriptName.view();
-  if (board.favorites.IndexOf(name) >= 0) {
+  std::string_view name = game.scriptName.view();
+  if (progress.favorites.IndexOf(name) >= 0) {
     std::string message = "The solitaire ";
     message += name;
     message += " already exist in favorite list.";
     host.ShowMessage(message, MessageIcon::Information);
     return;
   }
-  board.favorites.Add(name);
+  progress.favorites.Add(name);
   host.ShowMessage(kFavoriteAddedMessage, MessageIcon::Information);
 }
 
-bool RemoveFromGroupList(Board& board, std::string_view group, std::string_view name) {
+bool RemoveFromGroupList(UserProgress& progress, std::string_view group, std::string_view name) {
   if (group == "Favorite") {
-    int index = board.favorites.IndexOf(name);
+    int index = progress.favorites.IndexOf(name);
     if (index < 0) return false;
-    board.favorites.RemoveAt(index);
+    progress.favorites.RemoveAt(index);
     return true;
   }
   if (group == "Completed") {
-    int index = board.completed.IndexOf(name);
+    int index = progress.completed.IndexOf(name);
     if (index < 0) return false;
-    int count = board.completed.count();
-    std::copy(board.bestTimes + index + 1, board.bestTimes + count, board.bestTimes + index);
-    board.bestTimes[count - 1] = BestTime{};
-    board.completed.RemoveAt(index);
+    int count = progress.completed.count();
+    std::copy(progress.bestTimes + index + 1, progress.bestTimes + count, progress.bestTimes + index);
+    progress.bestTimes[count - 1] = BestTime{};
+    progress.completed.RemoveAt(index);
     return true;
   }
   return false;
 }
 
-std::optional<BestTime> FindBestTime(const Board& board, std::string_view name) {
-  int index = board.completed.IndexOf(name);
+std::optional<BestTime> FindBestTime(const UserProgress& progress, std::string_view name) {
+  int index = progress.completed.IndexOf(name);
   if (index < 0) return std::nullopt;
-  return board.bestTimes[index];
+  return progress.bestTimes[index];
 }
 
 std::string FormatBestTime(const BestTime& time) {

@@ -1,4 +1,4 @@
-// The player's lists on the board: the favourites, and the completed games with their
+// The player's lists: the favourites, and the completed games with their
 // best times (bestTimes[k] belongs to completed entry k).
 #pragma once
 
@@ -19,16 +19,16 @@ inline constexpr std::string_view kFavoriteAddedMessage = "The solitaire is adde
 
 // The Add to favorite command: appends the loaded game's scriptName and says so, or says
 // why not (list full, name already there). Nothing happens while no game is loaded.
-void AddToFavorites(Board& board, Host& host);
+void AddToFavorites(const GameState& game, UserProgress& progress, Host& host);
 
 // Removes the first entry equal to name from the list that group shows ("Favorite" or
 // "Completed"; the best time goes with its completed entry). Later entries move up.
 // Returns false when the group has no list or the name is not in it.
-bool RemoveFromGroupList(Board& board, std::string_view group, std::string_view name);
+bool RemoveFromGroupList(UserProgress& progress, std::string_view group, std::string_view name);
 
 // The best time stored with the first completed entry named name; none when the game was
 // never won.
-std::optional<BestTime> FindBestTime(const Board& board, std::string_view name);
+std::optional<BestTime> FindBestTime(const UserProgress& progress, std::string_view name);
 
 // "hh:mm:ss", two digits at least for each.
 std::string FormatBestTime(const BestTime& time);

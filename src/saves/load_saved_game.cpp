@@ -16,45 +16,45 @@ namespace tarnwick {
 namespace {
 
 // Leaves no game: nothing to draw, and no clock or command that acts on the refused one.
-void ClearBoard(Board& board) {
-  for (BoardObject& object : board.objects) object = BoardObject{};
-  board.objectCount = 0;
-  board.isGameLoaded = false;
+void ClearBoard(GameState& game) {
+  for (BoardObject& object : game.objects) object = BoardObject{};
+  game.objectCount = 0;
+  game.isGameLoaded = false;
 }
 
 }  // namespace
 
-LoadSavedGameResult LoadSavedGame(Board& board, Host& host, std::string_view fileName,
-                                  const std::function<void()>& runLayoutPass) {
+Status LoadSavedGame(Board& board, Host& host, const Folders& folders, std::string_view fileName,
+                     const std::function<void()>& runLayoutPass) {
   // A file that cannot be read names no game, and so no script.
   IniFile file;
-  if (IsPlainFileName(fileName)) file.Load(SavedGamePath(fileName));
+  if (IsPlainFileName(fileName)) file.Load(SavedGamePath(folders.saves, fileName));
   std::string name = file.GetString("MAIN", "NAME", "");
   if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
 
+  const std::filesystem::path scriptFolder = ScriptFolder(folders.data);
   std::string scriptFile = name + std::string(kScriptExtension);
   std::error_code error;
-  if (!IsPlainFileName(name) || !std::filesystem::is_regular_file(ScriptPath(scriptFile), error)) {
-    host.ShowMessage(kScriptNotFoundMessage, MessageIcon::Error);
-    return LoadSavedGameResult::kScriptNotFound;
+  if (!IsPlainFileName(name) || !std::filesystem::is_regular_file(scriptFolder / scriptFile, error)) {
+    return Status::FileError(kScriptNotFoundMessage);
   }
-  if (!LoadGameScript(board, host, scriptFile)) return LoadSavedGameResult::kScriptFailed;
+  if (Status loaded = LoadGameScript(board, host, scriptFolder, scriptFile); !loaded.ok()) {
+    return loaded;
+  }
   runLayoutPass();
-  board.currentGame = name;
+  board.progress.currentGame = name;
 
-  std::string_view fault = ReadSavedPosition(file, board);
-  if (!fault.empty()) {
-    ClearBoard(board);
+  if (Status read = ReadSavedPosition(file, board.game); !read.ok()) {
+    ClearBoard(board.game);
     host.InvalidateClientArea();
-    host.ShowMessage(fault, MessageIcon::Information);
-    return LoadSavedGameResult::kInvalidPosition;
+    return read;
   }
-  EvaluateEvents(board);
+  EvaluateEvents(board.game, board.drag);
   // Undo must not return to the fresh deal that preceded the loaded position.
-  ResetHistory(board);
-  TakeSnapshot(board);
+  ResetHistory(board.history);
+  TakeSnapshot(board.history, board.game);
   host.InvalidateClientArea();
-  return LoadSavedGameResult::kLoaded;
+  return Status::Ok();
 }
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/file_names.h"
+#include "base/folder_listing.h"
 #include "base/safe_file.h"
 #include "saves/save_names.h"
 #include "saves/saved_game_format.h"
@@ -12,29 +13,26 @@ namespace tarnwick {
 
 namespace fs = std::filesystem;
 
-std::string SavedGamePath(std::string_view fileName) {
-  std::string path(kSaveFolder);
-  path += '/';
-  path += fileName;
-  return path;
+fs::path SavedGamePath(const fs::path& savesFolder, std::string_view fileName) {
+  return savesFolder / fileName;
 }
 
-SaveOutcome SaveGameAs(const Board& board, Host& host, std::string_view name) {
-  std::string_view nameError = SaveNameError(name);
-  if (!nameError.empty()) {
-    host.ShowMessage(nameError, MessageIcon::Information);
+SaveOutcome SaveGameAs(const GameState& game, std::string_view gameName, Host& host,
+                       const fs::path& savesFolder, std::string_view name) {
+  if (Status checked = CheckSaveName(name); !checked.ok()) {
+    ShowStatus(host, checked);
     return SaveOutcome::kInvalidName;
   }
   std::string fileName(name);
   fileName += kSavedGameExtension;
-  std::string path = SavedGamePath(fileName);
+  fs::path path = SavedGamePath(savesFolder, fileName);
 
   std::error_code error;
-  fs::create_directory(kSaveFolder, error);
+  fs::create_directories(savesFolder, error);
   if (fs::exists(path, error) && !host.AskYesNo(kOverwriteQuestion)) {
     return SaveOutcome::kNotOverwritten;
   }
-  TextBuffer text = ComposeSavedGameText(board);
+  TextBuffer text = ComposeSavedGameText(game, gameName);
   if (!WriteFileSafely(path, text.view())) {
     host.ShowMessage(kSaveFailedMessage, MessageIcon::Error);
     return SaveOutcome::kFailed;
@@ -43,23 +41,13 @@ SaveOutcome SaveGameAs(const Board& board, Host& host, std::string_view name) {
   return SaveOutcome::kSaved;
 }
 
-std::vector<std::string> ListSavedGames() {
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator entries(kSaveFolder, error);
-  if (error) return names;
-  for (const fs::directory_entry& entry : entries) {
-    std::string name = entry.path().filename().string();
-    if (HasExtension(name, kSavedGameExtension) && entry.is_regular_file(error))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), FileNameLess);
-  return names;
+std::vector<std::string> ListSavedGames(const fs::path& savesFolder) {
+  return ListFolder(savesFolder, kSavedGameExtension, ListOrder::kByFileName);
 }
 
-bool DeleteSavedGame(Host& host, std::string_view fileName) {
+bool DeleteSavedGame(Host& host, const fs::path& savesFolder, std::string_view fileName) {
   std::error_code error;
-  std::string path = SavedGamePath(fileName);
+  fs::path path = SavedGamePath(savesFolder, fileName);
   bool deleted =
       IsPlainFileName(fileName) && !fs::is_directory(path, error) && fs::remove(path, error);
   if (!deleted) host.ShowMessage(kDeleteFailedMessage, MessageIcon::Error);

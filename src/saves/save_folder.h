@@ -1,7 +1,8 @@
-// The folder Save in the working directory, which holds the saved games as <name>.twk:
-// saving under a name, listing and deleting.
+// The saves folder, which holds the saved games as <name>.twk: saving under a name,
+// listing and deleting.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,6 @@
 
 namespace tarnwick {
 
-inline constexpr std::string_view kSaveFolder = "Save";
 inline constexpr std::string_view kSavedGameExtension = ".twk";
 
 inline constexpr std::string_view kOverwriteQuestion = "Warning. File already exist. Overwrite?";
@@ -19,27 +19,30 @@ inline constexpr std::string_view kSavedMessage = "Game saved";
 inline constexpr std::string_view kSaveFailedMessage = "Error operation of save!";
 inline constexpr std::string_view kDeleteFailedMessage = "Error delete file";
 
-// "Save/" + fileName.
-std::string SavedGamePath(std::string_view fileName);
+// savesFolder/fileName; fileName is not checked.
+std::filesystem::path SavedGamePath(const std::filesystem::path& savesFolder,
+                                    std::string_view fileName);
 
 enum class SaveOutcome {
   kSaved,
   kNotOverwritten,  // the file existed and the player kept it
-  kInvalidName,     // the name failed SaveNameError; nothing was written
+  kInvalidName,     // the name failed CheckSaveName; nothing was written
   kFailed,          // the folder or the file could not be written
 };
 
 // The Save command once the player has confirmed a name: creates the folder, asks before
-// replacing an existing file, writes the game on the board to Save/<name>.twk and reports
-// the result through the host. Saving never changes the board.
-SaveOutcome SaveGameAs(const Board& board, Host& host, std::string_view name);
+// replacing an existing file, writes the game, named gameName, to savesFolder/<name>.twk
+// and reports the result through the host. Saving never changes the game.
+SaveOutcome SaveGameAs(const GameState& game, std::string_view gameName, Host& host,
+                       const std::filesystem::path& savesFolder, std::string_view name);
 
-// File names (with extension) of the regular files Save/*.twk, sorted without regard to
-// case; empty when the folder is missing.
-std::vector<std::string> ListSavedGames();
+// File names (with extension) of the regular files savesFolder/*.twk, sorted without
+// regard to case; empty when the folder is missing.
+std::vector<std::string> ListSavedGames(const std::filesystem::path& savesFolder);
 
-// Deletes Save/<fileName> at once; shows the error message and returns false when that
-// fails.
-bool DeleteSavedGame(Host& host, std::string_view fileName);
+// Deletes savesFolder/<fileName> at once; shows the error message and returns false when
+// that fails.
+bool DeleteSavedGame(Host& host, const std::filesystem::path& savesFolder,
+                     std::string_view fileName);
 
 }  // namespace tarnwick

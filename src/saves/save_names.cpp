@@ -33,15 +33,15 @@ std::string DefaultSaveName(std::string_view gameName, std::string_view date) {
   return name.substr(0, kMaxSaveNameLength);
 }
 
-std::string_view SaveNameError(std::string_view name) {
-  if (name.empty()) return kEnterNameMessage;
+Status CheckSaveName(std::string_view name) {
+  if (name.empty()) return Status::Refused(kEnterNameMessage);
   bool forbidden = std::any_of(name.begin(), name.end(),
                                [](char c) { return c == '\0' || IsForbiddenSaveNameCharacter(c); });
   // Without separators and zero bytes the name plus ".twk" is always a file of its own,
   // "." and ".." included ("..twk", "...twk").
-  if (forbidden) return kForbiddenCharacterMessage;
-  if (name.size() > kMaxSaveNameLength) return kNameTooLongMessage;
-  return {};
+  if (forbidden) return Status::Refused(kForbiddenCharacterMessage);
+  if (name.size() > kMaxSaveNameLength) return Status::Refused(kNameTooLongMessage);
+  return Status::Ok();
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
+
 namespace tarnwick {
 
 // The longest name: "Save/" + name + ".twk" stays within a 259-character path.
@@ -21,11 +23,10 @@ bool IsForbiddenSaveNameCharacter(char c);
 
 // "[" gameName "]-[" date "]", every character of the date that is not a decimal digit
 // replaced by "_". A forbidden character in the game name also becomes "_", and a long
-// game name is shortened, so that the default always passes SaveNameError.
+// game name is shortened, so that the default always passes CheckSaveName.
 std::string DefaultSaveName(std::string_view gameName, std::string_view date);
 
-// Why name cannot be used (the message to show while the dialog stays open), or the
-// empty view when it can.
-std::string_view SaveNameError(std::string_view name);
+// Refused, with the message to show while the dialog stays open, when name cannot be used.
+Status CheckSaveName(std::string_view name);
 
 }  // namespace tarnwick

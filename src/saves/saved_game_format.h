@@ -16,14 +16,15 @@
 
 #include <string_view>
 
+#include "base/status.h"
 #include "engine/board.h"
 #include "engine/ini_file.h"
 #include "engine/text_buffer.h"
 
 namespace tarnwick {
 
-// The text for the game on the board, named by board.currentGame.
-TextBuffer ComposeSavedGameText(const Board& board);
+// The text for the game, named gameName (the current game).
+TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName);
 
 // The error messages of reading a saved position.
 inline constexpr std::string_view kUnknownRankMessage = "Error. Unknow rank found";
@@ -31,11 +32,11 @@ inline constexpr std::string_view kUnknownSuitMessage = "Error. Unknow suit foun
 inline constexpr std::string_view kUnknownSideMessage = "Error. Unknow side of card found";
 inline constexpr std::string_view kWrongCardsMessage = "Error. Invalid amount of cards";
 
-// Replaces the cards of every object on a freshly dealt board with those of the file.
+// Replaces the cards of every object of a freshly dealt game with those of the file.
 // The file must hold exactly the cards of the deal (each rank and suit as often), in
-// any places. Returns the empty view on success, else the message of the first fault;
-// the board's piles are then partly replaced and the caller clears the board.
-// REQUIRES: board holds a fresh deal of the game the file names.
-std::string_view ReadSavedPosition(const IniFile& file, Board& board);
+// any places. A fault is refused with the message of the first one; the piles are then
+// partly replaced and the caller clears the board.
+// REQUIRES: game holds a fresh deal of the game the file names.
+Status ReadSavedPosition(const IniFile& file, GameState& game);
 
 }  // namespace tarnwick

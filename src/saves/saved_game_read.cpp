@@ -64,17 +64,17 @@ std::string_view ReadPile(const IniFile& file, const std::string& section, Board
 
 }  // namespace
 
-std::string_view ReadSavedPosition(const IniFile& file, Board& board) {
-  int count = std::min(board.objectCount, kMaxObjects);
+Status ReadSavedPosition(const IniFile& file, GameState& game) {
+  int count = std::min(game.objectCount, kMaxObjects);
   CardTally tally;
-  for (int i = 0; i < count; ++i) tally.Count(board.objects[i], +1);
+  for (int i = 0; i < count; ++i) tally.Count(game.objects[i], +1);
 
   for (int i = 0; i < count; ++i) {
-    std::string_view fault = ReadPile(file, "OBJECT_" + std::to_string(i), board.objects[i]);
-    if (!fault.empty()) return fault;
-    tally.Count(board.objects[i], -1);
+    std::string_view fault = ReadPile(file, "OBJECT_" + std::to_string(i), game.objects[i]);
+    if (!fault.empty()) return Status::Refused(fault);
+    tally.Count(game.objects[i], -1);
   }
-  return tally.IsZero() ? std::string_view() : kWrongCardsMessage;
+  return tally.IsZero() ? Status::Ok() : Status::Refused(kWrongCardsMessage);
 }
 
 }  // namespace tarnwick

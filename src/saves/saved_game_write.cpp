@@ -15,16 +15,16 @@ void AppendCardLine(TextBuffer& text, int j, std::string_view field, int32_t val
 
 }  // namespace
 
-TextBuffer ComposeSavedGameText(const Board& board) {
+TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName) {
   TextBuffer text("[MAIN]");
   text.AppendLineBreak();
   text.Append("NAME = ");
-  text.Append(board.currentGame);
+  text.Append(gameName);
   text.AppendLineBreak();
   text.AppendLineBreak();
 
-  for (int i = 0; i < board.objectCount && i < kMaxObjects; ++i) {
-    const BoardObject& object = board.objects[i];
+  for (int i = 0; i < game.objectCount && i < kMaxObjects; ++i) {
+    const BoardObject& object = game.objects[i];
     text.Append("[OBJECT_");
     text.AppendNumber(i);
     text.Append("]");

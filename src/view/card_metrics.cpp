@@ -40,12 +40,12 @@ CardMetrics ComputeCardMetrics(int32_t cardSize, int32_t cardSet, int32_t typeDy
   return metrics;
 }
 
-void ApplyCardMetrics(Board& board, const CardMetrics& metrics) {
-  board.cardWidth = metrics.width;
-  board.cardHeight = metrics.height;
-  board.gridUnit = metrics.gridUnit;
-  board.verticalStep = metrics.verticalStep;
-  board.horizontalStep = metrics.horizontalStep;
+void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics) {
+  layout.cardWidth = metrics.width;
+  layout.cardHeight = metrics.height;
+  layout.gridUnit = metrics.gridUnit;
+  layout.verticalStep = metrics.verticalStep;
+  layout.horizontalStep = metrics.horizontalStep;
 }
 
 namespace {
@@ -75,11 +75,12 @@ int32_t VerticalExtent(const BoardObject& object, const CardMetrics& m) {
 
 }  // namespace
 
-Size ComputeBoardExtent(const Board& board, const CardMetrics& metrics, int32_t statusBarHeight) {
+Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics,
+                        int32_t statusBarHeight) {
   Size extent;
-  int count = std::clamp(board.objectCount, 0, kMaxObjects);
+  int count = std::clamp(game.objectCount, 0, kMaxObjects);
   for (int i = 0; i < count; ++i) {
-    const BoardObject& object = board.objects[i];
+    const BoardObject& object = game.objects[i];
     extent.width =
         std::max(extent.width, object.x * metrics.gridUnit + HorizontalExtent(object, metrics));
     extent.height =

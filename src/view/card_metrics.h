@@ -22,9 +22,10 @@ constexpr int kCardSetWindows95 = 4;
 
 // cardSize is clamped to 0..2 first; card set 4 has a single size.
 CardMetrics ComputeCardMetrics(int32_t cardSize, int32_t cardSet, int32_t typeDy);
-// Writes the card metrics into the board's layout fields.
-void ApplyCardMetrics(Board& board, const CardMetrics& metrics);
-// The client size the loaded board needs; statusBarHeight is 0 when it is hidden.
-Size ComputeBoardExtent(const Board& board, const CardMetrics& metrics, int32_t statusBarHeight);
+// Writes the card metrics into the layout.
+void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics);
+// The client size the loaded game needs; statusBarHeight is 0 when it is hidden.
+Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics,
+                        int32_t statusBarHeight);
 
 }  // namespace tarnwick

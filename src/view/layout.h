@@ -2,13 +2,13 @@
 // reports. The window owns the real sizes; these functions only decide.
 //
 // A layout pass, as the window runs it:
-//   LayoutPlan plan = PlanLayout(board, settings, env);
+//   LayoutPlan plan = PlanLayout(board.game, settings, env);
 //   if (plan.cardSize != settings.cardSize) { settings.cardSize = plan.cardSize; apply; }
 //   if (plan.clientSize != env.client) resize the client area to plan.clientSize;
 //   env.client = the client size read again;
-//   Point origin = ComputeLayoutOrigin(board, settings, env);
-//   board.originX = origin.x; board.originY = origin.y;
-// where "apply" writes CardMetricsFor(settings) into the board and rebuilds the card
+//   Point origin = ComputeLayoutOrigin(board.game, settings, env);
+//   board.layout.originX = origin.x; board.layout.originY = origin.y;
+// where "apply" writes CardMetricsFor(settings) into the layout and rebuilds the card
 // images. The larger/smaller commands first ask SteppedCardSize, then apply and run the
 // pass with a copy of the settings whose autoScaling is 0, so that it keeps the new size.
 #pragma once
@@ -40,20 +40,21 @@ struct LayoutPlan {
 CardMetrics CardMetricsFor(const Settings& settings);
 
 // Writes CardMetricsFor(settings) and the settings' corner radius (which the card
-// rectangles of fanned piles reach under) into the board.
-void ApplyCardSettings(Board& board, const Settings& settings);
+// rectangles of fanned piles reach under) into the layout.
+void ApplyCardSettings(BoardLayout& layout, const Settings& settings);
 
 // Auto scaling (only when it is on and the card set has more than one size) picks the
 // largest of sizes 2 and 1 whose board fits the client area, else size 0; otherwise the
 // settings' size stays.
-int32_t ChooseCardSize(const Board& board, const Settings& settings, const LayoutEnvironment& env);
+int32_t ChooseCardSize(const GameState& game, const Settings& settings,
+                       const LayoutEnvironment& env);
 
-LayoutPlan PlanLayout(const Board& board, const Settings& settings, const LayoutEnvironment& env);
+LayoutPlan PlanLayout(const GameState& game, const Settings& settings,
+                      const LayoutEnvironment& env);
 
 // The grid origin for the client size in env: the board centred horizontally (or at the
 // left edge when it is wider than the client), and below the tool bar when it is shown.
-// REQUIRES: the board's card metrics are those of settings.cardSize.
-Point ComputeLayoutOrigin(const Board& board, const Settings& settings,
+Point ComputeLayoutOrigin(const GameState& game, const Settings& settings,
                           const LayoutEnvironment& env);
 
 // The size one step larger (delta +1) or smaller (-1); nullopt at the limit, where the

@@ -18,7 +18,7 @@ ReadResult Read(std::string_view text) {
   IniFile ini;
   ini.Parse(text);
   ReadResult result;
-  ReadSettings(ini, result.settings, *result.board);
+  ReadSettings(ini, result.settings, result.board->progress);
   return result;
 }
 
@@ -27,7 +27,7 @@ constexpr Rect kWindow = {100, 50, 900, 650};
 // Reads text and writes it back, as one run of the program does.
 std::string Rewrite(std::string_view text) {
   ReadResult read = Read(text);
-  return ComposeSettingsText(read.settings, *read.board, kWindow).str();
+  return ComposeSettingsText(read.settings, read.board->progress, kWindow).str();
 }
 
 bool Contains(const std::string& text, std::string_view part) {
@@ -37,22 +37,22 @@ bool Contains(const std::string& text, std::string_view part) {
 TEST(ReadSettingsTest, NoFileGivesEveryDefault) {
   ReadResult read = Read("");
   Settings defaults;
-  EXPECT_EQ(ComposeSettingsText(read.settings, *read.board, kWindow).view(),
-            ComposeSettingsText(defaults, *std::make_unique<Board>(), kWindow).view());
+  EXPECT_EQ(ComposeSettingsText(read.settings, read.board->progress, kWindow).view(),
+            ComposeSettingsText(defaults, UserProgress{}, kWindow).view());
   EXPECT_EQ(read.settings.cornerRadius, 8);
   EXPECT_EQ(read.settings.suitFileName, "standard 6.bmp");
-  EXPECT_EQ(read.board->currentGroup, "All");
-  EXPECT_EQ(read.board->currentGame, "Klondike");
+  EXPECT_EQ(read.board->progress.currentGroup, "All");
+  EXPECT_EQ(read.board->progress.currentGame, "Klondike");
 }
 
 TEST(ReadSettingsTest, AWrittenFileReadsBackTheSame) {
   auto board = std::make_unique<Board>();
-  board->favorites.Add("Golf");
-  board->favorites.Add("Spider two suits");
-  board->completed.Add("FreeCell");
-  board->bestTimes[0] = {1, 2, 3};
-  board->currentGroup = "With cell";
-  board->currentGame = "FreeCell";
+  board->progress.favorites.Add("Golf");
+  board->progress.favorites.Add("Spider two suits");
+  board->progress.completed.Add("FreeCell");
+  board->progress.bestTimes[0] = {1, 2, 3};
+  board->progress.currentGroup = "With cell";
+  board->progress.currentGame = "FreeCell";
   Settings settings;
   settings.shadow = 2;
   settings.cardSize = 0;
@@ -76,14 +76,14 @@ TEST(ReadSettingsTest, AWrittenFileReadsBackTheSame) {
   settings.cardSet = 3;
   for (int k = 0; k < kFilterSlots; ++k) settings.filters[k] = {k % 2, k * 3, k - 1};
   const Rect window = {-8, -4, 1000, 700};
-  std::string written = ComposeSettingsText(settings, *board, window).str();
+  std::string written = ComposeSettingsText(settings, board->progress, window).str();
 
   IniFile ini;
   ini.Parse(written);
   ReadResult read;
-  ReadSettings(ini, read.settings, *read.board);
+  ReadSettings(ini, read.settings, read.board->progress);
   EXPECT_EQ(
-      ComposeSettingsText(read.settings, *read.board, ReadWindowRect(ini, {1920, 1080})).str(),
+      ComposeSettingsText(read.settings, read.board->progress, ReadWindowRect(ini, {1920, 1080})).str(),
       written);
 }
 
@@ -127,9 +127,9 @@ TEST(ReadSettingsTest, TextValuesAreCutToTheirBuffers) {
                          "[LAST]\nGROUP = " + longText + "\nGAME = " + longText + "\n");
   EXPECT_EQ(read.settings.backgroundFileName, std::string(76, 'n'));
   EXPECT_EQ(read.settings.suitFileName, "");  // present but empty: no default
-  EXPECT_EQ(read.board->favorites.at(0).view(), std::string(76, 'f'));
-  EXPECT_EQ(read.board->currentGroup, std::string(259, 'n'));
-  EXPECT_EQ(read.board->currentGame, std::string(259, 'n'));
+  EXPECT_EQ(read.board->progress.favorites.at(0).view(), std::string(76, 'f'));
+  EXPECT_EQ(read.board->progress.currentGroup, std::string(259, 'n'));
+  EXPECT_EQ(read.board->progress.currentGame, std::string(259, 'n'));
 }
 
 TEST(ReadSettingsTest, ListsEndAtTheirFirstGap) {
@@ -138,9 +138,9 @@ TEST(ReadSettingsTest, ListsEndAtTheirFirstGap) {
       "[COMPLETED]\nCOMPLETED_0 = Golf\nBEST_TIME_0 = 00:01:00\nCOMPLETED_1 =\n"
       "COMPLETED_2 = Spider\nBEST_TIME_2 = 00:02:00\n";
   ReadResult read = Read(text);
-  ASSERT_EQ(read.board->favorites.count(), 1);
-  EXPECT_EQ(read.board->favorites.at(0).view(), "Golf");
-  ASSERT_EQ(read.board->completed.count(), 1);
+  ASSERT_EQ(read.board->progress.favorites.count(), 1);
+  EXPECT_EQ(read.board->progress.favorites.at(0).view(), "Golf");
+  ASSERT_EQ(read.board->progress.completed.count(), 1);
   std::string rewritten = Rewrite(text);
   EXPECT_TRUE(Contains(rewritten, "[FAVORITE]\r\nFAVORITE_0 = Golf\r\n\r\n"));
   EXPECT_TRUE(
@@ -155,18 +155,18 @@ TEST(ReadSettingsTest, ListsHoldAtMostTheirCapacityAndReplaceWhatWasThere) {
   ini.Parse(text);
   Settings settings;
   auto board = std::make_unique<Board>();
-  board->favorites.Add("stale");
-  board->completed.Add("stale");
-  ReadSettings(ini, settings, *board);
-  EXPECT_EQ(board->favorites.count(), StringList::kCapacity);
-  EXPECT_EQ(board->favorites.at(249).view(), "g249");
-  EXPECT_EQ(board->completed.count(), 0);
+  board->progress.favorites.Add("stale");
+  board->progress.completed.Add("stale");
+  ReadSettings(ini, settings, board->progress);
+  EXPECT_EQ(board->progress.favorites.count(), StringList::kCapacity);
+  EXPECT_EQ(board->progress.favorites.at(249).view(), "g249");
+  EXPECT_EQ(board->progress.completed.count(), 0);
 }
 
 TEST(ReadSettingsTest, TheLastGameIsKeptAsReadEvenWhenItIsNoPlainName) {
   ReadResult read = Read("[LAST]\nGAME = ../outside\nGROUP = Nowhere\n");
-  EXPECT_EQ(read.board->currentGame, "../outside");
-  EXPECT_EQ(read.board->currentGroup, "Nowhere");
+  EXPECT_EQ(read.board->progress.currentGame, "../outside");
+  EXPECT_EQ(read.board->progress.currentGroup, "Nowhere");
 }
 
 TEST(ParseBestTimeTest, ReadsFixedPlaces) {
@@ -226,19 +226,19 @@ TEST(ReadWindowRectTest, DefaultsAndClipping) {
 }
 
 TEST(SettingsFileTest, WrittenFileIsReadThroughThePathTheProgramUses) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   auto board = std::make_unique<Board>();
-  board->favorites.Add("Golf");
+  board->progress.favorites.Add("Golf");
   Settings settings;
   settings.cardSet = 1;
-  ASSERT_TRUE(WriteSettingsFile(settings, *board, {-1, 0, 800, 600}));
+  ASSERT_TRUE(WriteSettingsFile(dir.path(), settings, board->progress, {-1, 0, 800, 600}));
 
   IniFile ini;
-  ASSERT_TRUE(ini.Load(kSettingsFileName));
+  ASSERT_TRUE(ini.Load(dir.path() / kSettingsFileName));
   ReadResult read;
-  ReadSettings(ini, read.settings, *read.board);
+  ReadSettings(ini, read.settings, read.board->progress);
   EXPECT_EQ(read.settings.cardSet, 1);
-  EXPECT_EQ(read.board->favorites.at(0).view(), "Golf");
+  EXPECT_EQ(read.board->progress.favorites.at(0).view(), "Golf");
   EXPECT_EQ(ReadWindowRect(ini, {1920, 1080}).left, -1);
 }
 

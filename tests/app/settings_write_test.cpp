@@ -67,25 +67,25 @@ constexpr Rect kWorkArea = {0, 0, 1920, 1040};
 
 TEST(ComposeSettingsTextTest, FirstRunWritesEveryDefault) {
   auto board = std::make_unique<Board>();
-  EXPECT_EQ(ComposeSettingsText(Settings{}, *board, kWorkArea).view(), kFirstRunText);
+  EXPECT_EQ(ComposeSettingsText(Settings{}, board->progress, kWorkArea).view(), kFirstRunText);
 }
 
 TEST(ComposeSettingsTextTest, WritesListsTimesFilterAndNegativeEdges) {
   auto board = std::make_unique<Board>();
-  board->favorites.Add("Klondike");
-  board->favorites.Add("Spider two suits");
-  board->completed.Add("FreeCell");
-  board->bestTimes[0] = {1, 2, 3};
-  board->completed.Add("Golf");
-  board->bestTimes[1] = {0, 0, 59};
-  board->currentGroup = "Two decks";
-  board->currentGame = "Spider two suits";
+  board->progress.favorites.Add("Klondike");
+  board->progress.favorites.Add("Spider two suits");
+  board->progress.completed.Add("FreeCell");
+  board->progress.bestTimes[0] = {1, 2, 3};
+  board->progress.completed.Add("Golf");
+  board->progress.bestTimes[1] = {0, 0, 59};
+  board->progress.currentGroup = "Two decks";
+  board->progress.currentGame = "Spider two suits";
   Settings settings;
   settings.filters[3] = {1, 8, 2};
   settings.filters[6] = {1, 0, 1};
   settings.cornerRadius = 0;
 
-  std::string text = ComposeSettingsText(settings, *board, {-8, -4, 1000, 700}).str();
+  std::string text = ComposeSettingsText(settings, board->progress, {-8, -4, 1000, 700}).str();
   auto contains = [&](std::string_view part) { return text.find(part) != std::string::npos; };
   EXPECT_TRUE(contains("ROUNDED CORNERS = 0\r\n"));
   EXPECT_TRUE(
@@ -99,11 +99,11 @@ TEST(ComposeSettingsTextTest, WritesListsTimesFilterAndNegativeEdges) {
   EXPECT_TRUE(contains("ON_6 = 1\r\nNUM_6 = 0\r\nTYPE_6 = 1\r\n"));
 }
 
-TEST(WriteSettingsFileTest, ReplacesTheFileInTheWorkingDirectory) {
-  testing::ScopedWorkDir dir;
+TEST(WriteSettingsFileTest, ReplacesTheFileInTheSettingsFolder) {
+  testing::TempDir dir;
   dir.Write("tarnwick.ini", "[OLD]\r\nKEY = 1\r\n");
   auto board = std::make_unique<Board>();
-  ASSERT_TRUE(WriteSettingsFile(Settings{}, *board, kWorkArea));
+  ASSERT_TRUE(WriteSettingsFile(dir.path(), Settings{}, board->progress, kWorkArea));
   EXPECT_EQ(dir.Read("tarnwick.ini"), kFirstRunText);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "tarnwick.ini.tmp"));
 }

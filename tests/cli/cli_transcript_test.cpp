@@ -17,14 +17,14 @@ struct CliRun {
   std::string err;
 };
 
-// Runs tarnwick-cli in a fresh working directory holding the fixture scripts.
+// Runs tarnwick-cli in a fresh folder holding the fixture scripts.
 CliRun RunCli(const std::string& args, const std::string& stdinFixture = "") {
-  ScopedWorkDir dir;
+  TempDir dir;
   std::filesystem::copy(FixturesDir() / "cli" / "Script", dir.path() / "Script");
   std::string input = stdinFixture.empty() ? std::string("/dev/null")
                                            : (FixturesDir() / "cli" / "expected" / stdinFixture).string();
-  std::string command = "'" + std::string(TARNWICK_DIST_DIR) + "/tarnwick-cli' " + args + " < '" +
-                        input + "' > out.txt 2> err.txt";
+  std::string command = "cd '" + dir.path().string() + "' && '" + std::string(TARNWICK_DIST_DIR) +
+                        "/tarnwick-cli' " + args + " < '" + input + "' > out.txt 2> err.txt";
   int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

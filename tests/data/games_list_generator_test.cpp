@@ -22,7 +22,7 @@ std::vector<std::string> ListItems(const std::string& page) {
   return items;
 }
 
-std::vector<std::string> RunGenerator(const ScopedWorkDir& dir) {
+std::vector<std::string> RunGenerator(const TempDir& dir) {
   std::string command = std::string("\"") + TARNWICK_CMAKE_COMMAND + "\" -DSCRIPT_DIR=\"" +
                         (dir.path() / "Script").string() + "\" -DOUTPUT=\"" +
                         (dir.path() / "games.html").string() + "\" -P \"" +
@@ -32,7 +32,7 @@ std::vector<std::string> RunGenerator(const ScopedWorkDir& dir) {
 }
 
 TEST(GamesListGenerator, ReadsMainKeysAsTheProgramDoesAndSortsByName) {
-  ScopedWorkDir dir;
+  TempDir dir;
   struct Script {
     const char* file;
     std::string text;
@@ -63,7 +63,7 @@ TEST(GamesListGenerator, ReadsMainKeysAsTheProgramDoesAndSortsByName) {
 }
 
 TEST(GamesListGenerator, WithoutScriptsSaysSoInsteadOfAnEmptyList) {
-  ScopedWorkDir dir;
+  TempDir dir;
   dir.Write("Script/readme.md", "no games here");
   std::vector<std::string> items = RunGenerator(dir);
   ASSERT_EQ(items.size(), 1u);

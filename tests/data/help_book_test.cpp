@@ -54,9 +54,9 @@ TEST(HelpBook, GamesListLinksEveryGameInNameOrder) {
     EXPECT_TRUE(game.loaded) << game.message;
     allLoaded = allLoaded && game.loaded;
     if (!game.loaded) continue;
-    std::string link = std::to_string(game.board->helpId) + ".html";
+    std::string link = std::to_string(game.board->game.helpId) + ".html";
     EXPECT_TRUE(Contains(links, link)) << "games.html does not link " << link;
-    games.push_back({Lower(game.board->name.str()), link});
+    games.push_back({Lower(game.board->game.name.str()), link});
   }
 
   // The links follow the games sorted by name, whatever the case of the names. A game

@@ -24,7 +24,7 @@ std::vector<ShippedGame> LoadShippedGames(uint32_t seed) {
   std::vector<ShippedGame> games;
   std::vector<std::string> names = ShippedScriptNames();
   if (names.empty()) return games;
-  ScopedWorkDir dir;
+  TempDir dir;
   dir.CopyShippedScripts();
   for (const std::string& name : names) {
     ShippedGame game;
@@ -33,8 +33,9 @@ std::vector<ShippedGame> LoadShippedGames(uint32_t seed) {
     game.board->history.Allocate();
     game.board->random.Seed(seed);
     RecordingHost host;
-    game.loaded = LoadGameScript(*game.board, host, name);
-    game.message = host.LastMessage();
+    Status loaded = LoadGameScript(*game.board, host, dir.ScriptFolder(), name);
+    game.loaded = loaded.ok();
+    game.message = loaded.message();
     games.push_back(std::move(game));
   }
   return games;

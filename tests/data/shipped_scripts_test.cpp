@@ -42,8 +42,8 @@ CardTally ExpectedDeck(const std::string& fileName, int decks) {
 // Counts the dealt cards of every object; a card outside the suits and ranks fails.
 CardTally DealtCards(const Board& board) {
   CardTally tally;
-  for (int slot = 0; slot < board.objectCount; ++slot) {
-    const BoardObject& object = board.objects[slot];
+  for (int slot = 0; slot < board.game.objectCount; ++slot) {
+    const BoardObject& object = board.game.objects[slot];
     for (int k = 0; k < CountCards(object); ++k) {
       const Card& card = object.cards[k];
       const int suit = SuitCode(card.suit);
@@ -80,7 +80,7 @@ TEST(ShippedScripts, EveryScriptDealsExactlyItsDecksForTwentySeeds) {
       bool whole = false;
       if (game.loaded) {
         EXPECT_EQ(game.message, "");
-        CardTally expected = ExpectedDeck(game.fileName, game.board->amountDecks);
+        CardTally expected = ExpectedDeck(game.fileName, game.board->game.amountDecks);
         CardTally dealt = DealtCards(*game.board);
         whole = dealt == expected;
         EXPECT_TRUE(whole) << DescribeDifference(dealt, expected);
@@ -98,7 +98,7 @@ TEST(ShippedScripts, HelpIdsAreUniqueAndEachHasItsRulesPage) {
     SCOPED_TRACE(game.fileName);
     EXPECT_TRUE(game.loaded) << game.message;
     if (!game.loaded) continue;
-    int helpId = game.board->helpId;
+    int helpId = game.board->game.helpId;
     EXPECT_GE(helpId, 100) << "HELP_ID " << helpId << " is a topic of the user manual";
     auto [owner, inserted] = owners.emplace(helpId, game.fileName);
     EXPECT_TRUE(inserted) << "HELP_ID " << helpId << " is used by " << owner->second << " too";
@@ -116,10 +116,10 @@ TEST(ShippedScripts, FoundationsCanHoldEveryCard) {
     if (!game.loaded) continue;
     const Board& board = *game.board;
     int capacity = 0;
-    for (int slot = 0; slot < board.objectCount; ++slot) {
-      if (board.objects[slot].type == ObjectType::kFoundation) capacity += board.objects[slot].maxCards;
+    for (int slot = 0; slot < board.game.objectCount; ++slot) {
+      if (board.game.objects[slot].type == ObjectType::kFoundation) capacity += board.game.objects[slot].maxCards;
     }
-    EXPECT_GE(capacity, board.amountDecks * kCardsPerDeck);
+    EXPECT_GE(capacity, board.game.amountDecks * kCardsPerDeck);
   }
 }
 
@@ -131,7 +131,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 // the whole pile, which grows a pixel downwards per card and takes presses where it lies
 // over a neighbour. Right after the deal the stock is as full as it ever gets.
 Rect Footprint(const Board& board, const BoardObject& object) {
-  return object.type == ObjectType::kStock ? PileExtent(board, object) : ObjectBase(board, object);
+  return object.type == ObjectType::kStock ? PileExtent(board.layout, object) : ObjectBase(board.layout, object);
 }
 
 TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
@@ -144,13 +144,13 @@ TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
     Board& board = *game.board;
     for (int cardSet = 0; cardSet <= kCardSetWindows95; ++cardSet) {
       for (int cardSize = 0; cardSize <= 2; ++cardSize) {
-        ApplyCardMetrics(board, ComputeCardMetrics(cardSize, cardSet, 1));
-        board.originX = 0;
-        board.originY = 0;
-        for (int a = 0; a < board.objectCount; ++a) {
-          for (int b = a + 1; b < board.objectCount; ++b) {
-            EXPECT_FALSE(Overlap(Footprint(board, board.objects[a]),
-                                 Footprint(board, board.objects[b])))
+        ApplyCardMetrics(board.layout, ComputeCardMetrics(cardSize, cardSet, 1));
+        board.layout.originX = 0;
+        board.layout.originY = 0;
+        for (int a = 0; a < board.game.objectCount; ++a) {
+          for (int b = a + 1; b < board.game.objectCount; ++b) {
+            EXPECT_FALSE(Overlap(Footprint(board, board.game.objects[a]),
+                                 Footprint(board, board.game.objects[b])))
                 << "OBJECT_" << a + 1 << " and OBJECT_" << b + 1 << " overlap with card set "
                 << cardSet << " at size " << cardSize;
           }
@@ -169,7 +169,7 @@ TEST(ShippedScripts, SmallBoardFitsA1366By768Screen) {
     SCOPED_TRACE(game.fileName);
     EXPECT_TRUE(game.loaded) << game.message;
     if (!game.loaded) continue;
-    Size extent = ComputeBoardExtent(*game.board, small, kStatusBarHeight);
+    Size extent = ComputeBoardExtent(game.board->game, small, kStatusBarHeight);
     EXPECT_LE(extent.width, kRoom.width);
     EXPECT_LE(extent.height, kRoom.height);
   }

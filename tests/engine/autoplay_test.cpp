@@ -28,7 +28,7 @@ class SendToFoundationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     board = MakeBoard();
-    board->amountDecks = 2;  // keeps the win out of these tests
+    board->game.amountDecks = 2;  // keeps the win out of these tests
   }
   BoardObject& Add(ObjectType type, int column, int row, const char* pile) {
     BoardObject& object = AddObject(*board, type, column * 7, row * 10);
@@ -36,9 +36,9 @@ class SendToFoundationTest : public ::testing::Test {
     return object;
   }
   Point OnCard(int slot, int k) const {
-    return CenterOf(CardRect(*board, board->objects[slot], k, false));
+    return CenterOf(CardRect(board->layout, board->game.objects[slot], k, false));
   }
-  std::string Pile(int slot) const { return PileText(board->objects[slot]); }
+  std::string Pile(int slot) const { return PileText(board->game.objects[slot]); }
 
   std::unique_ptr<Board> board;
   testing::RecordingHost host;
@@ -50,7 +50,7 @@ TEST_F(SendToFoundationTest, AceGoesToTheFirstAcceptingFoundationOnly) {
   Add(ObjectType::kFoundation, 2, 0, "");
   Add(ObjectType::kFoundation, 3, 0, "");
   Add(ObjectType::kTableau, 0, 1, "#9S AH");
-  TakeSnapshot(*board);
+  TakeSnapshot(board->history, board->game);
   SendToFoundation(*board, host, OnCard(4, 1));
   EXPECT_EQ(Pile(0), "") << "a disabled foundation is never chosen";
   EXPECT_EQ(Pile(2), "AH");
@@ -77,8 +77,8 @@ TEST_F(SendToFoundationTest, NothingToSendDoesNothing) {
     host = testing::RecordingHost{};
     Add(ObjectType::kFoundation, 3, 0, "");
     Add(c.type, 0, 1, c.pile);
-    TakeSnapshot(*board);
-    SendToFoundation(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
+    TakeSnapshot(board->history, board->game);
+    SendToFoundation(*board, host, CenterOf(ActiveRect(board->layout, board->game.objects[1])));
     EXPECT_EQ(Pile(0), "") << c.what;
     EXPECT_EQ(Pile(1), c.pile) << c.what;
     EXPECT_EQ(board->history.undoPosition, 1) << c.what;
@@ -133,20 +133,20 @@ TEST_F(SendToFoundationTest, NextObjectUnderThePointIsTriedAndTheSourceRefilled)
   EXPECT_EQ(Pile(1), "#5C");
   EXPECT_EQ(Pile(2), "9S");
   EXPECT_EQ(Pile(3), "3C*") << "refilled from its list";
-  EXPECT_EQ(board->dragSource, 3);
+  EXPECT_EQ(board->drag.dragSource, 3);
 }
 
 TEST_F(SendToFoundationTest, WasteCardArrivesWithoutItsFanFlag) {
   Add(ObjectType::kFoundation, 3, 0, "");
   Add(ObjectType::kWaste, 1, 0, "9S AH*");
-  SendToFoundation(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
+  SendToFoundation(*board, host, CenterOf(ActiveRect(board->layout, board->game.objects[1])));
   EXPECT_EQ(Pile(0), "AH");
 }
 
 TEST_F(SendToFoundationTest, RefusedWhileCardsAreHeld) {
   Add(ObjectType::kFoundation, 3, 0, "");
   Add(ObjectType::kTableau, 0, 1, "AH");
-  board->dragCards[0] = testing::ParseCard("AS");
+  board->drag.dragCards[0] = testing::ParseCard("AS");
   SendToFoundation(*board, host, OnCard(1, 0));
   EXPECT_EQ(Pile(0), "");
   EXPECT_EQ(Pile(1), "AH");
@@ -159,17 +159,17 @@ class WinTest : public ::testing::Test {
   // A game of `decks` decks whose foundations lack one King of hearts, on the tableau.
   void Deal(int decks) {
     board = MakeBoard();
-    board->amountDecks = decks;
-    board->currentGame = "Klondike";
+    board->game.amountDecks = decks;
+    board->progress.currentGame = "Klondike";
     BoardObject& foundation = AddObject(*board, ObjectType::kFoundation, 0, 0);
     foundation.maxCards = kMaxCards;
     SetPile(foundation, PileUnderQueen(decks * kCardsPerDeck - 1));
     SetPile(AddObject(*board, ObjectType::kTableau, 0, 10), "KH");
-    TakeSnapshot(*board);
+    TakeSnapshot(board->history, board->game);
   }
   void SetElapsed(int h, int m, int s) { board->elapsed = ElapsedTime{h, m, s}; }
   void PlayLastCard() {
-    SendToFoundation(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
+    SendToFoundation(*board, host, CenterOf(ActiveRect(board->layout, board->game.objects[1])));
   }
 
   std::unique_ptr<Board> board;
@@ -185,13 +185,13 @@ TEST_F(WinTest, FirstWinIsRecordedAndTheGameEnds) {
   EXPECT_EQ(host.messageIcons[0], MessageIcon::Information);
   EXPECT_EQ(host.clientInvalidations, 2);
   EXPECT_EQ(host.restartsPosted, 1);
-  ASSERT_EQ(board->completed.count(), 1);
-  EXPECT_EQ(board->completed.at(0).view(), "Klondike");
-  EXPECT_EQ(board->bestTimes[0].TotalSeconds(), 200);
-  EXPECT_EQ(board->isGameLoaded, 0);
+  ASSERT_EQ(board->progress.completed.count(), 1);
+  EXPECT_EQ(board->progress.completed.at(0).view(), "Klondike");
+  EXPECT_EQ(board->progress.bestTimes[0].TotalSeconds(), 200);
+  EXPECT_EQ(board->game.isGameLoaded, 0);
   EXPECT_EQ(board->history.undoPosition, 0);
   EXPECT_EQ(board->history.undoTop, 0);
-  for (const BoardObject& object : board->objects) ASSERT_EQ(object.cards[0].rank, 0);
+  for (const BoardObject& object : board->game.objects) ASSERT_EQ(object.cards[0].rank, 0);
 }
 
 TEST_F(WinTest, BestTimeIsKeptOrBeaten) {
@@ -208,32 +208,32 @@ TEST_F(WinTest, BestTimeIsKeptOrBeaten) {
   for (const Case& c : cases) {
     Deal(1);
     host = testing::RecordingHost{};
-    board->completed.Add("Klondik");  // a prefix is another game
-    board->completed.Add("Klondike");
-    board->bestTimes[0] = BestTime{0, 0, 1};
-    board->bestTimes[1] = BestTime{0, 3, 20};
+    board->progress.completed.Add("Klondik");  // a prefix is another game
+    board->progress.completed.Add("Klondike");
+    board->progress.bestTimes[0] = BestTime{0, 0, 1};
+    board->progress.bestTimes[1] = BestTime{0, 3, 20};
     board->elapsed = c.elapsed;
     PlayLastCard();
     EXPECT_EQ(host.LastMessage(), c.message);
-    EXPECT_EQ(board->completed.count(), 2);
-    EXPECT_EQ(board->bestTimes[1].TotalSeconds(), c.best);
-    EXPECT_EQ(board->bestTimes[0].TotalSeconds(), 1);
+    EXPECT_EQ(board->progress.completed.count(), 2);
+    EXPECT_EQ(board->progress.bestTimes[1].TotalSeconds(), c.best);
+    EXPECT_EQ(board->progress.bestTimes[0].TotalSeconds(), 1);
   }
 }
 
 TEST_F(WinTest, FullCompletedListIsLeftUnchanged) {
   Deal(1);
-  for (int i = 0; i < StringList::kCapacity; ++i) board->completed.Add("Game" + std::to_string(i));
+  for (int i = 0; i < StringList::kCapacity; ++i) board->progress.completed.Add("Game" + std::to_string(i));
   PlayLastCard();
   EXPECT_EQ(host.LastMessage(), "Congratulations! The game is won!");
-  EXPECT_EQ(board->completed.count(), StringList::kCapacity);
-  EXPECT_EQ(board->completed.IndexOf("Klondike"), -1);
+  EXPECT_EQ(board->progress.completed.count(), StringList::kCapacity);
+  EXPECT_EQ(board->progress.completed.IndexOf("Klondike"), -1);
   EXPECT_EQ(host.restartsPosted, 1);
 }
 
 TEST_F(WinTest, TwoDecksNeedAHundredAndFourCards) {
   Deal(2);
-  SetPile(board->objects[0], PileUnderQueen(kCardsPerDeck - 1));
+  SetPile(board->game.objects[0], PileUnderQueen(kCardsPerDeck - 1));
   PlayLastCard();
   EXPECT_TRUE(host.messages.empty()) << "52 cards do not win a two-deck game";
   Deal(2);
@@ -243,14 +243,14 @@ TEST_F(WinTest, TwoDecksNeedAHundredAndFourCards) {
 
 TEST_F(WinTest, WinningDropLeavesTheHistoryEmpty) {
   Deal(1);
-  PressBoard(*board, host, CenterOf(ActiveRect(*board, board->objects[1])));
-  ASSERT_EQ(PileText(board->dragCards), "KH");
-  Rect target = DropTargetRect(*board, board->objects[0]);
+  PressBoard(*board, host, CenterOf(ActiveRect(board->layout, board->game.objects[1])));
+  ASSERT_EQ(PileText(board->drag.dragCards), "KH");
+  Rect target = DropTargetRect(board->layout, board->game.objects[0]);
   ReleaseBoard(*board, host,
-               Point{target.left + board->grabOffset.x, target.top + board->grabOffset.y});
+               Point{target.left + board->drag.grabOffset.x, target.top + board->drag.grabOffset.y});
   EXPECT_EQ(host.LastMessage(), "Congratulations! The game is won!");
   EXPECT_EQ(board->history.undoPosition, 0);
-  EXPECT_EQ(board->isGameLoaded, 0);
+  EXPECT_EQ(board->game.isGameLoaded, 0);
 }
 
 }  // namespace

@@ -12,23 +12,23 @@ constexpr std::string_view kSuits = "HDSC";
 
 std::unique_ptr<Board> MakeBoard() {
   auto board = std::make_unique<Board>();
-  board->cardWidth = kTestCardWidth;
-  board->cardHeight = kTestCardHeight;
-  board->gridUnit = kTestGridUnit;
-  board->verticalStep = kTestVerticalStep;
-  board->horizontalStep = kTestHorizontalStep;
-  board->originX = kTestOriginX;
-  board->originY = kTestOriginY;
-  board->stockStep = 1;
-  board->cornerRadius = 8;
-  board->amountDecks = 1;
-  board->isGameLoaded = true;
+  board->layout.cardWidth = kTestCardWidth;
+  board->layout.cardHeight = kTestCardHeight;
+  board->layout.gridUnit = kTestGridUnit;
+  board->layout.verticalStep = kTestVerticalStep;
+  board->layout.horizontalStep = kTestHorizontalStep;
+  board->layout.originX = kTestOriginX;
+  board->layout.originY = kTestOriginY;
+  board->layout.stockStep = 1;
+  board->layout.cornerRadius = 8;
+  board->game.amountDecks = 1;
+  board->game.isGameLoaded = true;
   EXPECT_TRUE(board->history.Allocate());
   return board;
 }
 
 BoardObject& AddObject(Board& board, ObjectType type, int x, int y) {
-  BoardObject& object = board.objects[board.objectCount++];
+  BoardObject& object = board.game.objects[board.game.objectCount++];
   object = BoardObject{};
   object.type = type;
   object.x = x;

@@ -24,9 +24,9 @@ class BuildDeckTest : public ::testing::TestWithParam<BuildCase> {};
 TEST_P(BuildDeckTest, LaysOutRunsOfThirteenAceToKing) {
   const BuildCase& c = GetParam();
   auto board = MakeSeededBoard();
-  board->amountDecks = c.decks;
-  board->deck[103] = Card{Suit::kHearts, 5};  // left over from an earlier two-deck game
-  BuildDeck(*board, c.suits);
+  board->game.amountDecks = c.decks;
+  board->game.deck[103] = Card{Suit::kHearts, 5};  // left over from an earlier two-deck game
+  BuildDeck(board->game, c.suits);
   std::string expected;
   for (int run = 0; c.runs[run] != 0; ++run) {
     for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"}) {
@@ -36,7 +36,7 @@ TEST_P(BuildDeckTest, LaysOutRunsOfThirteenAceToKing) {
     }
   }
   EXPECT_EQ(DeckText(*board), expected);
-  EXPECT_EQ(CountCards(board->deck), c.decks * 52);
+  EXPECT_EQ(CountCards(board->game.deck), c.decks * 52);
 }
 
 INSTANTIATE_TEST_SUITE_P(SuitSets, BuildDeckTest,
@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(SuitSets, BuildDeckTest,
 
 TEST(ShuffleDeckTest, PinsASeededShuffle) {
   auto board = MakeSeededBoard(1);
-  board->amountDecks = 1;
-  BuildDeck(*board, SuitSet::kUsual);
-  ShuffleDeck(*board);
+  board->game.amountDecks = 1;
+  BuildDeck(board->game, SuitSet::kUsual);
+  ShuffleDeck(board->game, board->random);
   EXPECT_EQ(DeckText(*board),
             "5H AH 6H 6C 8H JD 3C KD TD TH JS JC 4C KS KC 3D 9S 2S 9D 5C AD 4H 7S 7C 2H 8S "
             "6D 4D 7H JH QS 7D 3S AS 6S 5S 2D 4S 8D AC 3H 5D 9C QH KH QC TC 8C TS 2C QD 9H");
@@ -57,10 +57,10 @@ TEST(ShuffleDeckTest, PinsASeededShuffle) {
 
 TEST(ShuffleDeckTest, DrawsTwiceForEachOfTenThousandStepsAndKeepsEveryCard) {
   auto board = MakeSeededBoard(99);
-  board->amountDecks = 2;
-  BuildDeck(*board, SuitSet::kUsual);
+  board->game.amountDecks = 2;
+  BuildDeck(board->game, SuitSet::kUsual);
   std::string built = DeckText(*board);
-  ShuffleDeck(*board);
+  ShuffleDeck(board->game, board->random);
 
   Random expected;
   expected.Seed(99);
@@ -72,26 +72,26 @@ TEST(ShuffleDeckTest, DrawsTwiceForEachOfTenThousandStepsAndKeepsEveryCard) {
   std::sort(built.begin(), built.end());
   std::sort(shuffled.begin(), shuffled.end());
   EXPECT_EQ(shuffled, built);  // the same 104 cards, each pair of decks once
-  EXPECT_EQ(board->deck[104 - 1].rank != 0, true);
+  EXPECT_EQ(board->game.deck[104 - 1].rank != 0, true);
 }
 
 TEST(DeckTest, FindsTheLowestMatchingSlotAndCompactsInOrder) {
   auto board = MakeSeededBoard();
-  board->amountDecks = 1;
-  BuildDeck(*board, SuitSet::kUsual);
-  EXPECT_EQ(FindDeckCard(*board, 1, Suit::kClubs), 26);
-  EXPECT_EQ(FindDeckCard(*board, 13, Suit::kNone), 12);
-  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kSpades), 39);
-  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kNone), 0);
-  board->deck[0].rank = 0;
-  board->deck[12].rank = 0;
-  EXPECT_EQ(FindDeckCard(*board, 13, Suit::kHearts), -1);
-  EXPECT_EQ(FindDeckCard(*board, 0, Suit::kNone), 1);
-  CompactDeck(*board);
-  EXPECT_EQ(CountCards(board->deck), 50);
-  EXPECT_EQ(PileText(board->deck).substr(0, 15), "#2H #3H #4H #5H");
-  EXPECT_EQ(board->deck[10].rank, 12);  // QH moved down two slots, KH gone
-  EXPECT_EQ(board->deck[11].suit, Suit::kDiamonds);
+  board->game.amountDecks = 1;
+  BuildDeck(board->game, SuitSet::kUsual);
+  EXPECT_EQ(FindDeckCard(board->game, 1, Suit::kClubs), 26);
+  EXPECT_EQ(FindDeckCard(board->game, 13, Suit::kNone), 12);
+  EXPECT_EQ(FindDeckCard(board->game, 0, Suit::kSpades), 39);
+  EXPECT_EQ(FindDeckCard(board->game, 0, Suit::kNone), 0);
+  board->game.deck[0].rank = 0;
+  board->game.deck[12].rank = 0;
+  EXPECT_EQ(FindDeckCard(board->game, 13, Suit::kHearts), -1);
+  EXPECT_EQ(FindDeckCard(board->game, 0, Suit::kNone), 1);
+  CompactDeck(board->game);
+  EXPECT_EQ(CountCards(board->game.deck), 50);
+  EXPECT_EQ(PileText(board->game.deck).substr(0, 15), "#2H #3H #4H #5H");
+  EXPECT_EQ(board->game.deck[10].rank, 12);  // QH moved down two slots, KH gone
+  EXPECT_EQ(board->game.deck[11].suit, Suit::kDiamonds);
 }
 
 // ---- Deals through the loader ----------------------------------------------------------
@@ -102,9 +102,9 @@ class DealTest : public ::testing::Test {
     board = MakeSeededBoard(seed);
     return LoadScriptText(dir, *board, host, script);
   }
-  const BoardObject& Object(int number) const { return board->objects[number - 1]; }
+  const BoardObject& Object(int number) const { return board->game.objects[number - 1]; }
 
-  ScopedWorkDir dir;
+  TempDir dir;
   RecordingHost host;
   std::unique_ptr<Board> board;
 };
@@ -121,7 +121,7 @@ std::string StockGame(int objects, std::string_view sections, std::string_view m
 TEST_F(DealTest, KlondikeTableausTakeTheDeckTopAndTheStockTheRest) {
   CopyLoaderFixture(dir, "klondike.txt");
   board = MakeSeededBoard(1);
-  ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt")) << host.LastMessage();
+  ASSERT_TRUE(LoadShown(dir, *board, host, "klondike.txt")) << host.LastMessage();
   EXPECT_EQ(PileText(Object(7)), "9H");
   EXPECT_EQ(PileText(Object(8)), "#QD 2C");
   EXPECT_EQ(PileText(Object(9)), "#TS #8C TC");
@@ -354,7 +354,7 @@ TEST_F(DealTest, GameWithoutStockMustDealTheWholeDeck) {
   int dealt = 0;
   for (int k = 1; k <= 6; ++k) dealt += CountCards(Object(k));
   EXPECT_EQ(dealt, 52);
-  EXPECT_EQ(CountCards(board->deck), 0);
+  EXPECT_EQ(CountCards(board->game.deck), 0);
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ class EventsTest : public ::testing::Test {
     AddObject(*board, ObjectType::kTableau, 20, 0).isDisabled = true;
   }
   void AddEvent(EventType type, std::initializer_list<int32_t> tested, int32_t target) {
-    ObjectEvent& event = board->events[eventCount++];
+    ObjectEvent& event = board->game.events[eventCount++];
     event.type = type;
     event.target = target;
     int j = 0;
     for (int32_t number : tested) event.objects[j++] = number;
   }
-  bool TargetDisabled() const { return board->objects[2].isDisabled; }
+  bool TargetDisabled() const { return board->game.objects[2].isDisabled; }
 
   std::unique_ptr<Board> board;
   int eventCount = 0;
@@ -49,49 +49,49 @@ TEST_F(EventsTest, ConditionFollowsTheTestedPiles) {
     SetUp();
     eventCount = 0;
     AddEvent(c.type, {1, 2}, 3);
-    SetPile(board->objects[0], c.pile1);
-    SetPile(board->objects[1], c.pile2);
-    EvaluateEvents(*board);
+    SetPile(board->game.objects[0], c.pile1);
+    SetPile(board->game.objects[1], c.pile2);
+    EvaluateEvents(board->game, board->drag);
     EXPECT_EQ(TargetDisabled(), c.disabled)
         << "type " << static_cast<int>(c.type) << " piles '" << c.pile1 << "' '" << c.pile2 << "'";
   }
 }
 
 TEST_F(EventsTest, EventWithoutTestedObjectsDisablesItsTarget) {
-  board->objects[2].isDisabled = false;
+  board->game.objects[2].isDisabled = false;
   AddEvent(EventType::kEnableObject, {}, 3);
-  EvaluateEvents(*board);
+  EvaluateEvents(board->game, board->drag);
   EXPECT_TRUE(TargetDisabled());
 }
 
 TEST_F(EventsTest, ZeroEndsTheTestedList) {
   AddEvent(EventType::kEnableObject, {1, 0, 2}, 3);
-  SetPile(board->objects[1], "5H");  // after the 0: not tested
-  EvaluateEvents(*board);
+  SetPile(board->game.objects[1], "5H");  // after the 0: not tested
+  EvaluateEvents(board->game, board->drag);
   EXPECT_FALSE(TargetDisabled());
 }
 
 TEST_F(EventsTest, LaterEventOnTheSameTargetDecides) {
   AddEvent(EventType::kEnableObject, {1}, 3);        // holds: object 1 is empty
   AddEvent(EventType::kEnableObjectIfCard, {1}, 3);  // fails
-  EvaluateEvents(*board);
+  EvaluateEvents(board->game, board->drag);
   EXPECT_TRUE(TargetDisabled());
 }
 
 TEST_F(EventsTest, NoneTypeEndsTheEventList) {
   AddEvent(EventType::kNone, {1}, 3);
   AddEvent(EventType::kEnableObject, {1}, 3);
-  EvaluateEvents(*board);
+  EvaluateEvents(board->game, board->drag);
   EXPECT_TRUE(TargetDisabled());
 }
 
 TEST_F(EventsTest, NothingChangesWhileCardsAreHeld) {
   AddEvent(EventType::kEnableObject, {1}, 3);
-  board->dragCards[0] = testing::ParseCard("5H");
-  EvaluateEvents(*board);
+  board->drag.dragCards[0] = testing::ParseCard("5H");
+  EvaluateEvents(board->game, board->drag);
   EXPECT_TRUE(TargetDisabled());
-  board->dragCards[0] = Card{};
-  EvaluateEvents(*board);
+  board->drag.dragCards[0] = Card{};
+  EvaluateEvents(board->game, board->drag);
   EXPECT_FALSE(TargetDisabled());
 }
 

@@ -60,7 +60,7 @@ TEST(CardRectTest, FansTableausAndReservesOnly) {
   };
   for (const Case& c : cases) {
     Fixture f(c.type, c.tweak, "9S 8H 7S");
-    EXPECT_EQ(RectText(CardRect(*f.board, *f.object, c.k, c.overlap)), c.rect) << c.what;
+    EXPECT_EQ(RectText(CardRect(f.board->layout, *f.object, c.k, c.overlap)), c.rect) << c.what;
   }
 }
 
@@ -96,8 +96,8 @@ TEST(GeometryTest, ActiveRectAndPileExtent) {
   };
   for (const Case& c : cases) {
     Fixture f(c.type, c.tweak, c.pile);
-    EXPECT_EQ(RectText(ActiveRect(*f.board, *f.object)), c.active) << c.what;
-    EXPECT_EQ(RectText(PileExtent(*f.board, *f.object)), c.extent) << c.what;
+    EXPECT_EQ(RectText(ActiveRect(f.board->layout, *f.object)), c.active) << c.what;
+    EXPECT_EQ(RectText(PileExtent(f.board->layout, *f.object)), c.extent) << c.what;
   }
 }
 
@@ -118,7 +118,7 @@ TEST(GeometryTest, DropTargetIsTheTopCardOfAFannedPile) {
   };
   for (const Case& c : cases) {
     Fixture f(c.type, c.tweak, c.pile);
-    EXPECT_EQ(RectText(DropTargetRect(*f.board, *f.object)), c.rect) << c.pile;
+    EXPECT_EQ(RectText(DropTargetRect(f.board->layout, *f.object)), c.rect) << c.pile;
   }
 }
 
@@ -143,7 +143,7 @@ TEST(GeometryTest, TakeCountFollowsThePointedCard) {
   };
   for (const Case& c : cases) {
     Fixture f(c.type, c.tweak, c.pile);
-    EXPECT_EQ(TakeCountAt(*f.board, *f.object, Point{30, c.y}), c.expected) << c.what;
+    EXPECT_EQ(TakeCountAt(f.board->layout, *f.object, Point{30, c.y}), c.expected) << c.what;
   }
 }
 
@@ -189,9 +189,9 @@ TEST(HighlightTest, TellsWhetherAPressWouldAct) {
     BoardObject& object = AddObject(*board, c.type, kGridX, kGridY);
     c.tweak(*board, object);
     SetPile(object, c.pile);
-    board->cursorPos = Point{30, c.y};
+    board->drag.cursorPos = Point{30, c.y};
     Rect out;
-    EXPECT_EQ(HighlightAt(*board, &out), c.acts) << c.what;
+    EXPECT_EQ(HighlightAt(*board, board->drag.cursorPos, &out), c.acts) << c.what;
     EXPECT_EQ(RectText(out), c.rect) << c.what;
   }
 }
@@ -205,12 +205,12 @@ TEST(HighlightTest, FirstUsableObjectUnderTheCursorDecides) {
   BoardObject& fullCell = AddObject(*board, ObjectType::kCell, kGridX, kGridY);
   SetPile(fullCell, "KS");
   Rect out;
-  board->cursorPos = Point{22, 54};  // left and top edges are inside
-  EXPECT_FALSE(HighlightAt(*board, &out)) << "the empty cell decides, not the full one";
+  board->drag.cursorPos = Point{22, 54};  // left and top edges are inside
+  EXPECT_FALSE(HighlightAt(*board, board->drag.cursorPos, &out)) << "the empty cell decides, not the full one";
   SetPile(emptyCell, "QS");
-  EXPECT_TRUE(HighlightAt(*board, &out));
-  board->cursorPos = Point{94, 60};  // the right edge is outside
-  EXPECT_FALSE(HighlightAt(*board, &out));
+  EXPECT_TRUE(HighlightAt(*board, board->drag.cursorPos, &out));
+  board->drag.cursorPos = Point{94, 60};  // the right edge is outside
+  EXPECT_FALSE(HighlightAt(*board, board->drag.cursorPos, &out));
 }
 
 }  // namespace

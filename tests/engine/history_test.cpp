@@ -20,22 +20,22 @@ class HistoryTest : public ::testing::Test {
     AddObject(*board, ObjectType::kStock, 0, 0);
     AddObject(*board, ObjectType::kWaste, 10, 0);
     AddObject(*board, ObjectType::kTableau, 20, 0);
-    SetPile(board->objects[0], "#2C #3C");
-    SetPile(board->objects[1], "9D AH* KS*");
-    SetPile(board->objects[2], "#QD 5S");
-    TakeSnapshot(*board);
+    SetPile(board->game.objects[0], "#2C #3C");
+    SetPile(board->game.objects[1], "9D AH* KS*");
+    SetPile(board->game.objects[2], "#QD 5S");
+    TakeSnapshot(board->history, board->game);
   }
   // A stand-in for a move: moves the waste's top card to the tableau and records it.
   void MoveWasteTopToTableau() {
-    BoardObject& waste = board->objects[1];
+    BoardObject& waste = board->game.objects[1];
     int n = CountCards(waste);
-    PushCard(board->objects[2], waste.cards[n - 1]);
+    PushCard(board->game.objects[2], waste.cards[n - 1]);
     waste.cards[n - 1] = Card{};
-    TakeSnapshot(*board);
+    TakeSnapshot(board->history, board->game);
   }
   std::string Piles() const {
-    return PileText(board->objects[0]) + " | " + PileText(board->objects[1]) + " | " +
-           PileText(board->objects[2]);
+    return PileText(board->game.objects[0]) + " | " + PileText(board->game.objects[1]) + " | " +
+           PileText(board->game.objects[2]);
   }
 
   std::unique_ptr<Board> board;
@@ -44,26 +44,26 @@ class HistoryTest : public ::testing::Test {
 
 TEST_F(HistoryTest, UndoAndRedoWalkThroughThePositions) {
   const std::string dealt = Piles();
-  EXPECT_FALSE(CanUndo(*board));
-  EXPECT_FALSE(CanRedo(*board));
+  EXPECT_FALSE(CanUndo(board->history));
+  EXPECT_FALSE(CanRedo(board->history));
   Undo(*board, host);
   EXPECT_EQ(Piles(), dealt);
   EXPECT_EQ(host.boardInvalidations, 0);
 
   MoveWasteTopToTableau();
   const std::string moved = Piles();
-  EXPECT_TRUE(CanUndo(*board));
-  EXPECT_FALSE(CanRedo(*board));
+  EXPECT_TRUE(CanUndo(board->history));
+  EXPECT_FALSE(CanRedo(board->history));
 
   Undo(*board, host);
   EXPECT_EQ(Piles(), dealt);
   EXPECT_EQ(host.boardInvalidations, 1);
-  EXPECT_FALSE(CanUndo(*board));
-  EXPECT_TRUE(CanRedo(*board));
+  EXPECT_FALSE(CanUndo(board->history));
+  EXPECT_TRUE(CanRedo(board->history));
 
   Redo(*board, host);
   EXPECT_EQ(Piles(), moved);
-  EXPECT_FALSE(CanRedo(*board));
+  EXPECT_FALSE(CanRedo(board->history));
   Redo(*board, host);
   EXPECT_EQ(Piles(), moved);
   EXPECT_EQ(board->history.undoPosition, 2);
@@ -75,9 +75,9 @@ TEST_F(HistoryTest, MoveAfterUndoDiscardsTheRedoableStates) {
   MoveWasteTopToTableau();
   Undo(*board, host);
   Undo(*board, host);
-  EXPECT_TRUE(CanRedo(*board));
+  EXPECT_TRUE(CanRedo(board->history));
   MoveWasteTopToTableau();
-  EXPECT_FALSE(CanRedo(*board));
+  EXPECT_FALSE(CanRedo(board->history));
   EXPECT_EQ(board->history.undoPosition, 2);
   EXPECT_EQ(board->history.undoTop, 2);
 }
@@ -85,32 +85,32 @@ TEST_F(HistoryTest, MoveAfterUndoDiscardsTheRedoableStates) {
 TEST_F(HistoryTest, FacesAndFanFlagsSurviveARestore) {
   const std::string dealt = Piles();
   EXPECT_EQ(dealt, "#2C #3C | 9D AH* KS* | #QD 5S");
-  SetPile(board->objects[1], "");
-  SetPile(board->objects[2], "QD");
-  TakeSnapshot(*board);
+  SetPile(board->game.objects[1], "");
+  SetPile(board->game.objects[2], "QD");
+  TakeSnapshot(board->history, board->game);
   Undo(*board, host);
   EXPECT_EQ(Piles(), dealt);
 }
 
 TEST_F(HistoryTest, RestoreDoesNotGiveBackRedials) {
-  board->objects[0].maxRedial = 1;
+  board->game.objects[0].maxRedial = 1;
   MoveWasteTopToTableau();
-  board->objects[0].maxRedial = 0;
+  board->game.objects[0].maxRedial = 0;
   Undo(*board, host);
-  EXPECT_EQ(board->objects[0].maxRedial, 0);
+  EXPECT_EQ(board->game.objects[0].maxRedial, 0);
 }
 
 TEST_F(HistoryTest, RestoreReevaluatesEvents) {
   // The tableau is usable only while the waste is empty.
-  board->events[0].type = EventType::kEnableObject;
-  board->events[0].target = 3;
-  board->events[0].objects[0] = 2;
-  SetPile(board->objects[1], "");
-  TakeSnapshot(*board);
+  board->game.events[0].type = EventType::kEnableObject;
+  board->game.events[0].target = 3;
+  board->game.events[0].objects[0] = 2;
+  SetPile(board->game.objects[1], "");
+  TakeSnapshot(board->history, board->game);
   Undo(*board, host);  // back to the dealt position with a full waste
-  EXPECT_TRUE(board->objects[2].isDisabled);
+  EXPECT_TRUE(board->game.objects[2].isDisabled);
   Redo(*board, host);
-  EXPECT_FALSE(board->objects[2].isDisabled);
+  EXPECT_FALSE(board->game.objects[2].isDisabled);
 }
 
 TEST_F(HistoryTest, RefusedWhileCardsAreHeld) {
@@ -119,7 +119,7 @@ TEST_F(HistoryTest, RefusedWhileCardsAreHeld) {
   MoveWasteTopToTableau();
   Undo(*board, host);
   const std::string before = Piles();
-  board->dragCards[0] = testing::ParseCard("7H");
+  board->drag.dragCards[0] = testing::ParseCard("7H");
   Undo(*board, host);
   Redo(*board, host);
   EXPECT_EQ(Piles(), before);
@@ -135,18 +135,18 @@ TEST_F(HistoryTest, FullHistoryDropsTheOldestPosition) {
   };
   auto play = [&](int move) {
     std::string text = positionAfter(move);
-    SetPile(board->objects[1], text.substr(0, 2));
-    SetPile(board->objects[2], text.substr(5));
-    TakeSnapshot(*board);
+    SetPile(board->game.objects[1], text.substr(0, 2));
+    SetPile(board->game.objects[2], text.substr(5));
+    TakeSnapshot(board->history, board->game);
   };
-  auto shown = [&] { return PileText(board->objects[1]) + " | " + PileText(board->objects[2]); };
+  auto shown = [&] { return PileText(board->game.objects[1]) + " | " + PileText(board->game.objects[2]); };
   // 100 moves fill the 101 snapshots; the 101st and 102nd drop the two oldest.
   for (int move = 1; move <= 102; ++move) {
     play(move);
     EXPECT_EQ(board->history.undoPosition, move < 101 ? move + 1 : 101);
   }
   int undos = 0;
-  while (CanUndo(*board)) {
+  while (CanUndo(board->history)) {
     Undo(*board, host);
     ++undos;
   }
@@ -154,17 +154,17 @@ TEST_F(HistoryTest, FullHistoryDropsTheOldestPosition) {
   EXPECT_EQ(shown(), positionAfter(2));
   Redo(*board, host);
   EXPECT_EQ(shown(), positionAfter(3));
-  while (CanRedo(*board)) Redo(*board, host);
+  while (CanRedo(board->history)) Redo(*board, host);
   EXPECT_EQ(shown(), positionAfter(102));
 }
 
 TEST_F(HistoryTest, ResetEmptiesTheHistory) {
   MoveWasteTopToTableau();
-  ResetHistory(*board);
+  ResetHistory(board->history);
   EXPECT_EQ(board->history.undoPosition, 0);
   EXPECT_EQ(board->history.undoTop, 0);
-  EXPECT_FALSE(CanUndo(*board));
-  TakeSnapshot(*board);
+  EXPECT_FALSE(CanUndo(board->history));
+  TakeSnapshot(board->history, board->game);
   EXPECT_EQ(board->history.undoPosition, 1);
 }
 
@@ -172,17 +172,17 @@ TEST(HistoryWithoutBlockTest, EverythingDoesNothing) {
   auto board = MakeBoard();
   board->history.snapshots.reset();
   AddObject(*board, ObjectType::kTableau, 0, 0);
-  SetPile(board->objects[0], "5S");
+  SetPile(board->game.objects[0], "5S");
   testing::RecordingHost host;
-  TakeSnapshot(*board);
-  TakeSnapshot(*board);
+  TakeSnapshot(board->history, board->game);
+  TakeSnapshot(board->history, board->game);
   EXPECT_EQ(board->history.undoPosition, 0);
-  EXPECT_FALSE(CanUndo(*board));
-  EXPECT_FALSE(CanRedo(*board));
+  EXPECT_FALSE(CanUndo(board->history));
+  EXPECT_FALSE(CanRedo(board->history));
   Undo(*board, host);
   Redo(*board, host);
   RestoreSnapshot(*board, host, 0);
-  EXPECT_EQ(PileText(board->objects[0]), "5S");
+  EXPECT_EQ(PileText(board->game.objects[0]), "5S");
   EXPECT_EQ(host.boardInvalidations, 0);
 }
 

@@ -136,15 +136,15 @@ TEST(IniFileTest, HandlesATenMegabyteLineAndManyKeys) {
 }
 
 TEST(IniFileTest, LoadsFilesAndRefusesWhatCannotBeRead) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   dir.Write("a.ini", "[MAIN]\r\nNAME = Loaded\r\n");
   IniFile ini;
-  EXPECT_TRUE(ini.Load("a.ini"));
+  EXPECT_TRUE(ini.Load(dir.path() / "a.ini"));
   EXPECT_EQ(ini.GetString("MAIN", "NAME", ""), "Loaded");
-  EXPECT_FALSE(ini.Load("missing.ini"));
+  EXPECT_FALSE(ini.Load(dir.path() / "missing.ini"));
   EXPECT_FALSE(ini.HasKey("MAIN", "NAME"));  // a failed load leaves the file empty
   dir.Write("sub/x.ini", "");
-  EXPECT_FALSE(ini.Load("sub"));
+  EXPECT_FALSE(ini.Load(dir.path() / "sub"));
 }
 
 TEST(IniFileTest, CopiesShareTheParsedText) {

@@ -24,20 +24,20 @@ ErrorCase KeyCase(const std::string& file, const std::string& key) {
 
 class LoaderErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(LoaderErrorTest, ShowsTheMessageAndFails) {
+TEST_P(LoaderErrorTest, ReturnsTheScriptErrorAndShowsNothing) {
   const ErrorCase& c = GetParam();
-  ScopedWorkDir dir;
+  TempDir dir;
   CopyLoaderFixture(dir, c.fixture);
   auto board = MakeSeededBoard();
-  board->objectCount = 3;  // the game played before this load
+  board->game.objectCount = 3;  // the game played before this load
   RecordingHost host;
-  EXPECT_FALSE(LoadGameScript(*board, host, c.fixture));
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], c.message);
-  EXPECT_EQ(host.messageIcons[0], MessageIcon::None);
+  Status status = LoadGameScript(*board, host, dir.ScriptFolder(), c.fixture);
+  EXPECT_EQ(status.kind(), StatusKind::kScriptError);
+  EXPECT_EQ(status.message(), c.message);
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.title, "Tarnwick");
-  EXPECT_EQ(board->isGameLoaded, 0);
-  EXPECT_EQ(board->objectCount, 0);
+  EXPECT_EQ(board->game.isGameLoaded, 0);
+  EXPECT_EQ(board->game.objectCount, 0);
   EXPECT_EQ(host.clockRestarts, 0);
   EXPECT_EQ(host.boardInvalidations, 0);
 }

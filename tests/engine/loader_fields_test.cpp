@@ -15,9 +15,9 @@ class LoaderTest : public ::testing::Test {
   LoaderTest() : board(MakeSeededBoard()) {}
 
   bool Load(std::string_view script) { return LoadScriptText(dir, *board, host, script); }
-  const BoardObject& Object(int number) const { return board->objects[number - 1]; }
+  const BoardObject& Object(int number) const { return board->game.objects[number - 1]; }
 
-  ScopedWorkDir dir;
+  TempDir dir;
   RecordingHost host;
   std::unique_ptr<Board> board;
 };
@@ -33,22 +33,22 @@ std::string GameWith(std::string_view objectKeys, std::string_view mainKeys = ""
 TEST_F(LoaderTest, FinishesTheLoadOfAKlondikeGame) {
   CopyLoaderFixture(dir, "klondike.txt");
   board->elapsed = ElapsedTime{1, 2, 3};
-  board->stockStep = 7;
-  board->dragCards[0] = Card{Suit::kHearts, 3, Side::kFaceUp};
-  board->isGameLoaded = true;
+  board->layout.stockStep = 7;
+  board->drag.dragCards[0] = Card{Suit::kHearts, 3, Side::kFaceUp};
+  board->game.isGameLoaded = true;
 
-  ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
+  ASSERT_TRUE(LoadShown(dir, *board, host, "klondike.txt"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.title, "Tarnwick [Klondike]");
-  EXPECT_EQ(board->isGameLoaded, 1);
-  EXPECT_EQ(board->name.view(), "Klondike");
-  EXPECT_EQ(board->scriptName.view(), "klondike");
-  EXPECT_EQ(board->objectCount, 13);
-  EXPECT_EQ(board->amountDecks, 1);
-  EXPECT_EQ(board->helpId, 1);
-  EXPECT_EQ(board->cardsWrapOnTableau, 0);
-  EXPECT_EQ(board->stockStep, 1);
-  EXPECT_EQ(board->dragCards[0].rank, 0);
+  EXPECT_EQ(board->game.isGameLoaded, 1);
+  EXPECT_EQ(board->game.name.view(), "Klondike");
+  EXPECT_EQ(board->game.scriptName.view(), "klondike");
+  EXPECT_EQ(board->game.objectCount, 13);
+  EXPECT_EQ(board->game.amountDecks, 1);
+  EXPECT_EQ(board->game.helpId, 1);
+  EXPECT_EQ(board->game.cardsWrapOnTableau, 0);
+  EXPECT_EQ(board->layout.stockStep, 1);
+  EXPECT_EQ(board->drag.dragCards[0].rank, 0);
   EXPECT_EQ(board->elapsed.hours + board->elapsed.minutes + board->elapsed.seconds, 0);
   EXPECT_EQ(host.shownTime, "Time: 00:00:00");
   EXPECT_EQ(host.clockRestarts, 1);
@@ -61,7 +61,7 @@ TEST_F(LoaderTest, FinishesTheLoadOfAKlondikeGame) {
 
 TEST_F(LoaderTest, StoresTheDefaultsOfEachType) {
   CopyLoaderFixture(dir, "klondike.txt");
-  ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
+  ASSERT_TRUE(LoadShown(dir, *board, host, "klondike.txt"));
 
   const BoardObject& stock = Object(1);
   EXPECT_EQ(stock.type, ObjectType::kStock);
@@ -193,8 +193,8 @@ TEST_F(LoaderTest, StockKeysAndTheTableauWrap) {
            "[OBJECT_1]\nTYPE = STOCK\nX = 0\nY = 99\nMAX_REDIAL = 2\nPUT_TO_EMPTY = SKIP\n"
            "[OBJECT_2]\nTYPE = TABLEAU\nX = 99\nY = 0\nIS_WASTE = YES\n"))
       << host.LastMessage();
-  EXPECT_EQ(board->cardsWrapOnTableau, 1);
-  EXPECT_EQ(board->helpId, -4);  // only 0 is refused
+  EXPECT_EQ(board->game.cardsWrapOnTableau, 1);
+  EXPECT_EQ(board->game.helpId, -4);  // only 0 is refused
   EXPECT_EQ(Object(1).maxRedial, 2);
   EXPECT_EQ(Object(1).putToEmpty, PutToEmpty::kSkip);
   EXPECT_EQ(Object(1).y, 99);
@@ -238,15 +238,15 @@ TEST_F(LoaderTest, ReadsEventsAndDisablesTheirTargets) {
                             "EVENT_3_TYPE = enable_object\n"
                             "EVENT_4_TYPE = ENABLE_OBJECT\nEVENT_4_OBJECT_INDEX_1 = 99\n")))
       << host.LastMessage();
-  EXPECT_EQ(board->events[0].type, EventType::kEnableObject);
-  EXPECT_EQ(board->events[0].target, 2);
-  EXPECT_EQ(board->events[0].objects[0], 3);
-  EXPECT_EQ(board->events[0].objects[1], 0);
-  EXPECT_EQ(board->events[1].type, EventType::kEnableObjectIfCard);
-  EXPECT_EQ(board->events[1].objects[1], 2);
-  EXPECT_EQ(board->events[1].target, 3);
-  EXPECT_EQ(board->events[2].type, EventType::kNone);  // the list ended; event 4 is never read
-  EXPECT_EQ(board->events[3].type, EventType::kNone);
+  EXPECT_EQ(board->game.events[0].type, EventType::kEnableObject);
+  EXPECT_EQ(board->game.events[0].target, 2);
+  EXPECT_EQ(board->game.events[0].objects[0], 3);
+  EXPECT_EQ(board->game.events[0].objects[1], 0);
+  EXPECT_EQ(board->game.events[1].type, EventType::kEnableObjectIfCard);
+  EXPECT_EQ(board->game.events[1].objects[1], 2);
+  EXPECT_EQ(board->game.events[1].target, 3);
+  EXPECT_EQ(board->game.events[2].type, EventType::kNone);  // the list ended; event 4 is never read
+  EXPECT_EQ(board->game.events[3].type, EventType::kNone);
   EXPECT_TRUE(Object(2).isDisabled);
   EXPECT_TRUE(Object(3).isDisabled);
   EXPECT_FALSE(Object(1).isDisabled);
@@ -256,8 +256,8 @@ TEST_F(LoaderTest, NoEventIsLoadedWhenTheFirstIsAbsent) {
   ASSERT_TRUE(Load(GameWith("TYPE = TABLEAU\n",
                             "EVENT_2_TYPE = ENABLE_OBJECT\nEVENT_2_OBJECT_INDEX_1 = 3\n"
                             "EVENT_2_TARGET_OBJECT_INDEX = 2\n")));
-  EXPECT_EQ(board->events[0].type, EventType::kNone);
-  EXPECT_EQ(board->events[1].type, EventType::kNone);
+  EXPECT_EQ(board->game.events[0].type, EventType::kNone);
+  EXPECT_EQ(board->game.events[1].type, EventType::kNone);
   EXPECT_FALSE(Object(2).isDisabled);
 }
 
@@ -266,18 +266,18 @@ TEST_F(LoaderTest, ANewLoadLeavesNothingOfThePreviousGame) {
                             "AMOUNT_DECKS = 2\nEVENT_1_TYPE = ENABLE_OBJECT\n"
                             "EVENT_1_OBJECT_INDEX_1 = 3\nEVENT_1_TARGET_OBJECT_INDEX = 2\n")));
   CopyLoaderFixture(dir, "klondike.txt");
-  ASSERT_TRUE(LoadGameScript(*board, host, "klondike.txt"));
-  EXPECT_EQ(board->events[0].type, EventType::kNone);
+  ASSERT_TRUE(LoadShown(dir, *board, host, "klondike.txt"));
+  EXPECT_EQ(board->game.events[0].type, EventType::kNone);
   EXPECT_FALSE(Object(2).isDisabled);
-  EXPECT_EQ(CountCards(board->deck), 52 - 28);
-  EXPECT_EQ(board->deck[52].rank, 0);
+  EXPECT_EQ(CountCards(board->game.deck), 52 - 28);
+  EXPECT_EQ(board->game.deck[52].rank, 0);
 
   // A failed load goes back to the bare title and leaves no game loaded.
   ASSERT_FALSE(Load("[MAIN]\nNAME = Broken\n"));
   EXPECT_EQ(host.title, "Tarnwick");
-  EXPECT_EQ(board->isGameLoaded, 0);
-  EXPECT_EQ(board->name.view(), "Broken");
-  EXPECT_EQ(board->scriptName.view(), "Game");
+  EXPECT_EQ(board->game.isGameLoaded, 0);
+  EXPECT_EQ(board->game.name.view(), "Broken");
+  EXPECT_EQ(board->game.scriptName.view(), "Game");
   EXPECT_EQ(CountCards(Object(13)), 0);
 }
 
@@ -291,7 +291,7 @@ TEST_F(LoaderTest, LoadsTheLargestNumberOfObjects) {
             std::to_string(k == 200 ? 500 : 199) + "\n";
   }
   ASSERT_TRUE(Load(text)) << host.LastMessage();  // OBJECT_200 is beyond OBJECTS: never read
-  EXPECT_EQ(board->objectCount, 199);
+  EXPECT_EQ(board->game.objectCount, 199);
   EXPECT_EQ(Object(199).autoFillObjects[0], 199);
   EXPECT_EQ(CountCards(Object(1)), 52);
 }

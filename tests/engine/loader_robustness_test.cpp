@@ -19,7 +19,7 @@ const std::string kValidScript =
     "[OBJECT_1]\nTYPE = STOCK\nX = 1\nY = 1\n[OBJECT_2]\nTYPE = WASTE\nX = 8\nY = 1\n";
 
 TEST(LoaderFileNameTest, NamesThatCouldLeaveScriptReadNothing) {
-  ScopedWorkDir dir;
+  TempDir dir;
   // Every file these names could reach exists and would load.
   dir.Write("Game.txt", kValidScript);
   dir.Write("Script/sub/Game.txt", kValidScript);
@@ -37,12 +37,12 @@ TEST(LoaderFileNameTest, NamesThatCouldLeaveScriptReadNothing) {
   for (const std::string& name : names) {
     auto board = MakeSeededBoard();
     RecordingHost host;
-    EXPECT_FALSE(LoadGameScript(*board, host, name)) << name;
+    EXPECT_FALSE(LoadShown(dir, *board, host, name)) << name;
     EXPECT_EQ(host.LastMessage(), kNameAbsent) << name;
   }
   auto board = MakeSeededBoard();
   RecordingHost host;
-  EXPECT_TRUE(LoadGameScript(*board, host, "Game.txt")) << host.LastMessage();
+  EXPECT_TRUE(LoadShown(dir, *board, host, "Game.txt")) << host.LastMessage();
 }
 
 class LoaderBadInputTest : public ::testing::Test {
@@ -52,9 +52,9 @@ class LoaderBadInputTest : public ::testing::Test {
     host = RecordingHost();
     return LoadScriptText(dir, *board, host, script);
   }
-  const BoardObject& Object(int number) const { return board->objects[number - 1]; }
+  const BoardObject& Object(int number) const { return board->game.objects[number - 1]; }
 
-  ScopedWorkDir dir;
+  TempDir dir;
   RecordingHost host;
   std::unique_ptr<Board> board;
 };
@@ -86,7 +86,7 @@ TEST_F(LoaderBadInputTest, ATenMegabyteNameIsCut) {
   std::string script = kValidScript;
   script.replace(script.find("Reachable"), 9, std::string(10 << 20, 'n'));
   ASSERT_TRUE(Load(script)) << host.LastMessage().substr(0, 80);
-  EXPECT_EQ(board->name.length(), 4095);
+  EXPECT_EQ(board->game.name.length(), 4095);
   EXPECT_EQ(host.title.size(), 4095u + 11u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(LoaderBadInputTest, HugeNumbersAreRejectedNotWrapped) {
   }
   // 2^32 would wrap to the refused 0; saturated, it is a topic number like any other.
   EXPECT_FALSE(Load("[MAIN]\nNAME = H\nOBJECTS = 1\nHELP_ID = 4294967296\n"));
-  EXPECT_EQ(board->helpId, INT32_MAX);
+  EXPECT_EQ(board->game.helpId, INT32_MAX);
   EXPECT_EQ(host.LastMessage(), "Key TYPE in section OBJECT_1 not found!");
 }
 
@@ -150,8 +150,8 @@ TEST_F(LoaderBadInputTest, RepeatedKeysAndSectionsKeepTheFirst) {
            "[main]\nNAME = Second\nAMOUNT_DECKS = 7\n"
            "[OBJECT_2]\nTYPE = junk\n"))
       << host.LastMessage();
-  EXPECT_EQ(board->name.view(), "First");
-  EXPECT_EQ(board->amountDecks, 1);
+  EXPECT_EQ(board->game.name.view(), "First");
+  EXPECT_EQ(board->game.amountDecks, 1);
   EXPECT_EQ(Object(1).x, 1);
   EXPECT_EQ(Object(2).type, ObjectType::kWaste);
 }
@@ -189,8 +189,8 @@ TEST_F(LoaderBadInputTest, ListsStopAtTheirCapacity) {
   EXPECT_EQ(CountCards(Object(3)), 104);
   EXPECT_EQ(CountCards(Object(1)), 0);
   EXPECT_EQ(Object(3).autoFillObjects[199], 2);
-  EXPECT_EQ(board->events[19].type, EventType::kEnableObject);
-  EXPECT_EQ(board->events[19].objects[199], 1);
+  EXPECT_EQ(board->game.events[19].type, EventType::kEnableObject);
+  EXPECT_EQ(board->game.events[19].objects[199], 1);
 
   // One deck cannot give the same 53 wishes.
   std::string oneDeck = main;
@@ -206,11 +206,11 @@ TEST_F(LoaderBadInputTest, ListsStopAtTheirCapacity) {
 // succeeds with no card made up, or fails with exactly one message. Under the sanitizers
 // this also checks every read and write of the loader.
 TEST(LoaderMutationTest, CorruptedScriptsLoadOrFailCleanly) {
-  ScopedWorkDir dir;
+  TempDir dir;
   auto board = MakeSeededBoard();
   RecordingHost host;
   CopyLoaderFixture(dir, "rich.txt");
-  ASSERT_TRUE(LoadGameScript(*board, host, "rich.txt")) << host.LastMessage();
+  ASSERT_TRUE(LoadShown(dir, *board, host, "rich.txt")) << host.LastMessage();
 
   const std::string original = ReadFile(FixturesDir() / "loader" / "rich.txt");
   uint32_t state = 2024;
@@ -242,8 +242,8 @@ TEST(LoaderMutationTest, CorruptedScriptsLoadOrFailCleanly) {
       ++loaded;
       EXPECT_TRUE(host.messages.empty());
       int total = 0;
-      for (int i = 0; i < board->objectCount; ++i) total += CountCards(board->objects[i]);
-      EXPECT_LE(total, board->amountDecks * 52) << text;
+      for (int i = 0; i < board->game.objectCount; ++i) total += CountCards(board->game.objects[i]);
+      EXPECT_LE(total, board->game.amountDecks * 52) << text;
     } else {
       EXPECT_EQ(host.messages.size(), 1u) << text;
     }

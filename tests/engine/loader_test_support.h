@@ -1,4 +1,4 @@
-// Helpers of the loader tests: a board on the heap and loads through Script/.
+// Helpers of the loader tests: a board on the heap and loads from a Script/ folder.
 #pragma once
 
 #include <memory>
@@ -21,22 +21,31 @@ inline std::unique_ptr<Board> MakeSeededBoard(uint32_t seed = 1) {
 }
 
 // Copies tests/fixtures/loader/<name> into Script/<name>.
-inline void CopyLoaderFixture(const ScopedWorkDir& dir, const std::string& name) {
+inline void CopyLoaderFixture(const TempDir& dir, const std::string& name) {
   dir.Write("Script/" + name, ReadFile(FixturesDir() / "loader" / name));
 }
 
 // The deck as card text without faces ("5H AH 6H ..."); deck cards carry no face.
 inline std::string DeckText(const Board& board) {
-  std::string text = PileText(board.deck);
+  std::string text = PileText(board.game.deck);
   std::erase(text, '#');
   return text;
 }
 
-// Writes the script text as Script/<name> and loads it.
-inline bool LoadScriptText(const ScopedWorkDir& dir, Board& board, RecordingHost& host,
+// Loads dir's Script/<name> as the window does: the message of a refused script is shown
+// through host. True when the game loaded.
+inline bool LoadShown(const TempDir& dir, Board& board, RecordingHost& host,
+                      std::string_view name) {
+  Status status = LoadGameScript(board, host, dir.ScriptFolder(), name);
+  ShowStatus(host, status);
+  return status.ok();
+}
+
+// Writes the script text as Script/<name> and loads it as LoadShown does.
+inline bool LoadScriptText(const TempDir& dir, Board& board, RecordingHost& host,
                            std::string_view text, const std::string& name = "Game.txt") {
   dir.Write("Script/" + name, text);
-  return LoadGameScript(board, host, name);
+  return LoadShown(dir, board, host, name);
 }
 
 }  // namespace tarnwick::testing

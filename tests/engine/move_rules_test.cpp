@@ -70,11 +70,11 @@ TEST(CanTakeRunTest, TableauTakeRules) {
        true},
       {"any rank", [](Board&, BoardObject& o) { o.ruleOfRankTake = RankRule::kAnyRank; }, "2S 9H", 2, true},
       {"descending Ace-King without wrap", NoTweak, "AS KH", 2, false},
-      {"descending Ace-King with wrap", [](Board& b, BoardObject&) { b.cardsWrapOnTableau = true; },
+      {"descending Ace-King with wrap", [](Board& b, BoardObject&) { b.game.cardsWrapOnTableau = true; },
        "AS KH", 2, true},
       {"ascending King-Ace with wrap",
        [](Board& b, BoardObject& o) {
-         b.cardsWrapOnTableau = true;
+         b.game.cardsWrapOnTableau = true;
          o.ruleOfRankTake = RankRule::kAscending;
        },
        "KS AH", 2, true},
@@ -90,7 +90,7 @@ TEST(CanTakeRunTest, TableauTakeRules) {
     BoardObject& tableau = AddObject(*board, ObjectType::kTableau, 0, 0);
     c.tweak(*board, tableau);
     SetPile(tableau, c.pile);
-    EXPECT_EQ(CanTakeRun(*board, tableau, c.k), c.takeable) << c.what;
+    EXPECT_EQ(CanTakeRun(board->game, tableau, c.k), c.takeable) << c.what;
   }
 }
 
@@ -110,7 +110,7 @@ void RunPutCases(const PutCase* begin, const PutCase* end) {
     c->tweak(*board, object);
     SetPile(object, c->pile);
     std::vector<Card> group = ParseCards(c->group);
-    EXPECT_EQ(CanPut(*board, object, group.data(), static_cast<int>(group.size())), c->accepted)
+    EXPECT_EQ(CanPut(board->game, object, group.data(), static_cast<int>(group.size())), c->accepted)
         << c->what;
   }
 }
@@ -145,11 +145,11 @@ TEST(CanPutTest, Tableau) {
       {"both ways down", ObjectType::kTableau,
        [](Board&, BoardObject& o) { o.ruleOfRankPut = RankRule::kAscendingOrDescending; }, "9S", "8H", true},
       {"King on Ace without wrap", ObjectType::kTableau, NoTweak, "AS", "KH", false},
-      {"King on Ace with wrap", ObjectType::kTableau, [](Board& b, BoardObject&) { b.cardsWrapOnTableau = true; },
+      {"King on Ace with wrap", ObjectType::kTableau, [](Board& b, BoardObject&) { b.game.cardsWrapOnTableau = true; },
        "AS", "KH", true},
       {"Ace on King ascending with wrap", ObjectType::kTableau,
        [](Board& b, BoardObject& o) {
-         b.cardsWrapOnTableau = true;
+         b.game.cardsWrapOnTableau = true;
          o.ruleOfRankPut = RankRule::kAscending;
        },
        "KS", "AH", true},

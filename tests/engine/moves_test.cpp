@@ -29,20 +29,20 @@ class MovesTest : public ::testing::Test {
     return object;
   }
   // Starts the history with the position as built.
-  void Record() { TakeSnapshot(*board); }
+  void Record() { TakeSnapshot(board->history, board->game); }
   int Snapshots() const { return board->history.undoPosition; }
-  std::string Pile(int slot) const { return PileText(board->objects[slot]); }
-  std::string Held() const { return PileText(board->dragCards); }
+  std::string Pile(int slot) const { return PileText(board->game.objects[slot]); }
+  std::string Held() const { return PileText(board->drag.dragCards); }
 
   // A point on the visible part of card k of an object.
   Point OnCard(int slot, int k) const {
-    return CenterOf(CardRect(*board, board->objects[slot], k, false));
+    return CenterOf(CardRect(board->layout, board->game.objects[slot], k, false));
   }
-  Point OnObject(int slot) const { return CenterOf(ActiveRect(*board, board->objects[slot])); }
+  Point OnObject(int slot) const { return CenterOf(ActiveRect(board->layout, board->game.objects[slot])); }
   // The release point that lays the held group's first card exactly on the target.
   Point OverTarget(int slot) const {
-    Rect target = DropTargetRect(*board, board->objects[slot]);
-    return Point{target.left + board->grabOffset.x, target.top + board->grabOffset.y};
+    Rect target = DropTargetRect(board->layout, board->game.objects[slot]);
+    return Point{target.left + board->drag.grabOffset.x, target.top + board->drag.grabOffset.y};
   }
 
   std::unique_ptr<Board> board;
@@ -80,7 +80,7 @@ TEST_F(MovesTest, RedialRepeatsTheDealOrderAndCountsDown) {
   EXPECT_EQ(Pile(1), firstPass);
 
   // The second redial is allowed, the third beeps and changes nothing.
-  SetPile(board->objects[1], "");
+  SetPile(board->game.objects[1], "");
   ClickStock(*board, host, 0);
   EXPECT_EQ(stock.maxRedial, 0) << "a redial of an empty waste is used up all the same";
   const int snapshots = Snapshots();
@@ -94,7 +94,7 @@ TEST_F(MovesTest, UnlimitedRedialsAreNotCounted) {
   Add(ObjectType::kStock, 0, 0, "");
   Add(ObjectType::kWaste, 1, 0, "5H 6H*");
   ClickStock(*board, host, 0);
-  EXPECT_EQ(board->objects[0].maxRedial, -1);
+  EXPECT_EQ(board->game.objects[0].maxRedial, -1);
   EXPECT_EQ(Pile(0), "6H* 5H") << "cards keep their faces and flags in the stock";
   EXPECT_EQ(host.beeps, 0);
 }
@@ -111,7 +111,7 @@ TEST_F(MovesTest, OtherNegativeRedialCountsGoDownWithoutOverflow) {
     Add(ObjectType::kStock, 0, 0, "").maxRedial = c.before;
     Add(ObjectType::kWaste, 1, 0, "5H");
     ClickStock(*board, host, 0);
-    EXPECT_EQ(board->objects[0].maxRedial, c.after) << c.before;
+    EXPECT_EQ(board->game.objects[0].maxRedial, c.after) << c.before;
     EXPECT_EQ(Pile(0), "5H") << c.before;
   }
 }
@@ -163,7 +163,7 @@ TEST_F(MovesTest, FaceDownTopIsTurnedThenLifted) {
   EXPECT_EQ(Pile(0), "9S 8H");
   EXPECT_EQ(Held(), "");
   EXPECT_EQ(Snapshots(), 2);
-  EXPECT_EQ(board->isMouseHeld, 0);
+  EXPECT_EQ(board->drag.isMouseHeld, 0);
 
   PressBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Pile(0), "9S");
@@ -179,15 +179,15 @@ TEST_F(MovesTest, LiftSetsTheDragStateFromThePressPoint) {
   PressBoard(*board, host, press);
   EXPECT_EQ(Held(), "8H 7S");
   EXPECT_EQ(Pile(1), "#2S 9S");
-  EXPECT_EQ(board->dragSource, 1);
-  EXPECT_EQ(board->isMouseHeld, 1);
-  EXPECT_EQ(board->cursorPos.x, press.x);
-  EXPECT_EQ(board->cursorPos.y, press.y);
+  EXPECT_EQ(board->drag.dragSource, 1);
+  EXPECT_EQ(board->drag.isMouseHeld, 1);
+  EXPECT_EQ(board->drag.cursorPos.x, press.x);
+  EXPECT_EQ(board->drag.cursorPos.y, press.y);
   // Measured from the Eight's top-left corner, not from the run's top.
-  Rect eight = ObjectBase(*board, board->objects[1]);
+  Rect eight = ObjectBase(board->layout, board->game.objects[1]);
   eight.top += 2 * testing::kTestVerticalStep;
-  EXPECT_EQ(board->grabOffset.x, press.x - eight.left);
-  EXPECT_EQ(board->grabOffset.y, press.y - eight.top);
+  EXPECT_EQ(board->drag.grabOffset.x, press.x - eight.left);
+  EXPECT_EQ(board->drag.grabOffset.y, press.y - eight.top);
 }
 
 TEST_F(MovesTest, RefusedRunIsNotLifted) {
@@ -206,7 +206,7 @@ TEST_F(MovesTest, PressWhileHoldingCardsDoesNothing) {
   PressBoard(*board, host, OnCard(1, 1));
   EXPECT_EQ(Held(), "8H");
   EXPECT_EQ(Pile(1), "5D 4C");
-  EXPECT_EQ(board->dragSource, 0);
+  EXPECT_EQ(board->drag.dragSource, 0);
 }
 
 TEST_F(MovesTest, LiftEndsThePressForLaterObjects) {
@@ -219,7 +219,7 @@ TEST_F(MovesTest, LiftEndsThePressForLaterObjects) {
   SetPile(AddObject(*board, ObjectType::kStock, 0, 0), "#2C");
   AddObject(*board, ObjectType::kWaste, 20, 0);
   // An event proves that events are still evaluated at the end of the press.
-  board->events[0] = ObjectEvent{EventType::kEnableObject, 5, {1}};
+  board->game.events[0] = ObjectEvent{EventType::kEnableObject, 5, {1}};
   Record();
   PressBoard(*board, host, Point{testing::kTestOriginX + 1, testing::kTestOriginY + 1});
   EXPECT_EQ(Pile(0), "9S");
@@ -227,7 +227,7 @@ TEST_F(MovesTest, LiftEndsThePressForLaterObjects) {
   EXPECT_EQ(Pile(2), "#9D");
   EXPECT_EQ(Pile(3), "#2C");
   EXPECT_EQ(Snapshots(), 2) << "only the turned card was recorded";
-  EXPECT_FALSE(board->objects[4].isDisabled) << "events are left alone while cards are held";
+  EXPECT_FALSE(board->game.objects[4].isDisabled) << "events are left alone while cards are held";
 }
 
 TEST_F(MovesTest, DisabledObjectIgnoresThePress) {
@@ -245,7 +245,7 @@ TEST_F(MovesTest, WasteLiftsTheFirstWastesTopCard) {
   Add(ObjectType::kWaste, 2, 0, "");
   PressBoard(*board, host, OnObject(1));
   EXPECT_EQ(Held(), "6H*");
-  EXPECT_EQ(board->dragSource, 0);
+  EXPECT_EQ(board->drag.dragSource, 0);
 }
 
 // ---- Dropping ----------------------------------------------------------------------
@@ -262,8 +262,8 @@ TEST_F(MovesTest, DropGoesToTheLegalObjectWithTheLargestOverlap) {
     Add(ObjectType::kTableau, 0, 2, "9C 8H");
     AddObject(*board, ObjectType::kTableau, 0, 10);
     AddObject(*board, ObjectType::kTableau, 6, 10);
-    SetPile(board->objects[1], "9S");
-    SetPile(board->objects[2], "9C");
+    SetPile(board->game.objects[1], "9S");
+    SetPile(board->game.objects[2], "9C");
     Add(ObjectType::kCell, 3, 0, "");  // legal too, but far away
     PressBoard(*board, host, OnCard(0, 1));
     ASSERT_EQ(Held(), "8H");
@@ -291,7 +291,7 @@ TEST_F(MovesTest, DropBackOnTheSourceCountsWhenLegal) {
   Add(ObjectType::kTableau, 0, 1, "9S 8H");
   Record();
   PressBoard(*board, host, OnCard(0, 1));
-  ReleaseBoard(*board, host, board->cursorPos);
+  ReleaseBoard(*board, host, board->drag.cursorPos);
   EXPECT_EQ(Pile(0), "9S 8H");
   EXPECT_EQ(Snapshots(), 2);
 }
@@ -315,7 +315,7 @@ TEST_F(MovesTest, ReleaseWithoutAGameOrHeldCardsDoesNothing) {
   ReleaseBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Snapshots(), 1);
   PressBoard(*board, host, OnCard(0, 1));
-  board->isGameLoaded = false;
+  board->game.isGameLoaded = false;
   ReleaseBoard(*board, host, OnCard(0, 1));
   EXPECT_EQ(Held(), "8H");
 }
@@ -328,8 +328,8 @@ TEST_F(MovesTest, ReserveGivesAMiddleCardAndTakesItBackOnTop) {
   PressBoard(*board, host, press);
   EXPECT_EQ(Held(), "#3S");
   EXPECT_EQ(Pile(0), "2S 4S 5S");
-  const Rect base = ObjectBase(*board, board->objects[0]);
-  EXPECT_EQ(board->grabOffset.y, press.y - base.top - testing::kTestVerticalStep)
+  const Rect base = ObjectBase(board->layout, board->game.objects[0]);
+  EXPECT_EQ(board->drag.grabOffset.y, press.y - base.top - testing::kTestVerticalStep)
       << "measured from the lifted card";
   ReleaseBoard(*board, host, OverTarget(1));  // a Three on a Nine: refused
   EXPECT_EQ(Pile(0), "2S 4S 5S 3S") << "back on top, face up";
@@ -345,13 +345,13 @@ TEST_F(MovesTest, ReserveFaceDownTopIsTurned) {
 
 TEST_F(MovesTest, PackedSuitShowsItsKingOnTop) {
   Add(ObjectType::kTableau, 0, 1, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS");
-  BoardObject& tableau = board->objects[0];
+  BoardObject& tableau = board->game.objects[0];
   tableau.ruleOfTake = SuitRule::kSameSuit;
   BoardObject& foundation = Add(ObjectType::kFoundation, 2, 0, "");
   foundation.foundationRuleOfPut = FoundationPutRule::kSuite;
-  board->amountDecks = 2;  // no win yet
+  board->game.amountDecks = 2;  // no win yet
   PressBoard(*board, host, OnCard(0, 0));
-  ASSERT_EQ(CountCards(board->dragCards), 13);
+  ASSERT_EQ(CountCards(board->drag.dragCards), 13);
   ReleaseBoard(*board, host, OverTarget(1));
   EXPECT_EQ(Pile(1), "AS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S KS");
 }
@@ -361,13 +361,13 @@ TEST_F(MovesTest, EventTargetChangesOnTheDropNotTheLift) {
   Add(ObjectType::kTableau, 1, 1, "9S");
   Add(ObjectType::kCell, 2, 0, "").isDisabled = true;
   // The cell is usable once the first tableau is empty.
-  board->events[0] = ObjectEvent{EventType::kEnableObject, 3, {1}};
+  board->game.events[0] = ObjectEvent{EventType::kEnableObject, 3, {1}};
   PressBoard(*board, host, OnCard(0, 0));
   ASSERT_EQ(Held(), "8H");
-  EXPECT_TRUE(board->objects[2].isDisabled);
+  EXPECT_TRUE(board->game.objects[2].isDisabled);
   ReleaseBoard(*board, host, OverTarget(1));
   EXPECT_EQ(Pile(1), "9S 8H");
-  EXPECT_FALSE(board->objects[2].isDisabled);
+  EXPECT_FALSE(board->game.objects[2].isDisabled);
 }
 
 // ---- Auto-fill ---------------------------------------------------------------------

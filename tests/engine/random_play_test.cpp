@@ -25,8 +25,8 @@ using CardCounts = std::array<int, 5 * 14>;  // by suit and rank
 // Counts the cards on the board and fails on a gap in any pile.
 CardCounts CountBoardCards(const Board& board) {
   CardCounts counts{};
-  for (int slot = 0; slot < board.objectCount; ++slot) {
-    const BoardObject& object = board.objects[slot];
+  for (int slot = 0; slot < board.game.objectCount; ++slot) {
+    const BoardObject& object = board.game.objects[slot];
     int n = CountCards(object);
     for (int k = 0; k < n; ++k) ++counts[SuitCode(object.cards[k].suit) * 14 + object.cards[k].rank];
     for (int k = n; k < kMaxCards; ++k) {
@@ -45,15 +45,15 @@ class RandomPlay {
   Point SomePoint() {
     if (Below(5) == 0)
       return Point{Below(extent_.width + 20) - 10, Below(extent_.height + 20) - 10};
-    Rect r = ActiveRect(board_, board_.objects[Below(board_.objectCount)]);
+    Rect r = ActiveRect(board_.layout, board_.game.objects[Below(board_.game.objectCount)]);
     return Point{r.left + Below(std::max(r.width(), 1)), r.top + Below(std::max(r.height(), 1))};
   }
   // Where the held group would lie on a random object's drop rectangle.
   Point SomeDropPoint() {
     if (Below(4) == 0) return SomePoint();
-    Rect r = DropTargetRect(board_, board_.objects[Below(board_.objectCount)]);
-    return Point{r.left + board_.grabOffset.x + Below(9) - 4,
-                 r.top + board_.grabOffset.y + Below(9) - 4};
+    Rect r = DropTargetRect(board_.layout, board_.game.objects[Below(board_.game.objectCount)]);
+    return Point{r.left + board_.drag.grabOffset.x + Below(9) - 4,
+                 r.top + board_.drag.grabOffset.y + Below(9) - 4};
   }
 
   void Act() {
@@ -69,11 +69,11 @@ class RandomPlay {
         break;
       default:
         PressBoard(board_, host_, SomePoint());
-        board_.cursorPos = SomePoint();
-        DescribeObjectUnderCursor(board_);
+        board_.drag.cursorPos = SomePoint();
+        DescribeObjectUnderCursor(board_.game, board_.layout, board_.drag.cursorPos);
         Rect highlight;
-        HighlightAt(board_, &highlight);
-        FindDropTarget(board_, board_.cursorPos);
+        HighlightAt(board_, board_.drag.cursorPos, &highlight);
+        FindDropTarget(board_, board_.drag.cursorPos);
         if (Below(8) == 0) PressBoard(board_, host_, SomePoint());  // ignored while holding
         ReleaseBoard(board_, host_, SomeDropPoint());
         break;
@@ -91,7 +91,7 @@ class RandomPlay {
 };
 
 TEST(RandomPlayTest, EveryShippedGameKeepsItsCards) {
-  ScopedWorkDir dir;
+  TempDir dir;
   dir.CopyShippedScripts();
   const CardMetrics metrics = ComputeCardMetrics(1, 0, 0);
   int games = 0;
@@ -101,17 +101,17 @@ TEST(RandomPlayTest, EveryShippedGameKeepsItsCards) {
     auto board = MakeSeededBoard(7);
     RecordingHost host;
     auto load = [&] {
-      ApplyCardMetrics(*board, metrics);
-      return LoadGameScript(*board, host, name);
+      ApplyCardMetrics(board->layout, metrics);
+      return LoadShown(dir, *board, host, name);
     };
     ASSERT_TRUE(load()) << host.LastMessage();
     const CardCounts dealt = CountBoardCards(*board);
     RandomPlay play(*board, host, 1234);
-    play.extent_ = ComputeBoardExtent(*board, metrics, 0);
+    play.extent_ = ComputeBoardExtent(board->game, metrics, 0);
     for (int action = 0; action < kActionsPerGame; ++action) {
       play.Act();
-      ASSERT_EQ(board->dragCards[0].rank, 0) << "cards held after action " << action;
-      if (!board->isGameLoaded) {
+      ASSERT_EQ(board->drag.dragCards[0].rank, 0) << "cards held after action " << action;
+      if (!board->game.isGameLoaded) {
         ASSERT_TRUE(load());  // a win cleared the board; deal again as Restart would
         continue;
       }

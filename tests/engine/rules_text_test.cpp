@@ -37,13 +37,13 @@ class RulesTextTest : public ::testing::Test {
  protected:
   void SetUp() override { board = MakeBoard(); }
   BoardObject& Add(ObjectType type, const char* pile) {
-    BoardObject& object = AddObject(*board, type, 7 * board->objectCount, 0);
+    BoardObject& object = AddObject(*board, type, 7 * board->game.objectCount, 0);
     SetPile(object, pile);
     return object;
   }
   ObjectDescription Describe(const BoardObject& object) {
-    board->cursorPos = CenterOf(ActiveRect(*board, object));
-    return DescribeObjectUnderCursor(*board);
+    board->drag.cursorPos = CenterOf(ActiveRect(board->layout, object));
+    return DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos);
   }
   std::string Hint(const BoardObject& object) { return Describe(object).hint; }
 
@@ -255,12 +255,12 @@ TEST_F(RulesTextTest, DestinationsWithoutAWasteOrStock) {
 TEST_F(RulesTextTest, HighestNumberedObjectUnderTheCursorIsDescribed) {
   SetPile(AddObject(*board, ObjectType::kCell, 0, 0), "5H");
   SetPile(AddObject(*board, ObjectType::kFoundation, 1, 0), "");
-  board->cursorPos = Point{testing::kTestOriginX + 20, testing::kTestOriginY + 5};
-  EXPECT_EQ(DescribeObjectUnderCursor(*board).kind, "Foundation");
-  board->cursorPos = Point{testing::kTestOriginX + 5, testing::kTestOriginY + 5};
-  EXPECT_EQ(DescribeObjectUnderCursor(*board).kind, "Cell");
-  board->cursorPos = Point{0, 0};
-  ObjectDescription d = DescribeObjectUnderCursor(*board);
+  board->drag.cursorPos = Point{testing::kTestOriginX + 20, testing::kTestOriginY + 5};
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind, "Foundation");
+  board->drag.cursorPos = Point{testing::kTestOriginX + 5, testing::kTestOriginY + 5};
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind, "Cell");
+  board->drag.cursorPos = Point{0, 0};
+  ObjectDescription d = DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos);
   EXPECT_EQ(d.kind + d.count + d.hint, "");
 }
 

@@ -65,8 +65,8 @@ TEST(StringListTest, RefusesPastCapacity) {
 
 TEST(BoardQueriesTest, CountsAndFinds) {
   Board board;
-  EXPECT_EQ(FindFirstObjectOfType(board, ObjectType::kStock), -1);
-  BoardObject& pile = board.objects[0];
+  EXPECT_EQ(FindFirstObjectOfType(board.game, ObjectType::kStock), -1);
+  BoardObject& pile = board.game.objects[0];
   for (int k = 0; k < kMaxCards; ++k) pile.cards[k] = Card{Suit::kSpades, 1 + k % 13, k % 2 != 0 ? Side::kFaceUp : Side::kFaceDown};
   EXPECT_EQ(CountCards(pile), kMaxCards);
   EXPECT_EQ(CountFaceUp(pile), kMaxCards / 2);

@@ -14,7 +14,7 @@ namespace {
 
 using testing::PixelAt;
 using testing::Rgb;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 using testing::Surface;
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;
@@ -24,9 +24,10 @@ constexpr int kY = 20;
 // A 288 x 184 picture whose every pixel tells where it lies.
 QRgb StripPixel(int x, int y) { return qRgb(x % 256, y, x / 256 * 100); }
 
-void WriteBack(const QString& name, const QImage& image) {
-  QDir().mkpath("Suit");
-  ASSERT_TRUE(image.save("Suit/" + name));
+void WriteBack(const TempDir& dir, const QString& name, const QImage& image) {
+  const QString folder = testing::FolderText(dir) + "/Suit";
+  QDir().mkpath(folder);
+  ASSERT_TRUE(image.save(folder + "/" + name));
 }
 
 QImage Strip() {
@@ -57,14 +58,14 @@ struct SliceCase {
 class BackSliceTest : public ::testing::TestWithParam<SliceCase> {};
 
 TEST_P(BackSliceTest, ThreeSizeImageGivesThePictureOfTheCardSize) {
-  ScopedWorkDir dir;
-  WriteBack("strip.bmp", Strip());
+  TempDir dir;
+  WriteBack(dir, "strip.bmp", Strip());
   const SliceCase& c = GetParam();
   Settings settings = BackSettings("strip.bmp");
   settings.cardSet = c.cardSet;
   settings.cardSize = c.cardSize;
   QImage target = Surface(200, 220, kUntouched);
-  RenderCardBack(target, settings, kX, kY);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   for (QPoint p : {QPoint(0, 0), QPoint(c.width - 1, c.height - 1), QPoint(c.width / 2, 3)}) {
     EXPECT_EQ(PixelAt(target, kX + p.x(), kY + p.y()),
               Rgb(StripPixel(c.sourceX + p.x(), c.sourceY + p.y())));
@@ -88,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CardBackTest, OtherSizesAreStretchedOverTheWholeCard) {
-  ScopedWorkDir dir;
+  TempDir dir;
   QImage halves(100, 100, QImage::Format_RGB32);
   halves.fill(qRgb(200, 0, 0));
   for (int y = 0; y < 100; ++y) {
     for (int x = 50; x < 100; ++x) halves.setPixel(x, y, qRgb(0, 0, 200));
   }
-  WriteBack("halves.bmp", halves);
+  WriteBack(dir, "halves.bmp", halves);
   Settings settings = BackSettings("halves.bmp");
   settings.cardSize = 1;
   QImage target = Surface(200, 220, kUntouched);
-  RenderCardBack(target, settings, kX, kY);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   EXPECT_EQ(PixelAt(target, kX, kY), Rgb(qRgb(200, 0, 0)));
   EXPECT_EQ(PixelAt(target, kX + 30, kY + 140), Rgb(qRgb(200, 0, 0)));
   EXPECT_EQ(PixelAt(target, kX + 66, kY + 10), Rgb(qRgb(0, 0, 200)));
@@ -108,12 +109,12 @@ TEST(CardBackTest, OtherSizesAreStretchedOverTheWholeCard) {
 }
 
 TEST(CardBackTest, MissingImageFallsBackToTheColourAndClearsTheType) {
-  ScopedWorkDir dir;
+  TempDir dir;
   Settings settings = BackSettings("gone.bmp");
   settings.cardSize = 0;
   settings.suitColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   QImage target = Surface(200, 220, kUntouched);
-  RenderCardBack(target, settings, kX, kY);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   EXPECT_EQ(settings.suitType, 0);
   EXPECT_EQ(PixelAt(target, kX, kY), Rgb(qRgb(1, 2, 3)));
   EXPECT_EQ(PixelAt(target, kX + 71, kY + 109), Rgb(qRgb(1, 2, 3)));
@@ -121,7 +122,7 @@ TEST(CardBackTest, MissingImageFallsBackToTheColourAndClearsTheType) {
 }
 
 TEST(CardBackTest, BorderFollowsTheCornerRadius) {
-  ScopedWorkDir dir;
+  TempDir dir;
   Settings settings = BackSettings("");
   settings.suitType = 0;
   settings.suitBorder = 1;
@@ -130,7 +131,7 @@ TEST(CardBackTest, BorderFollowsTheCornerRadius) {
   QRgb fill = ToRgb(settings.suitColor);
   QRgb border = ToRgb(settings.suitBorderColor);
   QImage target = Surface(200, 220, kUntouched);
-  RenderCardBack(target, settings, kX, kY);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   EXPECT_EQ(PixelAt(target, kX + 36, kY), Rgb(border));
   EXPECT_EQ(PixelAt(target, kX, kY + 55), Rgb(border));
   EXPECT_EQ(PixelAt(target, kX + 71, kY + 55), Rgb(border));
@@ -139,15 +140,15 @@ TEST(CardBackTest, BorderFollowsTheCornerRadius) {
   EXPECT_EQ(PixelAt(target, kX + 36, kY + 55), Rgb(fill));
 
   settings.cornerRadius = 0;
-  RenderCardBack(target, settings, kX, kY);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   EXPECT_EQ(PixelAt(target, kX, kY), Rgb(border));
   EXPECT_EQ(PixelAt(target, kX + 71, kY + 109), Rgb(border));
 }
 
 TEST(CardBackTest, RebuildingOnlyTheBackCutsItsCornersAndRecordsAFailedImage) {
-  ScopedWorkDir dir;
+  TempDir dir;
   CardImageCache cache;
-  CreateCardImageCache(cache);
+  CreateCardImageCache(cache, testing::FolderText(dir));
   Settings settings = BackSettings("deleted.bmp");
   settings.cardSize = 2;
   settings.cornerRadius = 8;

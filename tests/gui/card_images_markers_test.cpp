@@ -14,7 +14,6 @@ namespace {
 using testing::BuiltArt;
 using testing::PixelAt;
 using testing::Rgb;
-using testing::ScopedBuiltArt;
 
 constexpr QRgb kMarkerArea = 0xFFB0B0B0u;     // 176, 176, 176
 constexpr QRgb kMarkerOutline = 0xFF7D7D7Du;  // 125, 125, 125
@@ -34,9 +33,9 @@ class CardImageCacheTest : public ::testing::TestWithParam<CacheCase> {
     settings_.cardSet = c.cardSet;
     settings_.cardSize = c.cardSize;
     settings_.cornerRadius = cornerRadius;
-    ApplyCardMetrics(*board_, ComputeCardMetrics(c.cardSize, c.cardSet, settings_.typeDy));
-    ASSERT_EQ(board_->cardWidth, c.width);
-    CreateCardImageCache(cache_);
+    ApplyCardMetrics(board_->layout, ComputeCardMetrics(c.cardSize, c.cardSet, settings_.typeDy));
+    ASSERT_EQ(board_->layout.cardWidth, c.width);
+    CreateCardImageCache(cache_, testing::BuiltArtFolder());
     RebuildCardImages(cache_, *board_, settings_);
   }
 
@@ -48,7 +47,6 @@ class CardImageCacheTest : public ::testing::TestWithParam<CacheCase> {
         << file.toStdString() << " at " << x << ", " << y;
   }
 
-  ScopedBuiltArt art_;
   std::unique_ptr<Board> board_ = std::make_unique<Board>();
   Settings settings_;
   CardImageCache cache_;
@@ -108,14 +106,13 @@ INSTANTIATE_TEST_SUITE_P(CardSizes, CardImageCacheTest,
                          });
 
 TEST(CardImageCacheEdgeTest, SingleSizeSetMarkersLoseTheirRightAndBottomOutline) {
-  ScopedBuiltArt art;
   auto board = std::make_unique<Board>();
   Settings settings;
   settings.cardSet = 4;
   settings.cornerRadius = 0;
-  ApplyCardMetrics(*board, ComputeCardMetrics(0, 4, 1));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(0, 4, 1));
   CardImageCache cache;
-  CreateCardImageCache(cache);
+  CreateCardImageCache(cache, testing::BuiltArtFolder());
   RebuildCardImages(cache, *board, settings);
   // The small picture is 72 x 110; its outline lies outside the 71 x 96 slot.
   EXPECT_EQ(PixelAt(cache.rankMarkers, 0, 40), Rgb(kMarkerOutline));

@@ -11,15 +11,15 @@ namespace {
 using testing::BuiltArt;
 using testing::PixelAt;
 using testing::Rgb;
-using testing::ScopedBuiltArt;
 using testing::Surface;
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;
 constexpr int32_t kBorder = static_cast<int32_t>(MakeColor(10, 20, 30));
 
-QImage RenderSheet(const Settings& settings) {
+QImage RenderSheet(const Settings& settings,
+                   const QString& artFolder = testing::BuiltArtFolder()) {
   QImage target = Surface(1560, 736, kUntouched);
-  RenderFaceSheet(settings, target);
+  RenderFaceSheet(artFolder, settings, target);
   return target;
 }
 
@@ -34,7 +34,6 @@ struct SheetCase {
 class FaceSheetChoiceTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(FaceSheetChoiceTest, CopiesTheSheetOfTheSetAndSizeAndOutlinesEveryCell) {
-  ScopedBuiltArt art;
   const SheetCase& c = GetParam();
   Settings settings;
   settings.cardSet = c.cardSet;
@@ -79,7 +78,6 @@ INSTANTIATE_TEST_SUITE_P(CardSetsAndSizes, FaceSheetChoiceTest,
                          });
 
 TEST(FaceSheetTest, QueenOfSpadesAtSizeOneIsTheCellAt1056And296) {
-  ScopedBuiltArt art;
   Settings settings;
   settings.cardSet = 2;
   settings.cardSize = 1;
@@ -103,24 +101,21 @@ TEST(FaceSheetTest, QueenOfSpadesAtSizeOneIsTheCellAt1056And296) {
 }
 
 TEST(FaceSheetTest, RenderingAgainOutlinesInTheNewBorderColour) {
-  ScopedBuiltArt art;
   Settings settings;
   settings.cardSize = 0;
   QImage sheet = RenderSheet(settings);
   settings.borderColor = kBorder;
-  RenderFaceSheet(settings, sheet);
+  RenderFaceSheet(testing::BuiltArtFolder(), settings, sheet);
   for (int column = 0; column < 13; ++column) {
     EXPECT_EQ(PixelAt(sheet, column * 72 + 36, 3 * 110), Rgb(ToRgb(kBorder))) << column;
   }
 }
 
 TEST(FaceSheetTest, MissingSheetGivesBlankOutlinedCards) {
-  SetArtDirectory(QStringLiteral("no-such-folder"));
   Settings settings;
   settings.cardSize = 0;
   settings.borderColor = kBorder;
-  QImage sheet = RenderSheet(settings);
-  SetArtDirectory(QString());
+  QImage sheet = RenderSheet(settings, QStringLiteral("no-such-folder"));
   EXPECT_EQ(PixelAt(sheet, 36, 55), Rgb(0xFFFFFFFFu));
   EXPECT_EQ(PixelAt(sheet, 72, 55), Rgb(ToRgb(kBorder)));
   EXPECT_EQ(PixelAt(sheet, 13 * 72, 55), Rgb(kUntouched));

@@ -27,11 +27,11 @@ namespace {
 using testing::DialogRig;
 using testing::DoubleClick;
 using testing::PixelAt;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 
 constexpr int32_t kChosen = static_cast<int32_t>(MakeColor(10, 20, 30));
 
-void WriteImage(const ScopedWorkDir& dir, const std::string& path, QRgb color) {
+void WriteImage(const TempDir& dir, const std::string& path, QRgb color) {
   QImage image(16, 16, QImage::Format_RGB32);
   image.fill(color);
   std::filesystem::create_directories((dir.path() / path).parent_path());
@@ -58,8 +58,8 @@ class CustomizeSheetTest : public ::testing::Test {
     return sheet;
   }
 
-  ScopedWorkDir dir;
-  DialogRig rig;
+  TempDir dir;
+  DialogRig rig{dir.path()};
   std::optional<int32_t> chosenColor = kChosen;
   int chooserCalls = 0;
 };
@@ -188,7 +188,7 @@ TEST_F(CustomizeSheetTest, ShadowChoiceRedrawsTheCardPreviewsBeforeApplying) {
   const std::string soft = previewPixel(2);
 
   QImage board = testing::Surface(248, 400, 0xFF000000u);
-  RenderBackground(board, QRect(0, 0, 248, page.sets().RenderCell(1).height() - 28), rig.settings);
+  RenderBackground(board, testing::BuiltArtFolder(), QRect(0, 0, 248, page.sets().RenderCell(1).height() - 28), rig.settings);
   EXPECT_EQ(off, PixelAt(board, x, y));
   EXPECT_NE(solid, off);
   EXPECT_NE(soft, solid);

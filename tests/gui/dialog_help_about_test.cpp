@@ -17,7 +17,7 @@ namespace tarnwick {
 namespace {
 
 using testing::DialogRig;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 
 // A help book of a start page that links topic 5, and topic 5.
 class HelpWindowTest : public ::testing::Test {
@@ -30,8 +30,9 @@ class HelpWindowTest : public ::testing::Test {
   void TearDown() override { delete FindHelpWindow(); }
 
   static QString Shown() { return FindHelpWindow()->browser().toPlainText(); }
+  QString Help() const { return QString::fromStdString((dir.path() / "help").string()); }
 
-  ScopedWorkDir dir;
+  TempDir dir;
 };
 
 TEST_F(HelpWindowTest, ShowsTheTopicOrTheStartPageWhenTheTopicIsMissing) {
@@ -40,21 +41,21 @@ TEST_F(HelpWindowTest, ShowsTheTopicOrTheStartPageWhenTheTopicIsMissing) {
     const char* file;
     const char* text;
   };
-  const Case cases[] = {{5, "help/5.html", "Topic five"},
-                        {0, "help/index.html", "Start page"},
-                        {77, "help/index.html", "Start page"}};
+  const Case cases[] = {{5, "5.html", "Topic five"},
+                        {0, "index.html", "Start page"},
+                        {77, "index.html", "Start page"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.topic);
-    OpenHelpTopic(nullptr, c.topic);
+    OpenHelpTopic(nullptr, Help(), c.topic);
     ASSERT_NE(FindHelpWindow(), nullptr);
     EXPECT_TRUE(FindHelpWindow()->isVisible());
-    EXPECT_EQ(FindHelpWindow()->shownFile(), c.file);
+    EXPECT_EQ(FindHelpWindow()->shownFile(), Help() + "/" + c.file);
     EXPECT_TRUE(Shown().contains(QLatin1String(c.text)));
   }
 }
 
 TEST_F(HelpWindowTest, OneWindowFollowsLinksAndGoesBack) {
-  OpenHelpTopic(nullptr, 0);
+  OpenHelpTopic(nullptr, Help(), 0);
   HelpWindow* window = FindHelpWindow();
   window->browser().setSource(QUrl(QStringLiteral("5.html")));
   EXPECT_TRUE(Shown().contains(QLatin1String("Topic five")));
@@ -62,28 +63,27 @@ TEST_F(HelpWindowTest, OneWindowFollowsLinksAndGoesBack) {
   window->browser().backward();
   EXPECT_TRUE(Shown().contains(QLatin1String("Start page")));
 
-  OpenHelpTopic(nullptr, 5);
+  OpenHelpTopic(nullptr, Help(), 5);
   EXPECT_EQ(FindHelpWindow(), window);
 }
 
 TEST_F(HelpWindowTest, AMissingHelpBookShowsANoteInstead) {
   std::filesystem::remove_all(dir.path() / "help");
-  OpenHelpTopic(nullptr, 99);
+  OpenHelpTopic(nullptr, Help(), 99);
   EXPECT_EQ(FindHelpWindow()->shownFile(), "");
   EXPECT_TRUE(Shown().contains(QLatin1String("99 was not found")));
 }
 
 TEST_F(HelpWindowTest, TheWindowClosesWithItsOwner) {
   auto* owner = new QWidget;
-  OpenHelpTopic(owner, 5);
+  OpenHelpTopic(owner, Help(), 5);
   ASSERT_NE(FindHelpWindow(), nullptr);
   delete owner;
   EXPECT_EQ(FindHelpWindow(), nullptr);
 }
 
 TEST(AboutBoxTest, ShowsTheVersionAndTheLogo) {
-  testing::ScopedBuiltArt art;
-  AboutBox box(nullptr);
+  AboutBox box(nullptr, testing::BuiltArtFolder());
   EXPECT_EQ(box.windowTitle(), "About");
   QStringList texts;
   for (const QLabel* label : box.findChildren<QLabel*>()) texts << label->text();
@@ -113,7 +113,7 @@ TEST(AboutBoxTest, ClosesWithOkEnterEscapeOrTheCloseBox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    AboutBox box(nullptr);
+    AboutBox box(nullptr, testing::BuiltArtFolder());
     box.setResult(-1);
     box.show();
     c.close(box);
@@ -124,7 +124,7 @@ TEST(AboutBoxTest, ClosesWithOkEnterEscapeOrTheCloseBox) {
 
 TEST(DialogCommandsTest, HelpCommandsOpenTheirTopics) {
   DialogRig rig;
-  rig.board->helpId = 42;
+  rig.board->game.helpId = 42;
   for (int command : {kCmdQuickStart, kCmdUserManual, kCmdRules}) {
     EXPECT_TRUE(RunDialogCommand(command, rig.context));
   }
@@ -133,15 +133,15 @@ TEST(DialogCommandsTest, HelpCommandsOpenTheirTopics) {
 }
 
 TEST(DialogCommandsTest, AddToFavoriteAddsTheLoadedGame) {
-  ScopedWorkDir dir;
+  TempDir dir;
   dir.Write("Script/Mini.txt", testing::ReadFile(testing::FixturesDir() / "saves" / "Mini.txt"));
-  DialogRig rig;
+  DialogRig rig{dir.path()};
   RunDialogCommand(kCmdAddToFavorite, rig.context);
   EXPECT_TRUE(rig.host.messages.empty());  // no game yet
-  ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, "Mini.txt"));
+  ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, dir.ScriptFolder(), "Mini.txt").ok());
   RunDialogCommand(kCmdAddToFavorite, rig.context);
   EXPECT_EQ(rig.host.LastMessage(), kFavoriteAddedMessage);
-  EXPECT_EQ(rig.board->favorites.IndexOf("Mini"), 0);
+  EXPECT_EQ(rig.board->progress.favorites.IndexOf("Mini"), 0);
 }
 
 }  // namespace

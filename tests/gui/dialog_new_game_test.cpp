@@ -16,7 +16,7 @@ namespace {
 
 using testing::DialogRig;
 using testing::DoubleClick;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 
 // Two loadable copies of one small game ("beta" and "Mini": one deck, a stock, a waste,
 // four foundations, two tableaus and a cell), and "Zed", which only declares two decks
@@ -29,7 +29,7 @@ class NewGameDialogTest : public ::testing::Test {
     dir.Write("Script/beta.txt", mini);
     dir.Write("Script/Zed.txt",
               "[MAIN]\nNAME = Zed\nOBJECTS = 1\nAMOUNT_DECKS = 2\n\n[OBJECT_1]\nTYPE = TABLEAU\n");
-    rig.board->currentGame = "Mini";
+    rig.board->progress.currentGame = "Mini";
   }
 
   static std::vector<std::string> Column(QTableWidget& list, int column) {
@@ -46,16 +46,16 @@ class NewGameDialogTest : public ::testing::Test {
   }
 
   void Complete(const char* name, BestTime time) {
-    rig.board->bestTimes[rig.board->completed.count()] = time;
-    rig.board->completed.Add(name);
+    rig.board->progress.bestTimes[rig.board->progress.completed.count()] = time;
+    rig.board->progress.completed.Add(name);
   }
 
-  ScopedWorkDir dir;
-  DialogRig rig;
+  TempDir dir;
+  DialogRig rig{dir.path()};
 };
 
 TEST_F(NewGameDialogTest, OpensOnTheCurrentGroupWithTheGamesSortedAndTheCurrentGameSelected) {
-  rig.board->currentGame = "mini";  // the row is found without regard to case
+  rig.board->progress.currentGame = "mini";  // the row is found without regard to case
   Complete("Zed", {1, 2, 3});
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
 
@@ -72,15 +72,15 @@ TEST_F(NewGameDialogTest, OpensOnTheCurrentGroupWithTheGamesSortedAndTheCurrentG
 }
 
 TEST_F(NewGameDialogTest, AnUnknownGroupFallsBackToAll) {
-  rig.board->currentGroup = "Gone";
+  rig.board->progress.currentGroup = "Gone";
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   EXPECT_EQ(dialog.groupBox().currentText(), "All");
-  EXPECT_EQ(rig.board->currentGroup, "All");
+  EXPECT_EQ(rig.board->progress.currentGroup, "All");
 }
 
 TEST_F(NewGameDialogTest, CompletedGamesCarryTheTickInEveryGroup) {
   Complete("beta", {0, 5, 9});
-  rig.board->currentGroup = "Uncompleted";
+  rig.board->progress.currentGroup = "Uncompleted";
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   QTableWidget& list = dialog.gameList();
   ASSERT_EQ(list.rowCount(), 3);
@@ -100,31 +100,31 @@ TEST_F(NewGameDialogTest, ApplyDealsAnotherGameAndStaysOpenWithApplyDisabled) {
   dialog.applyButton().click();
 
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(rig.board->currentGame, "beta");
-  EXPECT_EQ(rig.board->scriptName.view(), "beta");
-  EXPECT_NE(rig.board->objectCount, 0);
+  EXPECT_EQ(rig.board->progress.currentGame, "beta");
+  EXPECT_EQ(rig.board->game.scriptName.view(), "beta");
+  EXPECT_NE(rig.board->game.objectCount, 0);
   EXPECT_EQ(rig.layoutPasses, 1);
   EXPECT_FALSE(dialog.applyButton().isEnabled());
   EXPECT_TRUE(rig.host.messages.empty());
 }
 
 TEST_F(NewGameDialogTest, OkOnTheGameBeingPlayedClosesWithoutDealing) {
-  rig.board->currentGroup = "One deck";
+  rig.board->progress.currentGroup = "One deck";
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.show();
   dialog.okButton().click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(rig.board->objectCount, 0);
+  EXPECT_EQ(rig.board->game.objectCount, 0);
   EXPECT_EQ(rig.layoutPasses, 0);
-  EXPECT_EQ(rig.board->currentGroup, "One deck");
+  EXPECT_EQ(rig.board->progress.currentGroup, "One deck");
 }
 
 TEST_F(NewGameDialogTest, AGameThatFailsToLoadLeavesNoGameButBecomesCurrent) {
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.gameList().selectRow(2);
   dialog.okButton().click();
-  EXPECT_EQ(rig.board->currentGame, "Zed");
-  EXPECT_EQ(rig.board->objectCount, 0);
+  EXPECT_EQ(rig.board->progress.currentGame, "Zed");
+  EXPECT_EQ(rig.board->game.objectCount, 0);
   EXPECT_EQ(rig.layoutPasses, 0);
   EXPECT_FALSE(rig.host.messages.empty());  // the loader's own message
 }
@@ -132,13 +132,13 @@ TEST_F(NewGameDialogTest, AGameThatFailsToLoadLeavesNoGameButBecomesCurrent) {
 TEST_F(NewGameDialogTest, DoubleClickingARowWithEitherButtonStartsThatGameAndCloses) {
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     SCOPED_TRACE(button);
-    rig.board->currentGame = "Mini";
+    rig.board->progress.currentGame = "Mini";
     NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
     QTableWidget& list = dialog.gameList();
     const QPoint at = list.visualItemRect(list.item(0, 1)).center();
     DoubleClick(list.viewport(), at, button);
-    EXPECT_EQ(rig.board->currentGame, "beta");
+    EXPECT_EQ(rig.board->progress.currentGame, "beta");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
 }
@@ -154,7 +154,7 @@ const NoGameCase kNoGameCases[] = {{"Favorite", kEmptyGroupMessage}, {"All", kSe
 TEST_F(NewGameDialogTest, DoubleClickingBelowTheRowsActsAsOk) {
   for (const NoGameCase& c : kNoGameCases) {
     SCOPED_TRACE(c.group);
-    rig.board->currentGroup = c.group;
+    rig.board->progress.currentGroup = c.group;
     rig.host.messages.clear();
     NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
@@ -164,14 +164,14 @@ TEST_F(NewGameDialogTest, DoubleClickingBelowTheRowsActsAsOk) {
     DoubleClick(viewport, below, Qt::LeftButton);
     EXPECT_EQ(rig.host.messages, (std::vector<std::string>{std::string(c.message)}));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(rig.board->currentGame, "Mini");
+    EXPECT_EQ(rig.board->progress.currentGame, "Mini");
   }
 }
 
 TEST_F(NewGameDialogTest, ChoosingWithoutAGameRefusesAndStaysOpen) {
   for (const NoGameCase& c : kNoGameCases) {
     SCOPED_TRACE(c.group);
-    rig.board->currentGroup = c.group;
+    rig.board->progress.currentGroup = c.group;
     rig.host.messages.clear();
     NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
     dialog.show();
@@ -208,7 +208,7 @@ TEST_F(NewGameDialogTest, RemovingTheSecondCompletedGameKeepsTheOthersTimes) {
   Complete("beta", {0, 0, 1});
   Complete("Mini", {0, 0, 2});
   Complete("Zed", {0, 0, 3});
-  rig.board->currentGroup = "Completed";
+  rig.board->progress.currentGroup = "Completed";
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kNormal);
   dialog.gameList().selectRow(1);
 
@@ -221,20 +221,20 @@ TEST_F(NewGameDialogTest, RemovingTheSecondCompletedGameKeepsTheOthersTimes) {
   EXPECT_EQ(rig.host.questions, (std::vector<std::string>(2, std::string(kRemoveQuestion))));
   EXPECT_EQ(Column(dialog.gameList(), 0), (std::vector<std::string>{"beta", "Zed"}));
   EXPECT_EQ(Column(dialog.gameList(), 2), (std::vector<std::string>{"00:00:01", "00:00:03"}));
-  EXPECT_EQ(rig.board->completed.count(), 2);
+  EXPECT_EQ(rig.board->progress.completed.count(), 2);
 }
 
 TEST_F(NewGameDialogTest, FindSimilarListsTheGamesWithTheSameCountsUnderCustom) {
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kFindSimilar);
   EXPECT_EQ(dialog.groupBox().currentText(), "Custom");
-  EXPECT_EQ(rig.board->currentGroup, "Custom");
+  EXPECT_EQ(rig.board->progress.currentGroup, "Custom");
   EXPECT_EQ(Column(dialog.gameList(), 0), (std::vector<std::string>{"beta", "Mini"}));
   EXPECT_EQ(rig.settings.filters[kFilterTableau].num, 2);
 }
 
 TEST_F(NewGameDialogTest, FindSimilarForAGameOutsideTheCatalogueChangesNothing) {
-  rig.board->currentGame = "Elsewhere";
-  rig.board->currentGroup = "Two decks";
+  rig.board->progress.currentGame = "Elsewhere";
+  rig.board->progress.currentGroup = "Two decks";
   NewGameDialog dialog(rig.context.ForNewGame(), NewGameMode::kFindSimilar);
   EXPECT_EQ(dialog.groupBox().currentText(), "Two decks");
   EXPECT_EQ(rig.settings.filters[kFilterTableau].on, 0);

@@ -22,7 +22,7 @@ namespace {
 using testing::DialogRig;
 using testing::DoubleClick;
 using testing::RecordingHost;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 using testing::WhenModalOpens;
 
 void Type(QWidget& field, const QString& character) {
@@ -85,8 +85,8 @@ class SaveCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.Write("Script/Mini.txt", testing::ReadFile(testing::FixturesDir() / "saves" / "Mini.txt"));
-    ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, "Mini.txt"));
-    rig.board->currentGame = "Mini";
+    ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, dir.ScriptFolder(), "Mini.txt").ok());
+    rig.board->progress.currentGame = "Mini";
   }
 
   // Runs the Save command, typing name over the default.
@@ -98,8 +98,8 @@ class SaveCommandTest : public ::testing::Test {
     RunDialogCommand(kCmdSave, rig.context);
   }
 
-  ScopedWorkDir dir;
-  DialogRig rig;
+  TempDir dir;
+  DialogRig rig{dir.path()};
 };
 
 TEST_F(SaveCommandTest, OffersTheGameNameAndTodaysDateAsDigits) {
@@ -172,7 +172,7 @@ TEST_F(LoadGameDialogTest, ListsTheSavedGamesSortedWithOkAndDeleteNeedingASelect
   dir.Write("Save/Alpha.twk", "");
   dir.Write("Save/notes.txt", "");
   std::filesystem::create_directories(dir.path() / "Save" / "folder.twk");
-  LoadGameDialog dialog(nullptr, rig.host);
+  LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
   EXPECT_EQ(Entries(dialog), (std::vector<std::string>{"Alpha.twk", "beta.twk"}));
   EXPECT_FALSE(dialog.okButton().isEnabled());
   EXPECT_FALSE(dialog.deleteButton().isEnabled());
@@ -183,7 +183,7 @@ TEST_F(LoadGameDialogTest, ListsTheSavedGamesSortedWithOkAndDeleteNeedingASelect
 
 TEST_F(LoadGameDialogTest, DeleteRemovesTheFileAtOnceAndTheLastDeletionDisablesTheButtons) {
   dir.Write("Save/only.twk", "");
-  LoadGameDialog dialog(nullptr, rig.host);
+  LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
   dialog.list().setCurrentRow(0);
   dialog.deleteButton().click();
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Save" / "only.twk"));
@@ -195,7 +195,7 @@ TEST_F(LoadGameDialogTest, DeleteRemovesTheFileAtOnceAndTheLastDeletionDisablesT
 
 TEST_F(LoadGameDialogTest, AFailedDeletionSaysSoAndKeepsTheList) {
   dir.Write("Save/gone.twk", "");
-  LoadGameDialog dialog(nullptr, rig.host);
+  LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
   dialog.list().setCurrentRow(0);
   std::filesystem::remove(dir.path() / "Save" / "gone.twk");
   dialog.deleteButton().click();
@@ -208,7 +208,7 @@ TEST_F(LoadGameDialogTest, AFailedDeletionSaysSoAndKeepsTheList) {
 TEST_F(LoadGameDialogTest, DoubleClickChoosesTheEntry) {
   dir.Write("Save/a.twk", "");
   dir.Write("Save/b.twk", "");
-  LoadGameDialog dialog(nullptr, rig.host);
+  LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
   dialog.list().setCurrentRow(1);
   emit dialog.list().itemDoubleClicked(dialog.list().item(1));
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -227,7 +227,7 @@ TEST_F(LoadGameDialogTest, OnlyThePrimaryButtonSelectsOrChoosesAnEntry) {
   dir.Write("Save/a.twk", "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    LoadGameDialog dialog(nullptr, rig.host);
+    LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
     dialog.show();
     QWidget* viewport = dialog.list().viewport();
     const QPoint at = dialog.list().visualItemRect(dialog.list().item(0)).center();
@@ -242,9 +242,9 @@ TEST_F(LoadGameDialogTest, TheLoadCommandContinuesTheChosenGame) {
   const std::string saved = dir.Read("Save/position.twk");
   // Another deal, so that loading has something to restore.
   rig.board->random.Seed(99);
-  ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, "Mini.txt"));
-  ASSERT_NE(ComposeSavedGameText(*rig.board).view(), saved);
-  rig.board->currentGame = "Other";
+  ASSERT_TRUE(LoadGameScript(*rig.board, rig.host, dir.ScriptFolder(), "Mini.txt").ok());
+  ASSERT_NE(ComposeSavedGameText(rig.board->game, rig.board->progress.currentGame).view(), saved);
+  rig.board->progress.currentGame = "Other";
 
   WhenModalOpens<LoadGameDialog>([](LoadGameDialog& dialog) {
     dialog.list().setCurrentRow(0);
@@ -252,9 +252,9 @@ TEST_F(LoadGameDialogTest, TheLoadCommandContinuesTheChosenGame) {
   });
   RunDialogCommand(kCmdLoad, rig.context);
 
-  EXPECT_EQ(rig.board->currentGame, "Mini");
+  EXPECT_EQ(rig.board->progress.currentGame, "Mini");
   EXPECT_EQ(rig.layoutPasses, 1);
-  EXPECT_EQ(ComposeSavedGameText(*rig.board).view(), saved);
+  EXPECT_EQ(ComposeSavedGameText(rig.board->game, rig.board->progress.currentGame).view(), saved);
 }
 
 TEST_F(LoadGameDialogTest, CancellingTheLoadCommandKeepsTheGame) {
@@ -264,7 +264,7 @@ TEST_F(LoadGameDialogTest, CancellingTheLoadCommandKeepsTheGame) {
     dialog.reject();
   });
   RunDialogCommand(kCmdLoad, rig.context);
-  EXPECT_EQ(rig.board->currentGame, "Mini");
+  EXPECT_EQ(rig.board->progress.currentGame, "Mini");
   EXPECT_TRUE(rig.host.messages.empty());
   EXPECT_EQ(rig.layoutPasses, 0);
 }

@@ -1,4 +1,4 @@
-// Helpers for the dialog tests: a board, settings and catalogue behind a DialogContext
+// Helpers for the dialog tests: folders, a board, settings and catalogue behind a DialogContext
 // whose window functions only count their calls, a way to answer a modal dialog, and a
 // double click as a widget receives it.
 #pragma once
@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/qt/dialog_commands.h"
+#include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
@@ -21,9 +23,11 @@
 namespace tarnwick::testing {
 
 struct DialogRig {
-  DialogRig() {
+  // folder stands for the ready-to-run folder the dialogs read and write in.
+  explicit DialogRig(const std::filesystem::path& folder = {}) {
     board->random.Seed(7);
     board->history.Allocate();
+    context.folders = FoldersIn(folder);
     context.board = board.get();
     context.settings = &settings;
     context.host = &host;

@@ -12,6 +12,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "dialog_test_support.h"
+#include "image_test_support.h"
 #include "library/qt/new_game_dialog.h"
 #include "view/qt/customize_cards_page.h"
 #include "view/qt/customize_preview_strip.h"
@@ -20,7 +21,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::ScopedWorkDir;
+using testing::TempDir;
 using testing::WhenModalOpens;
 
 class WindowDialogCommandsTest : public ::testing::Test {
@@ -28,7 +29,8 @@ class WindowDialogCommandsTest : public ::testing::Test {
   void SetUp() override {
     dir.Write("Script/Mini.txt", testing::ReadFile(testing::FixturesDir() / "saves" / "Mini.txt"));
     dir.Write("help/99.html", "<p>Quick start</p>");
-    window = std::make_unique<MainWindow>(state->board, state->settings);
+    state->folders = FoldersIn(dir.path());
+    window = std::make_unique<MainWindow>(state->folders, state->board, state->settings);
     window->host().SetPresenters(
         [this](const QString& text, MessageIcon) { messages.push_back(text.toStdString()); },
         [](const QString&) { return false; });
@@ -41,7 +43,7 @@ class WindowDialogCommandsTest : public ::testing::Test {
     window.reset();
   }
 
-  ScopedWorkDir dir;
+  TempDir dir;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> messages;
@@ -53,8 +55,8 @@ TEST_F(WindowDialogCommandsTest, NewGameDealsTheChosenGameOnTheWindowsBoard) {
     dialog.okButton().click();
   });
   window->RunCommand(kCmdNewGame);
-  EXPECT_EQ(state->board.currentGame, "Mini");
-  EXPECT_NE(state->board.objectCount, 0);
+  EXPECT_EQ(state->board.progress.currentGame, "Mini");
+  EXPECT_NE(state->board.game.objectCount, 0);
   EXPECT_TRUE(window->menuAction(kCmdSave)->isEnabled());
   EXPECT_TRUE(messages.empty());
 }
@@ -68,14 +70,15 @@ TEST_F(WindowDialogCommandsTest, CustomizeAppliesToTheWindowsSettings) {
   window->RunCommand(kCmdCardsView);
   EXPECT_EQ(state->settings.shadow, 0);
   EXPECT_EQ(state->settings.cardSet, 4);
-  EXPECT_EQ(state->board.cardWidth, 71);  // the card size was applied to the board
-  EXPECT_EQ(state->board.cardHeight, 96);
+  EXPECT_EQ(state->board.layout.cardWidth, 71);  // the card size was applied to the board
+  EXPECT_EQ(state->board.layout.cardHeight, 96);
 }
 
 TEST_F(WindowDialogCommandsTest, QuickStartShowsItsTopicInTheHelpWindow) {
   window->RunCommand(kCmdQuickStart);
   ASSERT_NE(FindHelpWindow(), nullptr);
-  EXPECT_EQ(FindHelpWindow()->shownFile(), "help/99.html");
+  EXPECT_EQ(FindHelpWindow()->shownFile(), window->HelpFolder() + "/99.html");
+  EXPECT_EQ(window->HelpFolder(), testing::FolderText(dir) + "/help");
   EXPECT_TRUE(messages.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "support/test_support.h"
 #include "view/qt/card_images.h"
 
 namespace tarnwick::testing {
@@ -28,14 +29,11 @@ inline std::string PixelAt(const QImage& image, int x, int y) {
   return Rgb(image.pixel(x, y));
 }
 
-// Points the program's art lookups at the built ready-to-run folder for one test.
-class ScopedBuiltArt {
- public:
-  ScopedBuiltArt() { SetArtDirectory(QStringLiteral(TARNWICK_DIST_DIR)); }
-  ~ScopedBuiltArt() { SetArtDirectory(QString()); }
-  ScopedBuiltArt(const ScopedBuiltArt&) = delete;
-  ScopedBuiltArt& operator=(const ScopedBuiltArt&) = delete;
-};
+// The built ready-to-run folder, whose art the image tests draw from.
+inline QString BuiltArtFolder() { return QStringLiteral(TARNWICK_DIST_DIR); }
+
+// A test folder as the art folder.
+inline QString FolderText(const TempDir& dir) { return QString::fromStdString(dir.path().string()); }
 
 inline QImage BuiltArt(const QString& relative) {
   return QImage(QStringLiteral(TARNWICK_DIST_DIR "/") + relative)

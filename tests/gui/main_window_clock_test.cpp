@@ -31,8 +31,8 @@ TEST(ElapsedClockTest, AdvancesWithCarriesAndShowsAtLeastTwoDigits) {
 TEST(ClockTest, CountsOnlyWhileTheWindowIsActive) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   app.window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
   ASSERT_TRUE(WaitUntil([&] { return app.board().elapsed.seconds >= 1; }, 2500));
@@ -51,7 +51,7 @@ TEST(ClockTest, CountsOnlyWhileTheWindowIsActive) {
 TEST(ClockTest, StandsStillWithoutAGame) {
   WindowWorkDir dir;
   dir.WriteSettingsLines({"[LAST]", "GAME = missing"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
   QTest::qWait(1300);

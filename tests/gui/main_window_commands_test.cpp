@@ -59,7 +59,7 @@ class CommandsTest : public ::testing::Test {
 };
 
 TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   struct Menu {
     const char* title;
     std::vector<std::string> items;
@@ -94,7 +94,7 @@ TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
 }
 
 TEST_F(CommandsTest, ToolBarButtonsCarryTheirMenuTextsAsTooltips) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   std::vector<int> commands;
   int separators = 0;
   for (QAction* action : app.window().toolBar().actions()) {
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, ToolBarButtonsCarryTheirMenuTextsAsTooltips) {
 
 TEST_F(CommandsTest, ToolBarButtonsRunTheirCommands) {
   dir.WriteSettingsLines({"[SHOW]", "TOOL BAR = 1", "[LAST]", "GAME = window_play"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   auto click = [&](int command) {
     QWidget* button = app.window().toolBar().widgetForAction(app.window().menuAction(command));
     ASSERT_NE(button, nullptr);
@@ -137,9 +137,9 @@ TEST_F(CommandsTest, ToolBarButtonsRunTheirCommands) {
 
 TEST_F(CommandsTest, WithoutAGameSaveRestartAndFavoriteAreGreyed) {
   dir.WriteSettingsLines({"[LAST]", "GAME = no such game"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   ASSERT_FALSE(app.messages.empty());  // the loader said why
-  EXPECT_EQ(app.board().objectCount, 0);
+  EXPECT_EQ(app.board().game.objectCount, 0);
   for (int command : {kCmdSave, kCmdRestart, kCmdAddToFavorite, kCmdUndo, kCmdRedo}) {
     EXPECT_FALSE(app.window().menuAction(command)->isEnabled()) << command;
   }
@@ -152,8 +152,8 @@ TEST_F(CommandsTest, WithoutAGameSaveRestartAndFavoriteAreGreyed) {
 }
 
 TEST_F(CommandsTest, UndoAndRedoFollowTheHistory) {
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   EXPECT_EQ(app.window().windowTitle().toStdString(), "Tarnwick [Window Play]");
   QAction* undo = app.window().menuAction(kCmdUndo);
   QAction* redo = app.window().menuAction(kCmdRedo);
@@ -180,7 +180,7 @@ TEST_F(CommandsTest, UndoAndRedoFollowTheHistory) {
 }
 
 TEST_F(CommandsTest, InfoLabelsLastUntilTheNextClick) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.window().RunCommand(kCmdInfo);
   EXPECT_EQ(app.board().infoCountdown, 1);
   app.Move(QPoint(5, 5));
@@ -190,7 +190,7 @@ TEST_F(CommandsTest, InfoLabelsLastUntilTheNextClick) {
 }
 
 TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
 
@@ -205,7 +205,7 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
   QTest::keyClick(&app.window(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   QTest::keyClick(&app.window(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   EXPECT_EQ(app.settings().cardSize, 2);
-  EXPECT_EQ(app.board().cardWidth, 120);
+  EXPECT_EQ(app.board().layout.cardWidth, 120);
 
   // Undo is greyed right after the deal, so Ctrl+Z changes nothing.
   const size_t shown = app.messages.size();
@@ -249,13 +249,13 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
 }
 
 TEST_F(CommandsTest, BarTogglesFlipTheirCheckMarksAndTheBoardMargin) {
-  WindowUnderTest app;
-  const int topWithoutToolBar = app.board().originY;
+  WindowUnderTest app(dir);
+  const int topWithoutToolBar = app.board().layout.originY;
   app.window().RunCommand(kCmdShowToolBar);
   EXPECT_EQ(app.settings().showToolBar, 1);
   EXPECT_TRUE(app.window().menuAction(kCmdShowToolBar)->isChecked());
   EXPECT_TRUE(app.window().toolBar().isVisible());
-  EXPECT_EQ(app.board().originY, topWithoutToolBar + app.window().toolBar().height());
+  EXPECT_EQ(app.board().layout.originY, topWithoutToolBar + app.window().toolBar().height());
 
   app.window().RunCommand(kCmdShowStatusBar);
   EXPECT_EQ(app.settings().showStatusBar, 0);
@@ -265,7 +265,7 @@ TEST_F(CommandsTest, BarTogglesFlipTheirCheckMarksAndTheBoardMargin) {
 }
 
 TEST_F(CommandsTest, MenuBarClockStartsAtZero) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   EXPECT_EQ(app.window().elapsedTimeText().toStdString(), "Time: 00:00:00");
 }
 

@@ -13,7 +13,7 @@ namespace tarnwick::testing {
 namespace {
 
 // The right edge of window_play.txt's right-most object (the foundation at X = 22).
-int BoardSpan(const Board& board) { return 22 * board.gridUnit + board.cardWidth; }
+int BoardSpan(const Board& board) { return 22 * board.layout.gridUnit + board.layout.cardWidth; }
 
 class LayoutTest : public ::testing::Test {
  protected:
@@ -27,21 +27,21 @@ class LayoutTest : public ::testing::Test {
 
 TEST_F(LayoutTest, BoardIsCentredAcrossTheClientWidthBelowTheToolBar) {
   Start({"[VIEW]", "AUTO SCALING = 0", "CARD SIZE = 0"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   const Board& board = app.board();
   const int clientWidth = app.window().ClientSize().width();
   EXPECT_EQ(app.window().boardView().width(), clientWidth);
-  EXPECT_NEAR(board.originX, clientWidth - (board.originX + BoardSpan(board)), 1);
-  EXPECT_EQ(board.originY, board.cardHeight / 4);
+  EXPECT_NEAR(board.layout.originX, clientWidth - (board.layout.originX + BoardSpan(board)), 1);
+  EXPECT_EQ(board.layout.originY, board.layout.cardHeight / 4);
 
   app.window().RunCommand(kCmdShowToolBar);
-  EXPECT_EQ(board.originY, app.window().toolBar().height() + board.cardHeight / 4);
+  EXPECT_EQ(board.layout.originY, app.window().toolBar().height() + board.layout.cardHeight / 4);
   EXPECT_EQ(app.window().toolBar().geometry().top(), 0);
 }
 
 TEST_F(LayoutTest, AutoScalingFollowsTheWindowSize) {
   Start({"[WINDOW]", "LEFT = 0", "TOP = 0", "RIGHT = 400", "BOTTOM = 300"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   // Too small for the medium board: the smallest size, and the window grew to fit it.
   EXPECT_EQ(app.settings().cardSize, 0);
   const QSize client = app.window().ClientSize();
@@ -49,22 +49,22 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowSize) {
 
   app.window().resize(1200, 1000);
   EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == 2; }));
-  EXPECT_EQ(app.board().cardWidth, 120);
+  EXPECT_EQ(app.board().layout.cardWidth, 120);
 
   app.window().resize(300, 300);
   EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == 0; }));
-  EXPECT_EQ(app.board().cardWidth, 72);
+  EXPECT_EQ(app.board().layout.cardWidth, 72);
 }
 
 TEST_F(LayoutTest, CardSizeCommandsKeepTheirSizeUntilTheNextResize) {
   Start({});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.window().resize(1200, 1000);
   ASSERT_TRUE(WaitUntil([&] { return app.settings().cardSize == 2; }));
 
   app.window().RunCommand(kCmdSmallerCards);
   EXPECT_EQ(app.settings().cardSize, 1);
-  EXPECT_EQ(app.board().cardWidth, 96);
+  EXPECT_EQ(app.board().layout.cardWidth, 96);
   app.window().RunCommand(kCmdLargerCards);
   app.window().RunCommand(kCmdLargerCards);  // at the limit: only a beep
   EXPECT_EQ(app.settings().cardSize, 2);
@@ -72,30 +72,30 @@ TEST_F(LayoutTest, CardSizeCommandsKeepTheirSizeUntilTheNextResize) {
 
 TEST_F(LayoutTest, LargerCardsGrowTheWindowWhenTheBoardNoLongerFits) {
   Start({"[VIEW]", "AUTO SCALING = 0", "CARD SIZE = 0"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   const QSize before = app.window().ClientSize();
   app.window().RunCommand(kCmdLargerCards);
   app.window().RunCommand(kCmdLargerCards);
-  EXPECT_EQ(app.board().cardWidth, 120);
+  EXPECT_EQ(app.board().layout.cardWidth, 120);
   // The large tableaus reach below the small window: it grows, up to the screen.
   const QSize after = app.window().ClientSize();
   const int tableauBottom =
-      app.board().originY + 12 * app.board().gridUnit + app.board().cardHeight;
+      app.board().layout.originY + 12 * app.board().layout.gridUnit + app.board().layout.cardHeight;
   EXPECT_GT(after.height(), before.height());
   EXPECT_GE(after.height(), std::min(tableauBottom, app.window().screen()->size().height()));
 }
 
 TEST_F(LayoutTest, AFailedRestartRepaintsTheEmptyBoardAndSizesTheWindowForIt) {
   Start({"[VIEW]", "AUTO SCALING = 0", "CARD SIZE = 0"});
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   ASSERT_LT(app.window().minimumWidth(), 640);  // the small board needs less
   std::filesystem::remove(dir.path() / "Script" / "window_play.txt");
   ProcessEventsFor(50);
   PaintCounter paints(app.window().boardView());
   app.window().RunCommand(kCmdRestart);
   ProcessEventsFor(50);
-  EXPECT_EQ(app.board().objectCount, 0);
+  EXPECT_EQ(app.board().game.objectCount, 0);
   // The dealt cards must not stay on the screen, and the window needs what no game needs.
   EXPECT_GE(paints.count, 1);
   EXPECT_EQ(app.window().minimumWidth(), 640);

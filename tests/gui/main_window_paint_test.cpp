@@ -16,8 +16,8 @@ bool IsLight(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 200 && qB
 TEST(PaintTest, BackgroundAndCardFacesLieWhereTheLayoutPutsThem) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   const QImage image = app.Grab();
   const Board& board = app.board();
   const QRect area = app.window().boardView().BoardArea();
@@ -25,28 +25,28 @@ TEST(PaintTest, BackgroundAndCardFacesLieWhereTheLayoutPutsThem) {
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(area.left() + 2, area.top() + 2)));
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(area.right() - 2, area.bottom() - 2)));
   // The ace of hearts: the middle of its left edge is the white of the face.
-  const int left = board.originX + board.objects[3].x * board.gridUnit;
-  const int top = board.originY + board.objects[3].y * board.gridUnit;
-  EXPECT_TRUE(IsLight(image.pixel(left + 4, top + board.cardHeight / 2)));
+  const int left = board.layout.originX + board.game.objects[3].x * board.layout.gridUnit;
+  const int top = board.layout.originY + board.game.objects[3].y * board.layout.gridUnit;
+  EXPECT_TRUE(IsLight(image.pixel(left + 4, top + board.layout.cardHeight / 2)));
   // Between the two tableaus lies the background again.
   EXPECT_TRUE(
-      IsBackgroundGreen(image.pixel(left + board.cardWidth + 4, top + board.cardHeight / 2)));
+      IsBackgroundGreen(image.pixel(left + board.layout.cardWidth + 4, top + board.layout.cardHeight / 2)));
 }
 
 TEST(PaintTest, ATwofoldPixelRatioScalesTheBoardWithoutCuttingOrMovingIt) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   BoardView& view = app.window().boardView();
   QImage image(view.size() * 2, QImage::Format_RGB32);
   image.setDevicePixelRatio(2);
   image.fill(Qt::black);
   view.render(&image);
   const Board& board = app.board();
-  const int left = board.originX + board.objects[3].x * board.gridUnit;
-  const int top = board.originY + board.objects[3].y * board.gridUnit;
-  EXPECT_TRUE(IsLight(image.pixel(2 * (left + 4), 2 * (top + board.cardHeight / 2))));
-  EXPECT_TRUE(IsBackgroundGreen(image.pixel(2 * (left - 4), 2 * (top + board.cardHeight / 2))));
+  const int left = board.layout.originX + board.game.objects[3].x * board.layout.gridUnit;
+  const int top = board.layout.originY + board.game.objects[3].y * board.layout.gridUnit;
+  EXPECT_TRUE(IsLight(image.pixel(2 * (left + 4), 2 * (top + board.layout.cardHeight / 2))));
+  EXPECT_TRUE(IsBackgroundGreen(image.pixel(2 * (left - 4), 2 * (top + board.layout.cardHeight / 2))));
   const QRect area = view.BoardArea();
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(2 * area.right() - 2, 2 * area.bottom() - 2)));
 }
@@ -54,7 +54,7 @@ TEST(PaintTest, ATwofoldPixelRatioScalesTheBoardWithoutCuttingOrMovingIt) {
 TEST(PaintTest, MouseMovesRepaintOnlyForTheHighlightOrHeldCards) {
   WindowWorkDir dir{{"window_play.txt"}};
   dir.WriteSettingsLines({"[VIEW]", "HIGHLIGHT = 0", "[LAST]", "GAME = window_play"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   ProcessEventsFor(50);  // let the first paints settle
   PaintCounter paints(app.window().boardView());
   const QPoint ace = app.TopCardCentre(3);
@@ -82,7 +82,7 @@ TEST(PaintTest, MouseMovesRepaintOnlyForTheHighlightOrHeldCards) {
 TEST(PaintTest, WithoutAGameOnlyTheBackgroundIsShown) {
   WindowWorkDir dir;
   dir.WriteSettingsLines({"[LAST]", "GAME = missing"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   const QImage image = app.Grab();
   const QRect area = app.window().boardView().BoardArea();
   for (QPoint at :

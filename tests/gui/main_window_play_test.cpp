@@ -23,29 +23,29 @@ class PlayTest : public ::testing::Test {
 
 TEST_F(PlayTest, DragFromTableauToFoundationMovesTheCard) {
   Play("window_play");
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   const QPoint from = app.TopCardCentre(kAceTableau);
   const QPoint to = app.TopCardCentre(kFoundationSlot);
 
   app.Move(from);
   app.Press(Qt::LeftButton, from);
-  EXPECT_TRUE(app.board().isMouseHeld);
-  EXPECT_EQ(app.board().dragCards[0].rank, kAce);
+  EXPECT_TRUE(app.board().drag.isMouseHeld);
+  EXPECT_EQ(app.board().drag.dragCards[0].rank, kAce);
   app.Move(to);
-  EXPECT_EQ(app.board().cursorPos.x, to.x());
+  EXPECT_EQ(app.board().drag.cursorPos.x, to.x());
   app.Release(Qt::LeftButton, to);
 
-  EXPECT_FALSE(app.board().isMouseHeld);
-  EXPECT_EQ(app.board().dragCards[0].rank, 0);
+  EXPECT_FALSE(app.board().drag.isMouseHeld);
+  EXPECT_EQ(app.board().drag.dragCards[0].rank, 0);
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 0);
   ASSERT_EQ(CardsIn(app.board(), kFoundationSlot), 1);
-  EXPECT_EQ(app.board().objects[kFoundationSlot].cards[0].suit, Suit::kHearts);
+  EXPECT_EQ(app.board().game.objects[kFoundationSlot].cards[0].suit, Suit::kHearts);
 }
 
 TEST_F(PlayTest, DropOnAnIllegalTargetReturnsTheCards) {
   Play("window_play");
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   // The two of hearts cannot start the foundation.
   app.Drag(app.TopCardCentre(kTwoTableau), app.TopCardCentre(kFoundationSlot));
   EXPECT_EQ(CardsIn(app.board(), kTwoTableau), 1);
@@ -54,7 +54,7 @@ TEST_F(PlayTest, DropOnAnIllegalTargetReturnsTheCards) {
 
 TEST_F(PlayTest, SecondaryButtonSendsCardsToTheFoundation) {
   Play("window_play");
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   for (int slot : {kAceTableau, kTwoTableau}) {
     const QPoint at = app.TopCardCentre(slot);
     app.Press(Qt::RightButton, at);
@@ -63,14 +63,14 @@ TEST_F(PlayTest, SecondaryButtonSendsCardsToTheFoundation) {
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 0);
   EXPECT_EQ(CardsIn(app.board(), kTwoTableau), 0);
   ASSERT_EQ(CardsIn(app.board(), kFoundationSlot), 2);
-  EXPECT_EQ(app.board().objects[kFoundationSlot].cards[1].rank, 2);
+  EXPECT_EQ(app.board().game.objects[kFoundationSlot].cards[1].rank, 2);
 }
 
 TEST_F(PlayTest, DragWatchReturnsCardsWhenTheGrabIsLostOutsideTheWindow) {
   Play("window_play");
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.Press(Qt::LeftButton, app.TopCardCentre(kAceTableau));
-  ASSERT_TRUE(app.board().isMouseHeld);
+  ASSERT_TRUE(app.board().drag.isMouseHeld);
   // Another window takes the focus while the cursor is outside: the release will go there.
   QWidget other;
   other.setGeometry(app.window().frameGeometry().right() + 50, 0, 100, 100);
@@ -78,15 +78,15 @@ TEST_F(PlayTest, DragWatchReturnsCardsWhenTheGrabIsLostOutsideTheWindow) {
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   QCursor::setPos(other.geometry().center());
-  EXPECT_TRUE(WaitUntil([&] { return !app.board().isMouseHeld; }, 1000));
-  EXPECT_EQ(app.board().dragCards[0].rank, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !app.board().drag.isMouseHeld; }, 1000));
+  EXPECT_EQ(app.board().drag.dragCards[0].rank, 0);
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 1);
   QTest::mouseRelease(&other, Qt::LeftButton);
 }
 
 TEST_F(PlayTest, DragWatchKeepsCardsWhileTheButtonIsHeldOutside) {
   Play("window_play");
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
   const QPoint from = app.TopCardCentre(kAceTableau);
@@ -94,27 +94,27 @@ TEST_F(PlayTest, DragWatchKeepsCardsWhileTheButtonIsHeldOutside) {
   QCursor::setPos(app.window().frameGeometry().bottomRight() + QPoint(200, 200));
   PaintCounter paints(app.window().boardView());
   QTest::qWait(100);
-  EXPECT_TRUE(app.board().isMouseHeld);
+  EXPECT_TRUE(app.board().drag.isMouseHeld);
   EXPECT_GE(paints.count, 3);  // the held cards follow the cursor outside
-  EXPECT_EQ(app.board().dragCards[0].rank, kAce);
+  EXPECT_EQ(app.board().drag.dragCards[0].rank, kAce);
   app.Release(Qt::LeftButton, from);
   EXPECT_EQ(CardsIn(app.board(), kAceTableau), 1);
 }
 
 TEST_F(PlayTest, WinningCongratulatesAndDealsAgain) {
   Play("window_nearly_won");
-  WindowUnderTest app;
-  ASSERT_TRUE(app.board().isGameLoaded);
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
   const QPoint king = app.TopCardCentre(1);
   app.Press(Qt::RightButton, king);
   app.Release(Qt::RightButton, king);
 
   ASSERT_FALSE(app.messages.empty());
   EXPECT_EQ(app.messages.back(), "Congratulations! The game is won!");
-  ASSERT_EQ(app.board().completed.count(), 1);
-  EXPECT_EQ(app.board().completed.at(0).str(), "window_nearly_won");
+  ASSERT_EQ(app.board().progress.completed.count(), 1);
+  EXPECT_EQ(app.board().progress.completed.at(0).str(), "window_nearly_won");
   // The posted Restart deals the same game again.
-  EXPECT_TRUE(WaitUntil([&] { return app.board().isGameLoaded; }));
+  EXPECT_TRUE(WaitUntil([&] { return app.board().game.isGameLoaded; }));
   EXPECT_EQ(CardsIn(app.board(), 1), 1);
   EXPECT_EQ(CardsIn(app.board(), 0), 51);
 }

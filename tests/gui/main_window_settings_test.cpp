@@ -33,8 +33,8 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
   QRect geometry;
   int32_t cardSize = -1;
   {
-    WindowUnderTest app;
-    ASSERT_TRUE(app.board().isGameLoaded);  // Klondike, the default game
+    WindowUnderTest app(dir);
+    ASSERT_TRUE(app.board().game.isGameLoaded);  // Klondike, the default game
     // Without a file the window starts on the work area (the layout may enlarge it); the
     // platform may keep its frame inside the screen.
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
@@ -156,12 +156,12 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
   dir.WriteSettingsLines(lines);
   const std::string written = dir.Read("tarnwick.ini");
   {
-    WindowUnderTest app;
-    ASSERT_TRUE(app.board().isGameLoaded);
+    WindowUnderTest app(dir);
+    ASSERT_TRUE(app.board().game.isGameLoaded);
     EXPECT_EQ(app.window().geometry(), QRect(30, 40, 700, 520));
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());
-    EXPECT_EQ(app.board().cardWidth, 72);
+    EXPECT_EQ(app.board().layout.cardWidth, 72);
     app.window().close();
   }
   EXPECT_EQ(dir.Read("tarnwick.ini"), written);
@@ -173,7 +173,7 @@ TEST(SettingsFileTest, AStoredRectangleBeyondTheScreenIsClipped) {
   dir.WriteSettingsLines(
       {"[LAST]", "GAME = window_play", "[WINDOW]", "LEFT = " + std::to_string(screen.width() + 50),
        "RIGHT = " + std::to_string(screen.width() + 500), "TOP = 10", "BOTTOM = 500"});
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   EXPECT_LE(app.window().geometry().left(), kFrameSlack);
   EXPECT_EQ(app.window().geometry().width(), screen.width());
 }

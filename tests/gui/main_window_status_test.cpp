@@ -25,7 +25,7 @@ class StatusTest : public ::testing::Test {
 };
 
 TEST_F(StatusTest, DescribesTheObjectUnderTheCursorAndClearsOffIt) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.Move(app.TopCardCentre(3));
   EXPECT_EQ(Parts(app.window()),
             (std::vector<std::string>{"Tableau", "\t1", "Build down in alternative color. "}));
@@ -35,7 +35,7 @@ TEST_F(StatusTest, DescribesTheObjectUnderTheCursorAndClearsOffIt) {
 }
 
 TEST_F(StatusTest, LeavingTheBoardForTheMenuBarClearsTheParts) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   app.Move(app.TopCardCentre(3));
   ASSERT_EQ(app.window().statusPanel().PartText(0).toStdString(), "Tableau");
   BoardView& view = app.window().boardView();
@@ -43,12 +43,12 @@ TEST_F(StatusTest, LeavingTheBoardForTheMenuBarClearsTheParts) {
   QCursor::setPos(onMenuBar);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(&view, &leave);
-  EXPECT_EQ(app.board().cursorPos.y, -4);
+  EXPECT_EQ(app.board().drag.cursorPos.y, -4);
   EXPECT_EQ(Parts(app.window()), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(StatusTest, PartsAreRewrittenOnlyWhenTheirTextChanges) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   const QPoint centre = app.TopCardCentre(3);
   app.Move(centre);
   const int rewrites = app.window().statusPanel().rewriteCount();
@@ -66,7 +66,7 @@ TEST_F(StatusTest, PartsAreRewrittenOnlyWhenTheirTextChanges) {
 }
 
 TEST_F(StatusTest, PartsEndAt70And90PixelsAndTheWindowEdge) {
-  WindowUnderTest app;
+  WindowUnderTest app(dir);
   StatusPanel& panel = app.window().statusPanel();
   const QList<QWidget*> labels = panel.findChildren<QWidget*>();
   ASSERT_EQ(labels.size(), 3);

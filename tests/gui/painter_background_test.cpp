@@ -12,7 +12,7 @@ namespace {
 
 using testing::PixelAt;
 using testing::Rgb;
-using testing::ScopedWorkDir;
+using testing::TempDir;
 using testing::Surface;
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;
@@ -20,7 +20,7 @@ constexpr QRgb kUntouched = 0xFFFF00FFu;
 TEST(BackgroundTest, DefaultSurfacesHoldAGradientOverTheWholeScreenHeight) {
   Settings settings;
   BoardSurfaces surfaces;
-  RebuildBackgroundSurfaces(surfaces, QSize(200, 400), settings);
+  RebuildBackgroundSurfaces(surfaces, testing::BuiltArtFolder(), QSize(200, 400), settings);
   ASSERT_EQ(surfaces.backgroundSurface.size(), QSize(200, 400));
   ASSERT_EQ(surfaces.backBuffer.size(), QSize(200, 400));
   EXPECT_EQ(surfaces.backBuffer.format(), QImage::Format_ARGB32_Premultiplied);
@@ -34,7 +34,7 @@ TEST(BackgroundTest, GradientRunsOverTheGivenRectangleOnly) {
   settings.backgroundColor = static_cast<int32_t>(MakeColor(0, 0, 200));
   settings.backgroundColor2 = static_cast<int32_t>(MakeColor(100, 0, 0));
   QImage target = Surface(100, 300, kUntouched);
-  RenderBackground(target, QRect(10, 100, 50, 100), settings);
+  RenderBackground(target, testing::BuiltArtFolder(), QRect(10, 100, 50, 100), settings);
   EXPECT_EQ(PixelAt(target, 10, 100), Rgb(qRgb(0, 0, 200)));
   EXPECT_EQ(PixelAt(target, 59, 150), Rgb(qRgb(50, 0, 100)));
   EXPECT_EQ(PixelAt(target, 30, 199), Rgb(qRgb(99, 0, 2)));
@@ -48,24 +48,24 @@ TEST(BackgroundTest, FlatColourWithoutFade) {
   settings.backgroundFade = 0;
   settings.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
   QImage target = Surface(50, 50, kUntouched);
-  RenderBackground(target, target.rect(), settings);
+  RenderBackground(target, testing::BuiltArtFolder(), target.rect(), settings);
   EXPECT_EQ(PixelAt(target, 0, 0), Rgb(qRgb(9, 8, 7)));
   EXPECT_EQ(PixelAt(target, 49, 49), Rgb(qRgb(9, 8, 7)));
 }
 
 TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
-  ScopedWorkDir dir;
+  TempDir dir;
   QImage tile(3, 2, QImage::Format_RGB32);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) tile.setPixel(x, y, qRgb(x * 100, y * 100, 7));
   }
-  QDir().mkpath("Background");
-  ASSERT_TRUE(tile.save("Background/tile.bmp"));
+  QDir().mkpath(testing::FolderText(dir) + "/Background");
+  ASSERT_TRUE(tile.save(testing::FolderText(dir) + "/Background/tile.bmp"));
   Settings settings;
   settings.backgroundType = 1;
   settings.backgroundFileName = "tile.bmp";
   QImage target = Surface(40, 40, kUntouched);
-  RenderBackground(target, QRect(4, 5, 20, 20), settings);
+  RenderBackground(target, testing::FolderText(dir), QRect(4, 5, 20, 20), settings);
   for (QPoint p : {QPoint(4, 5), QPoint(5, 6), QPoint(23, 24), QPoint(12, 13)}) {
     EXPECT_EQ(PixelAt(target, p.x(), p.y()), Rgb(tile.pixel(p.x() % 3, p.y() % 2)));
   }
@@ -74,16 +74,16 @@ TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
 }
 
 TEST(BackgroundTest, MissingImageLeavesTheTargetAndTheSurfaceTakesTheColour) {
-  ScopedWorkDir dir;
+  TempDir dir;
   Settings settings;
   settings.backgroundType = 1;
   settings.backgroundFileName = "gone.bmp";
   settings.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
   QImage target = Surface(40, 40, kUntouched);
-  RenderBackground(target, target.rect(), settings);
+  RenderBackground(target, testing::FolderText(dir), target.rect(), settings);
   EXPECT_EQ(PixelAt(target, 20, 20), Rgb(kUntouched));
   BoardSurfaces surfaces;
-  RebuildBackgroundSurfaces(surfaces, QSize(40, 40), settings);
+  RebuildBackgroundSurfaces(surfaces, testing::FolderText(dir), QSize(40, 40), settings);
   EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 20, 20), Rgb(qRgb(9, 8, 7)));
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using testing::PixelAt;
 using testing::Rgb;
-using testing::ScopedBuiltArt;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -33,20 +32,20 @@ class BoardPaintTest : public ::testing::Test {
   BoardPaintTest() {
     settings_.cardSet = 2;
     settings_.cardSize = 1;
-    ApplyCardMetrics(*board_, ComputeCardMetrics(1, 2, settings_.typeDy));
-    board_->cornerRadius = settings_.cornerRadius;
-    board_->originX = kOriginX;
-    board_->originY = kOriginY;
-    board_->stockStep = 1;
-    board_->isGameLoaded = true;
-    board_->cursorPos = Point{-100, -100};
-    CreateCardImageCache(cache_);
+    ApplyCardMetrics(board_->layout, ComputeCardMetrics(1, 2, settings_.typeDy));
+    board_->layout.cornerRadius = settings_.cornerRadius;
+    board_->layout.originX = kOriginX;
+    board_->layout.originY = kOriginY;
+    board_->layout.stockStep = 1;
+    board_->game.isGameLoaded = true;
+    board_->drag.cursorPos = Point{-100, -100};
+    CreateCardImageCache(cache_, testing::BuiltArtFolder());
     RebuildCardImages(cache_, *board_, settings_);
-    RebuildBackgroundSurfaces(surfaces_, QSize(kWidth, kHeight), settings_);
+    RebuildBackgroundSurfaces(surfaces_, testing::BuiltArtFolder(), QSize(kWidth, kHeight), settings_);
   }
 
   BoardObject& Add(ObjectType type, int x, int y) {
-    BoardObject& object = board_->objects[board_->objectCount++];
+    BoardObject& object = board_->game.objects[board_->game.objectCount++];
     object.type = type;
     object.x = x;
     object.y = y;
@@ -67,7 +66,6 @@ class BoardPaintTest : public ::testing::Test {
   static int BaseX(int gridX) { return kOriginX + gridX * 16; }
   static int BaseY(int gridY) { return kOriginY + gridY * 16; }
 
-  ScopedBuiltArt art_;
   std::unique_ptr<Board> board_ = std::make_unique<Board>();
   Settings settings_;
   CardImageCache cache_;
@@ -75,7 +73,7 @@ class BoardPaintTest : public ::testing::Test {
 };
 
 TEST_F(BoardPaintTest, NoGameShowsOnlyTheBackground) {
-  board_->isGameLoaded = false;
+  board_->game.isGameLoaded = false;
   Add(ObjectType::kTableau, 0, 0).cards[0] = FaceUp(5, Suit::kHearts);
   EXPECT_EQ(Paint({kWidth, kHeight, 30, 20}), QRect(0, 0, kWidth, kHeight - 20));
   EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 74), Background(BaseX(0) + 48, BaseY(0) + 74));
@@ -100,8 +98,8 @@ TEST_F(BoardPaintTest, TableauShowsBacksAndFacesAtTheirCardRects) {
   tableau.cards[1] = FaceDown(9, Suit::kHearts);
   tableau.cards[2] = FaceUp(12, Suit::kSpades);
   Paint();
-  Rect strip = CardRect(*board_, tableau, 0, true);
-  Rect top = CardRect(*board_, tableau, 2, true);
+  Rect strip = CardRect(board_->layout, tableau, 0, true);
+  Rect top = CardRect(board_->layout, tableau, 2, true);
   ASSERT_EQ(strip.height(), 29 + 8);
   EXPECT_EQ(Screen(strip.left + 48, strip.top + 5), Back(48, 5));
   EXPECT_EQ(Screen(top.left + 48, top.top + 74), Face(12, Suit::kSpades, 48, 74));
@@ -139,7 +137,7 @@ TEST_F(BoardPaintTest, EmptyStockShowsItsRedealStateOnlyWithAWaste) {
   };
   for (Case c : {Case{true, 0, qRgb(225, 75, 75)}, Case{true, -1, qRgb(111, 184, 56)},
                  Case{true, 2, qRgb(111, 184, 56)}, Case{false, -1, 0}}) {
-    board_->objectCount = 0;
+    board_->game.objectCount = 0;
     Add(ObjectType::kStock, 0, 0).maxRedial = c.maxRedial;
     if (c.withWaste) Add(ObjectType::kWaste, 8, 0);
     Paint();
@@ -200,12 +198,12 @@ TEST_F(BoardPaintTest, HoverHighlightFramesWhatAPressWouldTake) {
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   BoardObject& cell = Add(ObjectType::kCell, 0, 0);
   cell.cards[0] = FaceUp(7, Suit::kDiamonds);
-  board_->cursorPos = Point{BaseX(0) + 40, BaseY(0) + 40};
+  board_->drag.cursorPos = Point{BaseX(0) + 40, BaseY(0) + 40};
   Paint();
   EXPECT_EQ(Screen(BaseX(0) - 2, BaseY(0) + 74), Rgb(qRgb(1, 2, 3)));
   EXPECT_EQ(Screen(BaseX(0) + 48, BaseY(0) + 148 + 1), Rgb(qRgb(1, 2, 3)));
 
-  board_->cursorPos = Point{BaseX(0) + 200, BaseY(0) + 40};
+  board_->drag.cursorPos = Point{BaseX(0) + 200, BaseY(0) + 40};
   Paint();
   EXPECT_EQ(Screen(BaseX(0) - 2, BaseY(0) + 74), Background(BaseX(0) - 2, BaseY(0) + 74));
 }
@@ -215,15 +213,15 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
   settings_.highlight = 1;
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   Add(ObjectType::kCell, 0, 0);
-  board_->dragCards[0] = FaceUp(9, Suit::kSpades);
-  board_->dragCards[1] = FaceUp(8, Suit::kHearts);
-  board_->dragCards[2] = FaceUp(7, Suit::kClubs);
+  board_->drag.dragCards[0] = FaceUp(9, Suit::kSpades);
+  board_->drag.dragCards[1] = FaceUp(8, Suit::kHearts);
+  board_->drag.dragCards[2] = FaceUp(7, Suit::kClubs);
   // Cards are held: the hover highlight and the labels are not drawn.
   board_->infoCountdown = 5;
-  board_->grabOffset = Point{20, 30};
+  board_->drag.grabOffset = Point{20, 30};
   int gx = 300;
   int gy = 100;
-  board_->cursorPos = Point{gx + 20, gy + 30};
+  board_->drag.cursorPos = Point{gx + 20, gy + 30};
   Paint();
   EXPECT_EQ(Screen(gx + 48, gy + 10), Face(9, Suit::kSpades, 48, 10));
   EXPECT_EQ(Screen(gx + 48, gy + 29 + 10), Face(8, Suit::kHearts, 48, 10));
@@ -240,9 +238,9 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
             Background(gx + 48, gy + 2 * 29 + kCardHeight + s - 3));
   // The empty cell is no drop target while the group is far away; over it, it is framed.
   EXPECT_EQ(Screen(BaseX(0) - 2, BaseY(0) + 74), Background(BaseX(0) - 2, BaseY(0) + 74));
-  board_->dragCards[1] = Card{};
-  board_->dragCards[2] = Card{};
-  board_->cursorPos = Point{BaseX(0) + 20 + 10, BaseY(0) + 30 + 10};
+  board_->drag.dragCards[1] = Card{};
+  board_->drag.dragCards[2] = Card{};
+  board_->drag.cursorPos = Point{BaseX(0) + 20 + 10, BaseY(0) + 30 + 10};
   Paint();
   EXPECT_EQ(Screen(BaseX(0) - 2, BaseY(0) + 74), Rgb(qRgb(1, 2, 3)));
 }
@@ -272,8 +270,8 @@ TEST_F(BoardPaintTest, OutOfRangeValuesDrawNothingAndStayInsideTheBuffer) {
   odd.cards[0] = Card{static_cast<Suit>(9), 14, Side::kFaceUp};  // no such suit or rank
   Add(ObjectType::kFoundation, 10, 0).startRank = kRankNone;
   Add(static_cast<ObjectType>(99), 20, 0).cards[0] = FaceUp(1, Suit::kHearts);  // unknown type
-  board_->dragCards[0] = FaceUp(1, Suit::kHearts);
-  board_->grabOffset = Point{-5000, 5000};  // the held group lies off the screen
+  board_->drag.dragCards[0] = FaceUp(1, Suit::kHearts);
+  board_->drag.grabOffset = Point{-5000, 5000};  // the held group lies off the screen
   settings_.shadow = 2;
   Paint({kWidth * 2, kHeight * 2, 0, 0});  // a client larger than the buffer
   for (int gridX : {0, 10, 20}) {

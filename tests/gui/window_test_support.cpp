@@ -40,9 +40,11 @@ void ProcessEventsFor(int milliseconds) {
   WaitUntil([] { return false; }, milliseconds);
 }
 
-WindowUnderTest::WindowUnderTest() : state_(std::make_unique<ProgramState>()) {
+WindowUnderTest::WindowUnderTest(const WindowWorkDir& folder)
+    : state_(std::make_unique<ProgramState>()) {
+  state_->folders = FoldersIn(folder.path());
   AllocateUndoHistory(state_->board);
-  window_ = std::make_unique<MainWindow>(state_->board, state_->settings);
+  window_ = std::make_unique<MainWindow>(state_->folders, state_->board, state_->settings);
   window_->host().SetPresenters(
       [this](const QString& text, MessageIcon) { messages.push_back(text.toStdString()); },
       [](const QString&) { return false; });
@@ -60,11 +62,11 @@ WindowUnderTest::~WindowUnderTest() = default;
 
 QPoint WindowUnderTest::TopCardCentre(int slot) const {
   const Board& b = state_->board;
-  const BoardObject& object = b.objects[slot];
+  const BoardObject& object = b.game.objects[slot];
   const int top = std::max(0, CardsIn(b, slot) - 1);
-  const int dy = object.type == ObjectType::kTableau ? top * b.verticalStep : 0;
-  return QPoint(b.originX + object.x * b.gridUnit + b.cardWidth / 2,
-                b.originY + object.y * b.gridUnit + dy + b.cardHeight / 2);
+  const int dy = object.type == ObjectType::kTableau ? top * b.layout.verticalStep : 0;
+  return QPoint(b.layout.originX + object.x * b.layout.gridUnit + b.layout.cardWidth / 2,
+                b.layout.originY + object.y * b.layout.gridUnit + dy + b.layout.cardHeight / 2);
 }
 
 QImage WindowUnderTest::Grab() {
@@ -97,6 +99,6 @@ void WindowUnderTest::Drag(QPoint from, QPoint to) {
   Release(Qt::LeftButton, to);
 }
 
-int CardsIn(const Board& board, int slot) { return CountCards(board.objects[slot]); }
+int CardsIn(const Board& board, int slot) { return CountCards(board.game.objects[slot]); }
 
 }  // namespace tarnwick::testing

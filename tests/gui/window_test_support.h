@@ -16,9 +16,9 @@
 
 namespace tarnwick::testing {
 
-// A temporary working directory holding the card art and images of the ready-to-run
-// folder, and the fixture scripts named.
-class WindowWorkDir : public ScopedWorkDir {
+// A temporary ready-to-run folder holding the card art and images of the build's one,
+// and the fixture scripts named.
+class WindowWorkDir : public TempDir {
  public:
   explicit WindowWorkDir(const std::vector<std::string>& fixtureScripts = {});
   // Writes tarnwick.ini with CR LF line ends.
@@ -30,11 +30,12 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 // Processes events for a while, so that posted repaints and timers run.
 void ProcessEventsFor(int milliseconds);
 
-// The program's board and settings with a shown main window whose message boxes are
-// recorded instead of shown. The posted Restart has run when the constructor returns.
+// The program's board and settings with a shown main window, run from folder as from the
+// ready-to-run folder, whose message boxes are recorded instead of shown. The posted
+// Restart has run when the constructor returns.
 class WindowUnderTest {
  public:
-  WindowUnderTest();
+  explicit WindowUnderTest(const WindowWorkDir& folder);
   ~WindowUnderTest();
 
   MainWindow& window() { return *window_; }

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Copies every script of tests/fixtures/library into Script/.
-void CopyLibraryFixtures(const testing::ScopedWorkDir& dir) {
+void CopyLibraryFixtures(const testing::TempDir& dir) {
   for (const auto& entry : fs::directory_iterator(testing::FixturesDir() / "library")) {
     dir.Write("Script/" + entry.path().filename().string(), testing::ReadFile(entry.path()));
   }
@@ -31,7 +31,7 @@ std::vector<std::string> Names(const ScriptCatalogue& catalogue) {
 using NameList = std::vector<std::string>;
 
 TEST(ScanScriptCatalogueTest, ListsScriptsByNameWithoutRegardToCase) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   CopyLibraryFixtures(dir);
   dir.Write("Script/.txt", "");
   dir.Write("Script/readme.md", "not a script");
@@ -39,38 +39,38 @@ TEST(ScanScriptCatalogueTest, ListsScriptsByNameWithoutRegardToCase) {
   fs::create_directories(dir.path() / "Script" / "folder.txt");
 
   ScriptCatalogue catalogue;
-  ScanScriptCatalogue(catalogue);
+  ScanScriptCatalogue(catalogue, dir.ScriptFolder());
   EXPECT_TRUE(catalogue.scanned);
   EXPECT_EQ(Names(catalogue),
             (NameList{"", "_Pyramid", "FreeCell", "Klondike", "NoObjects", "spider", "Twin"}));
 }
 
 TEST(ScanScriptCatalogueTest, ScansOncePerRun) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   ScriptCatalogue catalogue;
-  ScanScriptCatalogue(catalogue);  // no Script folder yet
+  ScanScriptCatalogue(catalogue, dir.ScriptFolder());  // no Script folder yet
   EXPECT_TRUE(catalogue.scanned);
   EXPECT_TRUE(catalogue.entries.empty());
   CopyLibraryFixtures(dir);
-  ScanScriptCatalogue(catalogue);
+  ScanScriptCatalogue(catalogue, dir.ScriptFolder());
   EXPECT_TRUE(catalogue.entries.empty());
 }
 
 TEST(ScanScriptCatalogueTest, KeepsTheFirstFiveHundred) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   for (int k = 0; k <= 500; ++k) {
     char name[32];
     std::snprintf(name, sizeof name, "Script/g%03d.txt", k);
     dir.Write(name, "[MAIN]\nOBJECTS = 0\n");
   }
   ScriptCatalogue catalogue;
-  ScanScriptCatalogue(catalogue);
+  ScanScriptCatalogue(catalogue, dir.ScriptFolder());
   ASSERT_EQ(catalogue.entries.size(), 500u);
   EXPECT_EQ(catalogue.entries.back().name, "g499");
 }
 
 TEST(ReadScriptSummaryTest, CountsDecksAndEveryKindOfObject) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   CopyLibraryFixtures(dir);
   struct Case {
     const char* file;
@@ -89,7 +89,7 @@ TEST(ReadScriptSummaryTest, CountsDecksAndEveryKindOfObject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     ScriptCatalogue catalogue;
-    ReadScriptSummary(catalogue, c.file);
+    ReadScriptSummary(catalogue, dir.ScriptFolder(), c.file);
     ASSERT_EQ(catalogue.entries.size(), 1u);
     const CatalogueEntry& e = catalogue.entries[0];
     EXPECT_EQ(e.name, c.expected.name);
@@ -104,23 +104,23 @@ TEST(ReadScriptSummaryTest, CountsDecksAndEveryKindOfObject) {
 }
 
 TEST(ReadScriptSummaryTest, AHugeObjectCountDoesNotStallTheScan) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   dir.Write("Script/Huge.txt", "[MAIN]\nOBJECTS = 2000000000\n[OBJECT_1]\nTYPE = CELL\n");
   ScriptCatalogue catalogue;
-  ReadScriptSummary(catalogue, "Huge.txt");
+  ReadScriptSummary(catalogue, dir.ScriptFolder(), "Huge.txt");
   EXPECT_EQ(catalogue.entries.at(0).cells, 1);
 }
 
 TEST(CatalogueGroupsTest, FixtureScriptsFallIntoTheirGroups) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   CopyLibraryFixtures(dir);
   ScriptCatalogue catalogue;
-  ScanScriptCatalogue(catalogue);
+  ScanScriptCatalogue(catalogue, dir.ScriptFolder());
   auto board = std::make_unique<Board>();
   Settings settings;
   auto members = [&](std::string_view group) {
     NameList names;
-    for (const GameRow& row : ListGroupRows(catalogue, group, *board, settings)) {
+    for (const GameRow& row : ListGroupRows(catalogue, group, board->progress, settings)) {
       names.push_back(row.name);
     }
     return names;
@@ -133,19 +133,19 @@ TEST(CatalogueGroupsTest, FixtureScriptsFallIntoTheirGroups) {
   EXPECT_EQ(members("With stock, but without waste"), NameList{"spider"});
   EXPECT_EQ(members("Without tableau"), (NameList{"_Pyramid", "NoObjects", "Twin"}));
 
-  board->currentGame = "Twin";  // two stocks: its own similar games are none
-  ASSERT_TRUE(PrepareFindSimilar(catalogue, *board, settings));
+  board->progress.currentGame = "Twin";  // two stocks: its own similar games are none
+  ASSERT_TRUE(PrepareFindSimilar(catalogue, board->progress, settings));
   EXPECT_TRUE(members("Custom").empty());
-  board->currentGame = "FreeCell";
-  ASSERT_TRUE(PrepareFindSimilar(catalogue, *board, settings));
+  board->progress.currentGame = "FreeCell";
+  ASSERT_TRUE(PrepareFindSimilar(catalogue, board->progress, settings));
   EXPECT_EQ(members("Custom"), NameList{"FreeCell"});
 }
 
 TEST(ReadScriptHelpIdTest, ReadsTheTopicOrZero) {
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   CopyLibraryFixtures(dir);
-  EXPECT_EQ(ReadScriptHelpId("Klondike"), 7);
-  EXPECT_EQ(ReadScriptHelpId("Missing"), 0);
+  EXPECT_EQ(ReadScriptHelpId(dir.ScriptFolder(), "Klondike"), 7);
+  EXPECT_EQ(ReadScriptHelpId(dir.ScriptFolder(), "Missing"), 0);
 }
 
 }  // namespace

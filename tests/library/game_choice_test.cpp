@@ -17,16 +17,17 @@ class ChooseGameTest : public ::testing::Test {
     dir.Write("Script/Broken.txt", "[MAIN]\r\nNAME = Broken\r\n");
     board->random.Seed(1);
     board->history.Allocate();
-    board->currentGame = "Mini";
-    board->currentGroup = "All";
-    board->objectCount = 5;  // stands for the game being played
+    board->progress.currentGame = "Mini";
+    board->progress.currentGroup = "All";
+    board->game.objectCount = 5;  // stands for the game being played
   }
 
   ChoiceOutcome Choose(std::string_view group, int selected) {
-    return ChooseGame(*board, host, group, rows, selected, [this] { ++layoutPasses; });
+    return ChooseGame(*board, host, dir.ScriptFolder(), group, rows, selected,
+                      [this] { ++layoutPasses; });
   }
 
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   testing::RecordingHost host;
   std::unique_ptr<Board> board = std::make_unique<Board>();
   std::vector<GameRow> rows = {
@@ -36,27 +37,27 @@ class ChooseGameTest : public ::testing::Test {
 
 TEST_F(ChooseGameTest, AnotherGameIsLoadedAndLaidOut) {
   EXPECT_EQ(Choose("O", 2), ChoiceOutcome::kLoaded);
-  EXPECT_EQ(board->currentGame, "Other");
-  EXPECT_EQ(board->currentGroup, "O");
-  EXPECT_EQ(board->scriptName.view(), "Other");
-  EXPECT_EQ(board->objectCount, 9);
+  EXPECT_EQ(board->progress.currentGame, "Other");
+  EXPECT_EQ(board->progress.currentGroup, "O");
+  EXPECT_EQ(board->game.scriptName.view(), "Other");
+  EXPECT_EQ(board->game.objectCount, 9);
   EXPECT_EQ(layoutPasses, 1);
   // Apply is then off until another row is chosen.
-  EXPECT_FALSE(IsApplyEnabled(rows, 2, board->currentGame));
+  EXPECT_FALSE(IsApplyEnabled(rows, 2, board->progress.currentGame));
 }
 
 TEST_F(ChooseGameTest, TheGameBeingPlayedIsNotDealtAgain) {
   EXPECT_EQ(Choose("M", 1), ChoiceOutcome::kUnchanged);
-  EXPECT_EQ(board->currentGroup, "M");
-  EXPECT_EQ(board->objectCount, 5);
+  EXPECT_EQ(board->progress.currentGroup, "M");
+  EXPECT_EQ(board->game.objectCount, 5);
   EXPECT_EQ(layoutPasses, 0);
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ChooseGameTest, AFailedLoadLeavesNoGameButKeepsTheChoice) {
   EXPECT_EQ(Choose("All", 0), ChoiceOutcome::kLoadFailed);
-  EXPECT_EQ(board->objectCount, 0);
-  EXPECT_EQ(board->currentGame, "Broken");  // a later Restart tries it again
+  EXPECT_EQ(board->game.objectCount, 0);
+  EXPECT_EQ(board->progress.currentGame, "Broken");  // a later Restart tries it again
   EXPECT_EQ(host.messages.size(), 1u);      // the loader's message
   EXPECT_EQ(layoutPasses, 0);
 }
@@ -70,8 +71,8 @@ TEST_F(ChooseGameTest, RefusesAnEmptyGroupOrNoSelection) {
             (std::vector<std::string>{
                 "Please select a game.", "Please select a game.",
                 "The selected group has not solitaires. Please select other group."}));
-  EXPECT_EQ(board->currentGame, "Mini");
-  EXPECT_EQ(board->currentGroup, "All");
+  EXPECT_EQ(board->progress.currentGame, "Mini");
+  EXPECT_EQ(board->progress.currentGroup, "All");
 }
 
 }  // namespace

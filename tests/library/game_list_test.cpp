@@ -22,12 +22,12 @@ class GameListTest : public ::testing::Test {
         Entry("Spider", 2, 1, 0, 8, 10, 0, 0),
     };
     catalogue.scanned = true;
-    board->completed.Add("Spider");
-    board->bestTimes[0] = {1, 2, 3};
-    board->completed.Add("Golf");
-    board->bestTimes[1] = {0, 4, 0};
-    board->favorites.Add("Golf");
-    board->currentGame = "Klondike";
+    board->progress.completed.Add("Spider");
+    board->progress.bestTimes[0] = {1, 2, 3};
+    board->progress.completed.Add("Golf");
+    board->progress.bestTimes[1] = {0, 4, 0};
+    board->progress.favorites.Add("Golf");
+    board->progress.currentGame = "Klondike";
   }
 
   std::vector<std::string> Names(const std::vector<GameRow>& rows) {
@@ -42,7 +42,7 @@ class GameListTest : public ::testing::Test {
 };
 
 TEST_F(GameListTest, RowsShowDecksTicksAndBestTimes) {
-  std::vector<GameRow> rows = ListGroupRows(catalogue, "Uncompleted", *board, settings);
+  std::vector<GameRow> rows = ListGroupRows(catalogue, "Uncompleted", board->progress, settings);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0].name, "FreeCell");
   EXPECT_FALSE(rows[0].completed);
@@ -61,26 +61,26 @@ TEST_F(GameListTest, OpensOnAKnownGroupAndTheCurrentGame) {
   EXPECT_EQ(OpeningGroup("Gone group"), "All");
   EXPECT_EQ(OpeningGroup(""), "All");
 
-  std::vector<GameRow> rows = ListGroupRows(catalogue, "All", *board, settings);
+  std::vector<GameRow> rows = ListGroupRows(catalogue, "All", board->progress, settings);
   EXPECT_EQ(FindOpeningRow(rows, "Klondike"), 2);
   EXPECT_EQ(FindOpeningRow(rows, "KLONDIKE"), 2);
   EXPECT_EQ(FindOpeningRow(rows, "Klondike by"), -1);
-  EXPECT_EQ(FindOpeningRow(ListGroupRows(catalogue, "Favorite", *board, settings), "Klondike"), -1);
+  EXPECT_EQ(FindOpeningRow(ListGroupRows(catalogue, "Favorite", board->progress, settings), "Klondike"), -1);
 }
 
 TEST_F(GameListTest, FindSimilarListsTheGamesWithTheSameCounts) {
-  ASSERT_TRUE(PrepareFindSimilar(catalogue, *board, settings));
-  EXPECT_EQ(board->currentGroup, "Custom");
-  EXPECT_EQ(Names(ListGroupRows(catalogue, "Custom", *board, settings)),
+  ASSERT_TRUE(PrepareFindSimilar(catalogue, board->progress, settings));
+  EXPECT_EQ(board->progress.currentGroup, "Custom");
+  EXPECT_EQ(Names(ListGroupRows(catalogue, "Custom", board->progress, settings)),
             (std::vector<std::string>{"Klondike", "Klondike by threes"}));
 }
 
 TEST_F(GameListTest, FindSimilarOfAnUnknownGameChangesNothing) {
-  board->currentGame = "Not in the catalogue";
-  board->currentGroup = "K";
+  board->progress.currentGame = "Not in the catalogue";
+  board->progress.currentGroup = "K";
   settings.filters[kFilterCell] = {1, 2, kFilterGreater};
-  EXPECT_FALSE(PrepareFindSimilar(catalogue, *board, settings));
-  EXPECT_EQ(board->currentGroup, "K");
+  EXPECT_FALSE(PrepareFindSimilar(catalogue, board->progress, settings));
+  EXPECT_EQ(board->progress.currentGroup, "K");
   EXPECT_EQ(settings.filters[kFilterCell].type, kFilterGreater);
   EXPECT_EQ(settings.filters[kFilterStock].on, 0);
 }
@@ -92,7 +92,7 @@ TEST_F(GameListTest, ButtonStates) {
   for (std::string_view group : {"All", "Uncompleted", "Custom", "F", "Other"}) {
     EXPECT_FALSE(IsRemoveEnabled(group)) << group;
   }
-  std::vector<GameRow> rows = ListGroupRows(catalogue, "All", *board, settings);
+  std::vector<GameRow> rows = ListGroupRows(catalogue, "All", board->progress, settings);
   EXPECT_FALSE(IsApplyEnabled(rows, -1, "Klondike"));
   EXPECT_FALSE(IsApplyEnabled(rows, 2, "Klondike"));  // the game being played
   EXPECT_TRUE(IsApplyEnabled(rows, 3, "Klondike"));
@@ -101,25 +101,25 @@ TEST_F(GameListTest, ButtonStates) {
 }
 
 TEST_F(GameListTest, RemoveAsksFirstAndRefillsOnlyWhenAListChanged) {
-  std::vector<GameRow> rows = ListGroupRows(catalogue, "Completed", *board, settings);
+  std::vector<GameRow> rows = ListGroupRows(catalogue, "Completed", board->progress, settings);
   ASSERT_EQ(Names(rows), (std::vector<std::string>{"Golf", "Spider"}));
 
   testing::RecordingHost noSelection;
-  EXPECT_FALSE(RemoveSelectedGame(*board, noSelection, "Completed", rows, -1));
+  EXPECT_FALSE(RemoveSelectedGame(board->progress, noSelection, "Completed", rows, -1));
   EXPECT_EQ(noSelection.messages, std::vector<std::string>{"Please select a game."});
   EXPECT_TRUE(noSelection.questions.empty());
 
   testing::RecordingHost no;
-  EXPECT_FALSE(RemoveSelectedGame(*board, no, "Completed", rows, 1));
+  EXPECT_FALSE(RemoveSelectedGame(board->progress, no, "Completed", rows, 1));
   EXPECT_EQ(no.questions, std::vector<std::string>{"Are you sure?"});
-  EXPECT_EQ(board->completed.count(), 2);
+  EXPECT_EQ(board->progress.completed.count(), 2);
 
   testing::RecordingHost yes;
   yes.yesNoAnswer = true;
-  EXPECT_TRUE(RemoveSelectedGame(*board, yes, "Completed", rows, 1));
-  EXPECT_EQ(Names(ListGroupRows(catalogue, "Completed", *board, settings)),
+  EXPECT_TRUE(RemoveSelectedGame(board->progress, yes, "Completed", rows, 1));
+  EXPECT_EQ(Names(ListGroupRows(catalogue, "Completed", board->progress, settings)),
             std::vector<std::string>{"Golf"});
-  EXPECT_EQ(board->favorites.count(), 1);
+  EXPECT_EQ(board->progress.favorites.count(), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::vector<std::string> Members(const std::vector<CatalogueEntry>& entries, std
                                  const Board& board, const Settings& settings) {
   std::vector<std::string> names;
   for (const CatalogueEntry& entry : entries) {
-    if (IsInGroup(entry, group, board, settings)) names.push_back(entry.name);
+    if (IsInGroup(entry, group, board.progress, settings)) names.push_back(entry.name);
   }
   return names;
 }
@@ -28,9 +28,9 @@ using Names = std::vector<std::string>;
 class GroupsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board->favorites.Add("klondike");  // differs from "Klondike" in case
-    board->favorites.Add("Golf");
-    board->completed.Add("Spider");
+    board->progress.favorites.Add("klondike");  // differs from "Klondike" in case
+    board->progress.favorites.Add("Golf");
+    board->progress.completed.Add("Spider");
   }
 
   std::unique_ptr<Board> board = std::make_unique<Board>();

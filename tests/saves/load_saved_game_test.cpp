@@ -39,14 +39,14 @@ class LoadSavedGameTest : public ::testing::Test {
   std::unique_ptr<Board> GameInProgress() {
     auto board = NewBoard(7);
     testing::RecordingHost host;
-    EXPECT_TRUE(LoadGameScript(*board, host, "Mini.txt"));
-    board->currentGame = "Mini";
-    BoardObject& tableau = board->objects[kFirstTableau];
-    board->objects[kCellSlot].cards[0] = tableau.cards[0];
+    EXPECT_TRUE(LoadGameScript(*board, host, dir.ScriptFolder(), "Mini.txt").ok());
+    board->progress.currentGame = "Mini";
+    BoardObject& tableau = board->game.objects[kFirstTableau];
+    board->game.objects[kCellSlot].cards[0] = tableau.cards[0];
     tableau.cards[0] = Card{};
-    BoardObject& stock = board->objects[0];
+    BoardObject& stock = board->game.objects[0];
     int top = CountCards(stock) - 1;
-    board->objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, Side::kFaceUp, true};
+    board->game.objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, Side::kFaceUp, true};
     stock.cards[top] = Card{};
     return board;
   }
@@ -55,48 +55,52 @@ class LoadSavedGameTest : public ::testing::Test {
     dir.Write("Save/" + fileName, text);
   }
 
-  LoadSavedGameResult Load(Board& board, std::string_view fileName) {
-    return LoadSavedGame(board, host, fileName, [this] { ++layoutPasses; });
+  // Loads as the window does, showing a failed status; its kind.
+  StatusKind Load(Board& board, std::string_view fileName) {
+    Status loaded =
+        LoadSavedGame(board, host, FoldersIn(dir.path()), fileName, [this] { ++layoutPasses; });
+    ShowStatus(host, loaded);
+    return loaded.kind();
   }
 
-  testing::ScopedWorkDir dir;
+  testing::TempDir dir;
   testing::RecordingHost host;
   int layoutPasses = 0;
 };
 
 TEST_F(LoadSavedGameTest, AGameInProgressComesBackAsItWasSaved) {
   auto played = GameInProgress();
-  Save("mine.twk", ComposeSavedGameText(*played).view());
+  Save("mine.twk", ComposeSavedGameText(played->game, played->progress.currentGame).view());
 
   auto board = NewBoard(99);  // another shuffle: the saved cards must win
-  board->currentGame = "Something else";
-  ASSERT_EQ(Load(*board, "mine.twk"), LoadSavedGameResult::kLoaded);
-  ASSERT_EQ(board->objectCount, played->objectCount);
-  for (int i = 0; i < board->objectCount; ++i) {
-    EXPECT_EQ(Pile(board->objects[i]), Pile(played->objects[i])) << "object " << i;
+  board->progress.currentGame = "Something else";
+  ASSERT_EQ(Load(*board, "mine.twk"), StatusKind::kOk);
+  ASSERT_EQ(board->game.objectCount, played->game.objectCount);
+  for (int i = 0; i < board->game.objectCount; ++i) {
+    EXPECT_EQ(Pile(board->game.objects[i]), Pile(played->game.objects[i])) << "object " << i;
   }
-  EXPECT_EQ(board->currentGame, "Mini");
-  EXPECT_EQ(board->name.view(), "Mini patience");
+  EXPECT_EQ(board->progress.currentGame, "Mini");
+  EXPECT_EQ(board->game.name.view(), "Mini patience");
   EXPECT_EQ(layoutPasses, 1);
   EXPECT_GE(host.clientInvalidations, 1);
   EXPECT_TRUE(host.messages.empty());
   // The event saw the emptied tableau.
-  EXPECT_FALSE(board->objects[kCellSlot].isDisabled);
+  EXPECT_FALSE(board->game.objects[kCellSlot].isDisabled);
   // The history starts at the loaded position.
-  EXPECT_FALSE(CanUndo(*board));
-  std::string loaded = Pile(board->objects[kCellSlot]);
-  board->objects[kFirstTableau].cards[0] = board->objects[kCellSlot].cards[0];
-  board->objects[kCellSlot].cards[0] = Card{};
-  TakeSnapshot(*board);
-  ASSERT_TRUE(CanUndo(*board));
+  EXPECT_FALSE(CanUndo(board->history));
+  std::string loaded = Pile(board->game.objects[kCellSlot]);
+  board->game.objects[kFirstTableau].cards[0] = board->game.objects[kCellSlot].cards[0];
+  board->game.objects[kCellSlot].cards[0] = Card{};
+  TakeSnapshot(board->history, board->game);
+  ASSERT_TRUE(CanUndo(board->history));
   Undo(*board, host);
-  EXPECT_EQ(Pile(board->objects[kCellSlot]), loaded);
-  EXPECT_EQ(CountCards(board->objects[kFirstTableau]), 0);
+  EXPECT_EQ(Pile(board->game.objects[kCellSlot]), loaded);
+  EXPECT_EQ(CountCards(board->game.objects[kFirstTableau]), 0);
 }
 
 TEST_F(LoadSavedGameTest, AMissingScriptKeepsTheGameOnTheBoard) {
   auto board = GameInProgress();
-  std::string before = ComposeSavedGameText(*board).str();
+  std::string before = ComposeSavedGameText(board->game, board->progress.currentGame).str();
   dir.Write("Script/Sub/Mini.txt", testing::ReadFile(dir.path() / "Script" / "Mini.txt"));
   dir.Write("Mini.twk", "[MAIN]\r\nNAME = Mini\r\n");
   struct Case {
@@ -117,10 +121,10 @@ TEST_F(LoadSavedGameTest, AMissingScriptKeepsTheGameOnTheBoard) {
     SCOPED_TRACE(c.what);
     if (!c.text.empty()) Save(c.fileName, c.text);
     host = testing::RecordingHost();
-    EXPECT_EQ(Load(*board, c.fileName), LoadSavedGameResult::kScriptNotFound);
+    EXPECT_EQ(Load(*board, c.fileName), StatusKind::kFileError);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Script file not found!"});
     EXPECT_EQ(host.messageIcons, std::vector<MessageIcon>{MessageIcon::Error});
-    EXPECT_EQ(ComposeSavedGameText(*board).str(), before);
+    EXPECT_EQ(ComposeSavedGameText(board->game, board->progress.currentGame).str(), before);
     EXPECT_EQ(layoutPasses, 0);
   }
 }
@@ -129,17 +133,17 @@ TEST_F(LoadSavedGameTest, AScriptThatFailsToLoadLeavesNoGame) {
   dir.Write("Script/Broken.txt", "[MAIN]\r\nNAME = Broken\r\n");
   Save("broken.twk", "[MAIN]\r\nNAME = Broken\r\n");
   auto board = GameInProgress();
-  EXPECT_EQ(Load(*board, "broken.twk"), LoadSavedGameResult::kScriptFailed);
-  EXPECT_EQ(board->objectCount, 0);
+  EXPECT_EQ(Load(*board, "broken.twk"), StatusKind::kScriptError);
+  EXPECT_EQ(board->game.objectCount, 0);
   EXPECT_EQ(host.messages.size(), 1u);  // the loader's own message
   EXPECT_EQ(layoutPasses, 0);
 }
 
 TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
   std::unique_ptr<Board> played = GameInProgress();
-  std::string saved = ComposeSavedGameText(*played).str();
-  played->objects[kCellSlot].cards[0] = played->objects[7].cards[0];
-  std::string duplicated = ComposeSavedGameText(*played).str();
+  std::string saved = ComposeSavedGameText(played->game, played->progress.currentGame).str();
+  played->game.objects[kCellSlot].cards[0] = played->game.objects[7].cards[0];
+  std::string duplicated = ComposeSavedGameText(played->game, played->progress.currentGame).str();
   auto edited = [&](std::string_view from, std::string_view to) {
     std::string text = saved;
     text.replace(text.find(from), from.size(), to);
@@ -172,13 +176,13 @@ TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
     auto board = NewBoard(3);
     host = testing::RecordingHost();
     layoutPasses = 0;
-    EXPECT_EQ(Load(*board, "edited.twk"), LoadSavedGameResult::kInvalidPosition);
+    EXPECT_EQ(Load(*board, "edited.twk"), StatusKind::kRefused);
     EXPECT_EQ(host.LastMessage(), c.message);
     EXPECT_EQ(host.messageIcons.back(), MessageIcon::Information);
-    EXPECT_EQ(board->objectCount, 0);
-    EXPECT_EQ(board->isGameLoaded, 0) << "no clock or favourite for a refused game";
-    for (int i = 0; i < kMaxObjects; ++i) ASSERT_EQ(CountCards(board->objects[i]), 0) << i;
-    EXPECT_EQ(board->objects[kCellSlot].type, ObjectType::kStock);
+    EXPECT_EQ(board->game.objectCount, 0);
+    EXPECT_EQ(board->game.isGameLoaded, 0) << "no clock or favourite for a refused game";
+    for (int i = 0; i < kMaxObjects; ++i) ASSERT_EQ(CountCards(board->game.objects[i]), 0) << i;
+    EXPECT_EQ(board->game.objects[kCellSlot].type, ObjectType::kStock);
     EXPECT_GE(host.clientInvalidations, 1);
     EXPECT_EQ(layoutPasses, 1);  // the window was fitted to the game before the cards
   }
@@ -186,11 +190,11 @@ TEST_F(LoadSavedGameTest, EveryRefusedPositionClearsTheBoard) {
 
 TEST_F(LoadSavedGameTest, SwappedCardsAreAccepted) {
   auto played = GameInProgress();
-  std::swap(played->objects[kCellSlot].cards[0], played->objects[7].cards[1]);
-  Save("swapped.twk", ComposeSavedGameText(*played).view());
+  std::swap(played->game.objects[kCellSlot].cards[0], played->game.objects[7].cards[1]);
+  Save("swapped.twk", ComposeSavedGameText(played->game, played->progress.currentGame).view());
   auto board = NewBoard(5);
-  ASSERT_EQ(Load(*board, "swapped.twk"), LoadSavedGameResult::kLoaded);
-  EXPECT_EQ(Pile(board->objects[kCellSlot]), Pile(played->objects[kCellSlot]));
+  ASSERT_EQ(Load(*board, "swapped.twk"), StatusKind::kOk);
+  EXPECT_EQ(Pile(board->game.objects[kCellSlot]), Pile(played->game.objects[kCellSlot]));
 }
 
 }  // namespace

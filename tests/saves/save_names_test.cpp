@@ -22,7 +22,7 @@ TEST(DefaultSaveNameTest, FramesTheGameAndTheDigitsOfTheDate) {
   for (const Case& c : cases) {
     std::string name = DefaultSaveName(c.game, c.date);
     EXPECT_EQ(name, c.expected);
-    EXPECT_EQ(SaveNameError(name), "") << name;
+    EXPECT_TRUE(CheckSaveName(name).ok()) << name;
   }
 }
 
@@ -30,13 +30,13 @@ TEST(DefaultSaveNameTest, ALongGameNameIsShortenedToFitThePath) {
   std::string name = DefaultSaveName(std::string(400, 'g'), "17.12.2025");
   EXPECT_EQ(name.size(), kMaxSaveNameLength);
   EXPECT_EQ(name.substr(name.size() - 15), "g]-[17_12_2025]");
-  EXPECT_EQ(SaveNameError(name), "");
+  EXPECT_TRUE(CheckSaveName(name).ok());
 
   std::string longDate = DefaultSaveName("Klondike", std::string(300, '1'));
   EXPECT_LE(longDate.size(), kMaxSaveNameLength);
 }
 
-TEST(SaveNameErrorTest, RefusesNamesThatCannotBeAFileInTheSaveFolder) {
+TEST(CheckSaveNameTest, RefusesNamesThatCannotBeAFileInTheSaveFolder) {
   struct Case {
     std::string name;
     std::string_view message;
@@ -62,11 +62,11 @@ TEST(SaveNameErrorTest, RefusesNamesThatCannotBeAFileInTheSaveFolder) {
       {std::string(kMaxSaveNameLength + 1, 'x'), kNameTooLongMessage},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SaveNameError(c.name), c.message) << c.name;
+    EXPECT_EQ(CheckSaveName(c.name).message(), c.message) << c.name;
   }
 }
 
-TEST(SaveNameErrorTest, TheMessageListsEveryTypedRefusal) {
+TEST(CheckSaveNameTest, TheMessageListsEveryTypedRefusal) {
   for (char c : std::string_view("<>\"\\/*?:|")) {
     EXPECT_TRUE(IsForbiddenSaveNameCharacter(c)) << c;
     EXPECT_NE(kForbiddenCharacterMessage.find(c), std::string_view::npos) << c;

@@ -11,24 +11,24 @@ namespace {
 // whose card carries a stray flag, and an empty foundation.
 std::unique_ptr<Board> SmallGame() {
   auto board = std::make_unique<Board>();
-  board->currentGame = "Klondike";
-  board->name = TextBuffer("Klondike (display name)");
-  board->objects[0].type = ObjectType::kStock;
-  PushCard(board->objects[0], {Suit::kSpades, kQueen, Side::kFaceDown});
-  PushCard(board->objects[0], {Suit::kHearts, 5, Side::kFaceDown});
-  board->objects[1].type = ObjectType::kWaste;
-  PushCard(board->objects[1], {Suit::kClubs, 9, Side::kFaceUp});
-  PushCard(board->objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
-  board->objects[2].type = ObjectType::kTableau;
-  PushCard(board->objects[2], {Suit::kClubs, 10, Side::kFaceUp, true});
-  board->objects[3].type = ObjectType::kFoundation;
-  board->objectCount = 4;
+  board->progress.currentGame = "Klondike";
+  board->game.name = TextBuffer("Klondike (display name)");
+  board->game.objects[0].type = ObjectType::kStock;
+  PushCard(board->game.objects[0], {Suit::kSpades, kQueen, Side::kFaceDown});
+  PushCard(board->game.objects[0], {Suit::kHearts, 5, Side::kFaceDown});
+  board->game.objects[1].type = ObjectType::kWaste;
+  PushCard(board->game.objects[1], {Suit::kClubs, 9, Side::kFaceUp});
+  PushCard(board->game.objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
+  board->game.objects[2].type = ObjectType::kTableau;
+  PushCard(board->game.objects[2], {Suit::kClubs, 10, Side::kFaceUp, true});
+  board->game.objects[3].type = ObjectType::kFoundation;
+  board->game.objectCount = 4;
   return board;
 }
 
 TEST(ComposeSavedGameTextTest, WritesEveryObjectAndOnlyWasteFlags) {
   auto board = SmallGame();
-  EXPECT_EQ(ComposeSavedGameText(*board).view(),
+  EXPECT_EQ(ComposeSavedGameText(board->game, board->progress.currentGame).view(),
             "[MAIN]\r\n"
             "NAME = Klondike\r\n"
             "\r\n"
@@ -49,13 +49,13 @@ TEST(ComposeSavedGameTextTest, WritesEveryObjectAndOnlyWasteFlags) {
 
 TEST(ComposeSavedGameTextTest, WasteFlagsFollowTheLatestDealOfThree) {
   auto board = std::make_unique<Board>();
-  board->currentGame = "Three";
-  board->objects[0].type = ObjectType::kWaste;
+  board->progress.currentGame = "Three";
+  board->game.objects[0].type = ObjectType::kWaste;
   for (int rank = 1; rank <= 5; ++rank) {
-    PushCard(board->objects[0], {Suit::kHearts, rank, Side::kFaceUp, rank > 2});
+    PushCard(board->game.objects[0], {Suit::kHearts, rank, Side::kFaceUp, rank > 2});
   }
-  board->objectCount = 1;
-  std::string text = ComposeSavedGameText(*board).str();
+  board->game.objectCount = 1;
+  std::string text = ComposeSavedGameText(board->game, board->progress.currentGame).str();
   EXPECT_EQ(text.find("CARD_0_FLAG"), std::string::npos);
   EXPECT_EQ(text.find("CARD_1_FLAG"), std::string::npos);
   EXPECT_NE(text.find("CARD_2_SIDE = 1\r\nCARD_2_FLAG = 1\r\nCARD_3_RANK"), std::string::npos);
@@ -65,15 +65,15 @@ TEST(ComposeSavedGameTextTest, WasteFlagsFollowTheLatestDealOfThree) {
 
 TEST(ComposeSavedGameTextTest, AFullPileAndNoGame) {
   auto board = std::make_unique<Board>();
-  board->currentGame = "Full";
-  for (Card& card : board->objects[0].cards) card = {Suit::kSpades, kKing, Side::kFaceUp};
-  board->objectCount = 1;
-  std::string text = ComposeSavedGameText(*board).str();
+  board->progress.currentGame = "Full";
+  for (Card& card : board->game.objects[0].cards) card = {Suit::kSpades, kKing, Side::kFaceUp};
+  board->game.objectCount = 1;
+  std::string text = ComposeSavedGameText(board->game, board->progress.currentGame).str();
   EXPECT_NE(text.find("CARD_103_SIDE = 1\r\n\r\n"), std::string::npos);
   EXPECT_EQ(text.find("CARD_104"), std::string::npos);
 
-  board->objectCount = 0;
-  EXPECT_EQ(ComposeSavedGameText(*board).view(), "[MAIN]\r\nNAME = Full\r\n\r\n");
+  board->game.objectCount = 0;
+  EXPECT_EQ(ComposeSavedGameText(board->game, board->progress.currentGame).view(), "[MAIN]\r\nNAME = Full\r\n\r\n");
 }
 
 }  // namespace

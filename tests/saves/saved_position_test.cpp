@@ -13,21 +13,24 @@ namespace {
 // waste (A♦ face up, flagged) and an empty tableau.
 std::unique_ptr<Board> Deal() {
   auto board = std::make_unique<Board>();
-  board->currentGame = "Mini";
-  board->objects[0].type = ObjectType::kStock;
-  PushCard(board->objects[0], {Suit::kSpades, kKing, Side::kFaceDown});
-  PushCard(board->objects[0], {Suit::kHearts, 2, Side::kFaceDown});
-  board->objects[1].type = ObjectType::kWaste;
-  PushCard(board->objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
-  board->objects[2].type = ObjectType::kTableau;
-  board->objectCount = 3;
+  board->progress.currentGame = "Mini";
+  board->game.objects[0].type = ObjectType::kStock;
+  PushCard(board->game.objects[0], {Suit::kSpades, kKing, Side::kFaceDown});
+  PushCard(board->game.objects[0], {Suit::kHearts, 2, Side::kFaceDown});
+  board->game.objects[1].type = ObjectType::kWaste;
+  PushCard(board->game.objects[1], {Suit::kDiamonds, kAce, Side::kFaceUp, true});
+  board->game.objects[2].type = ObjectType::kTableau;
+  board->game.objectCount = 3;
   return board;
 }
 
-std::string_view ReadInto(Board& board, std::string_view text) {
+// The message of a refused position, empty when it was read.
+std::string ReadInto(Board& board, std::string_view text) {
   IniFile file;
   file.Parse(text);
-  return ReadSavedPosition(file, board);
+  Status read = ReadSavedPosition(file, board.game);
+  EXPECT_TRUE(read.ok() || read.kind() == StatusKind::kRefused);
+  return read.message();
 }
 
 using testing::Pile;
@@ -35,18 +38,18 @@ using testing::Pile;
 TEST(ReadSavedPositionTest, WrittenPositionReadsBackExactly) {
   auto board = Deal();
   // Play a little: the king goes to the tableau face up, the waste flag is cleared.
-  board->objects[0].cards[0] = board->objects[0].cards[1];
-  board->objects[0].cards[1] = Card{};
-  PushCard(board->objects[2], {Suit::kSpades, kKing, Side::kFaceUp});
-  board->objects[1].cards[0].flag = false;
-  std::string saved = ComposeSavedGameText(*board).str();
+  board->game.objects[0].cards[0] = board->game.objects[0].cards[1];
+  board->game.objects[0].cards[1] = Card{};
+  PushCard(board->game.objects[2], {Suit::kSpades, kKing, Side::kFaceUp});
+  board->game.objects[1].cards[0].flag = false;
+  std::string saved = ComposeSavedGameText(board->game, board->progress.currentGame).str();
 
   auto fresh = Deal();
   EXPECT_EQ(ReadInto(*fresh, saved), "");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Pile(fresh->objects[i]), Pile(board->objects[i])) << i;
+    EXPECT_EQ(Pile(fresh->game.objects[i]), Pile(board->game.objects[i])) << i;
   }
-  EXPECT_EQ(ComposeSavedGameText(*fresh).str(), saved);
+  EXPECT_EQ(ComposeSavedGameText(fresh->game, fresh->progress.currentGame).str(), saved);
 }
 
 TEST(ReadSavedPositionTest, CardsMayLieAnywhereButMustBeTheDealsCards) {
@@ -100,18 +103,18 @@ std::string NumberedFromOne(std::string text, int objects) {
 // shift up by one, which the tally accepts only when the last object was empty.
 TEST(ReadSavedPositionTest, SectionsNumberedFromOneShiftThePiles) {
   auto emptyLast = Deal();
-  std::string shifted = NumberedFromOne(ComposeSavedGameText(*emptyLast).str(), 3);
+  std::string shifted = NumberedFromOne(ComposeSavedGameText(emptyLast->game, emptyLast->progress.currentGame).str(), 3);
   auto board = Deal();
   EXPECT_EQ(ReadInto(*board, shifted), "");
-  EXPECT_EQ(CountCards(board->objects[0]), 0);
-  EXPECT_EQ(Pile(board->objects[1]), "13/3d 2/1d ");
-  EXPECT_EQ(Pile(board->objects[2]), "1/2u* ");
+  EXPECT_EQ(CountCards(board->game.objects[0]), 0);
+  EXPECT_EQ(Pile(board->game.objects[1]), "13/3d 2/1d ");
+  EXPECT_EQ(Pile(board->game.objects[2]), "1/2u* ");
 
   auto fullLast = Deal();
-  PushCard(fullLast->objects[2], {Suit::kClubs, 7, Side::kFaceUp});
-  shifted = NumberedFromOne(ComposeSavedGameText(*fullLast).str(), 3);
+  PushCard(fullLast->game.objects[2], {Suit::kClubs, 7, Side::kFaceUp});
+  shifted = NumberedFromOne(ComposeSavedGameText(fullLast->game, fullLast->progress.currentGame).str(), 3);
   board = Deal();
-  PushCard(board->objects[2], {Suit::kClubs, 7, Side::kFaceUp});
+  PushCard(board->game.objects[2], {Suit::kClubs, 7, Side::kFaceUp});
   EXPECT_EQ(ReadInto(*board, shifted), kWrongCardsMessage);
 }
 
@@ -123,9 +126,9 @@ TEST(ReadSavedPositionTest, ARankOfZeroEndsThePile) {
                      "CARD_2_RANK=0\nCARD_3_RANK=99\nCARD_3_SUIT=9\n"
                      "[OBJECT_1]\nCARD_0_RANK=1\nCARD_0_SUIT=2\nCARD_0_SIDE=1\nCARD_0_FLAG=3\n"),
             "");
-  EXPECT_EQ(Pile(board->objects[0]), "13/3d 2/1u ");
-  EXPECT_FALSE(board->objects[1].cards[0].flag);  // only 1 marks a card of the fan
-  EXPECT_EQ(CountCards(board->objects[2]), 0);
+  EXPECT_EQ(Pile(board->game.objects[0]), "13/3d 2/1u ");
+  EXPECT_FALSE(board->game.objects[1].cards[0].flag);  // only 1 marks a card of the fan
+  EXPECT_EQ(CountCards(board->game.objects[2]), 0);
 }
 
 // Only an absent key takes the default; a key written with nothing after the equals sign
@@ -137,8 +140,8 @@ TEST(ReadSavedPositionTest, AnEmptyValueIsZeroNotTheDefault) {
                      "CARD_1_RANK=2\nCARD_1_SUIT=1\nCARD_1_SIDE=1\n"
                      "[OBJECT_1]\nCARD_0_RANK=1\nCARD_0_SUIT=2\nCARD_0_SIDE=1\nCARD_0_FLAG=\n"),
             "");
-  EXPECT_EQ(Pile(board->objects[0]), "13/3d 2/1u ");
-  EXPECT_EQ(Pile(board->objects[1]), "1/2u ");
+  EXPECT_EQ(Pile(board->game.objects[0]), "13/3d 2/1u ");
+  EXPECT_EQ(Pile(board->game.objects[1]), "1/2u ");
 
   board = Deal();
   EXPECT_EQ(ReadInto(*board, "[OBJECT_0]\nCARD_0_RANK=13\nCARD_0_SUIT=\nCARD_0_SIDE=0\n"),
@@ -148,16 +151,16 @@ TEST(ReadSavedPositionTest, AnEmptyValueIsZeroNotTheDefault) {
 TEST(ReadSavedPositionTest, ReadsAFullPileOfTwoDecks) {
   auto board = std::make_unique<Board>();
   for (int k = 0; k < kMaxCards; ++k) {
-    board->objects[0].cards[k] = {static_cast<Suit>(k % 4 + 1), k / 4 % 13 + 1};
+    board->game.objects[0].cards[k] = {static_cast<Suit>(k % 4 + 1), k / 4 % 13 + 1};
   }
-  board->objectCount = 1;
-  board->currentGame = "Full";
-  std::string saved = ComposeSavedGameText(*board).str();
+  board->game.objectCount = 1;
+  board->progress.currentGame = "Full";
+  std::string saved = ComposeSavedGameText(board->game, board->progress.currentGame).str();
   auto fresh = std::make_unique<Board>();
-  fresh->objects[0] = board->objects[0];
-  fresh->objectCount = 1;
+  fresh->game.objects[0] = board->game.objects[0];
+  fresh->game.objectCount = 1;
   EXPECT_EQ(ReadInto(*fresh, saved), "");
-  EXPECT_EQ(CountCards(fresh->objects[0]), kMaxCards);
+  EXPECT_EQ(CountCards(fresh->game.objects[0]), kMaxCards);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace tarnwick::testing {
 ChildProcess::~ChildProcess() { Kill(); }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv,
-                         const std::map<std::string, std::string>& environment) {
+                         const std::map<std::string, std::string>& environment,
+                         const std::string& workingFolder) {
   std::vector<std::string> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
@@ -31,7 +32,11 @@ bool ChildProcess::Start(const std::vector<std::string>& argv,
   for (std::string& arg : args) argp.push_back(arg.data());
   argp.push_back(nullptr);
 
-  const int result = posix_spawnp(&pid_, argp[0], nullptr, nullptr, argp.data(), envp.data());
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  const int result = posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
   if (result != 0) pid_ = -1;
   return result == 0;
 }

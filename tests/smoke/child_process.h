@@ -17,10 +17,12 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts argv[0] (searched in PATH) with the current environment plus overrides. The
-  // child inherits every descriptor not marked close-on-exec.
+  // Starts argv[0] (searched in PATH) with the current environment plus overrides, in
+  // workingFolder (empty: this process's own). The child inherits every descriptor not
+  // marked close-on-exec.
   bool Start(const std::vector<std::string>& argv,
-             const std::map<std::string, std::string>& environment = {});
+             const std::map<std::string, std::string>& environment = {},
+             const std::string& workingFolder = {});
   // The exit status once the child has ended within timeoutMs; empty when it has not.
   std::optional<int> WaitForExit(int timeoutMs);
   void Kill();

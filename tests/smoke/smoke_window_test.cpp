@@ -102,7 +102,8 @@ class SmokeTest : public ::testing::Test {
   }
 
   bool StartProgram(ChildProcess& process) {
-    return process.Start({program_}, {{"DISPLAY", screen_.display()}, {"QT_QPA_PLATFORM", "xcb"}});
+    return process.Start({program_}, {{"DISPLAY", screen_.display()}, {"QT_QPA_PLATFORM", "xcb"}},
+                         dir_.path().string());
   }
 
   // The window once its title names the dealt game; empty when it never appears.
@@ -119,7 +120,7 @@ class SmokeTest : public ::testing::Test {
     return ReadXwdImage(shot);
   }
 
-  ScopedWorkDir dir_;
+  TempDir dir_;
   VirtualScreen screen_;
   std::string program_;
 };
@@ -156,21 +157,21 @@ TEST_F(SmokeTest, DealsPaintsTakesADragRefusesASecondCopyAndSavesOnExit) {
   Settings settings;
   settings.cardSize = 0;
   RecordingHost host;
-  ASSERT_TRUE(LoadGameScript(board, host, "window_play.txt"));
-  ApplyCardMetrics(board, CardMetricsFor(settings));
+  ASSERT_TRUE(LoadGameScript(board, host, dir_.ScriptFolder(), "window_play.txt").ok());
+  ApplyCardMetrics(board.layout, CardMetricsFor(settings));
   LayoutEnvironment env;
   env.client = Size{geometry.width, geometry.y + geometry.height - boardTop};
-  const Point origin = ComputeLayoutOrigin(board, settings, env);
-  const int aceLeft = geometry.x + origin.x + board.objects[3].x * board.gridUnit;
-  const int aceTop = boardTop + origin.y + board.objects[3].y * board.gridUnit;
-  EXPECT_TRUE(IsLight(image.pixel(aceLeft + 4, aceTop + board.cardHeight / 2)));
-  EXPECT_TRUE(IsBackgroundGreen(image.pixel(aceLeft - 4, aceTop + board.cardHeight / 2)));
+  const Point origin = ComputeLayoutOrigin(board.game, settings, env);
+  const int aceLeft = geometry.x + origin.x + board.game.objects[3].x * board.layout.gridUnit;
+  const int aceTop = boardTop + origin.y + board.game.objects[3].y * board.layout.gridUnit;
+  EXPECT_TRUE(IsLight(image.pixel(aceLeft + 4, aceTop + board.layout.cardHeight / 2)));
+  EXPECT_TRUE(IsBackgroundGreen(image.pixel(aceLeft - 4, aceTop + board.layout.cardHeight / 2)));
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(geometry.x + geometry.width - 8, boardTop + 8)));
 
   // The real mouse drags the ace onto the foundation, whose grey marker it then covers.
-  const int foundationLeft = geometry.x + origin.x + board.objects[2].x * board.gridUnit;
-  const int foundationTop = boardTop + origin.y + board.objects[2].y * board.gridUnit;
-  const int middle = board.cardHeight / 2;
+  const int foundationLeft = geometry.x + origin.x + board.game.objects[2].x * board.layout.gridUnit;
+  const int foundationTop = boardTop + origin.y + board.game.objects[2].y * board.layout.gridUnit;
+  const int middle = board.layout.cardHeight / 2;
   EXPECT_FALSE(IsLight(image.pixel(foundationLeft + 4, foundationTop + middle)));
   screen_.Run("xdotool mousemove " + std::to_string(aceLeft + 20) + " " +
               std::to_string(aceTop + middle) + " mousedown 1 sleep 0.1 mousemove " +

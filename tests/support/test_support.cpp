@@ -34,38 +34,36 @@ void RecordingHost::ShowElapsedTime(const ElapsedTime& elapsed) {
 
 void RecordingHost::PostRestart() { ++restartsPosted; }
 
-ScopedWorkDir::ScopedWorkDir() : previous_(std::filesystem::current_path()) {
+TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = made;
-  std::filesystem::current_path(path_);
 }
 
-ScopedWorkDir::~ScopedWorkDir() {
+TempDir::~TempDir() {
   std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 
-void ScopedWorkDir::Write(const std::string& relativePath, std::string_view contents) const {
+void TempDir::Write(const std::string& relativePath, std::string_view contents) const {
   std::filesystem::path target = path_ / relativePath;
   std::filesystem::create_directories(target.parent_path());
   std::ofstream out(target, std::ios::binary);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
-std::string ScopedWorkDir::Read(const std::string& relativePath) const {
+std::string TempDir::Read(const std::string& relativePath) const {
   return ReadFile(path_ / relativePath);
 }
 
-void ScopedWorkDir::CopyFixtureScript(const std::string& fixtureName) const {
+void TempDir::CopyFixtureScript(const std::string& fixtureName) const {
   std::filesystem::create_directories(path_ / "Script");
   std::filesystem::copy_file(FixturesDir() / fixtureName, path_ / "Script" / fixtureName,
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-void ScopedWorkDir::CopyShippedScripts() const {
+void TempDir::CopyShippedScripts() const {
   std::filesystem::create_directories(path_ / "Script");
   for (const auto& entry : std::filesystem::directory_iterator(ShippedDataDir() / "Script")) {
     std::filesystem::copy_file(entry.path(), path_ / "Script" / entry.path().filename(),

@@ -1,4 +1,4 @@
-// Shared test helpers: a recording Host and a temporary working directory.
+// Shared test helpers: a recording Host and a temporary directory.
 #pragma once
 
 #include <filesystem>
@@ -39,14 +39,14 @@ class RecordingHost : public Host {
   std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 };
 
-// Creates a fresh temporary directory, makes it the working directory for the
-// object's lifetime, and restores the previous one afterwards.
-class ScopedWorkDir {
+// A fresh temporary directory, removed with everything in it when the object goes. Tests
+// hand its path to the code under test as the data, settings or saves folder.
+class TempDir {
  public:
-  ScopedWorkDir();
-  ~ScopedWorkDir();
-  ScopedWorkDir(const ScopedWorkDir&) = delete;
-  ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
   // Writes a file (folders created as needed) relative to the directory.
@@ -56,9 +56,10 @@ class ScopedWorkDir {
   void CopyFixtureScript(const std::string& fixtureName) const;
   // Copies every shipped script of data/Script into Script/.
   void CopyShippedScripts() const;
+  // Its Script/ folder, where the two copies above put scripts.
+  std::filesystem::path ScriptFolder() const { return path_ / "Script"; }
 
  private:
-  std::filesystem::path previous_;
   std::filesystem::path path_;
 };
 

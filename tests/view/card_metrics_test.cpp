@@ -51,14 +51,14 @@ TEST(ComputeCardMetricsTest, SizesAndStepsOfEveryCardSet) {
 
 TEST(ApplyCardMetricsTest, WritesTheBoardLayoutFields) {
   auto board = std::make_unique<Board>();
-  board->originX = 5;
-  ApplyCardMetrics(*board, ComputeCardMetrics(2, 0, 2));
-  EXPECT_EQ(board->cardWidth, 120);
-  EXPECT_EQ(board->cardHeight, 184);
-  EXPECT_EQ(board->gridUnit, 20);
-  EXPECT_EQ(board->verticalStep, 46);
-  EXPECT_EQ(board->horizontalStep, 24);
-  EXPECT_EQ(board->originX, 5);  // the origin belongs to the layout pass
+  board->layout.originX = 5;
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(2, 0, 2));
+  EXPECT_EQ(board->layout.cardWidth, 120);
+  EXPECT_EQ(board->layout.cardHeight, 184);
+  EXPECT_EQ(board->layout.gridUnit, 20);
+  EXPECT_EQ(board->layout.verticalStep, 46);
+  EXPECT_EQ(board->layout.horizontalStep, 24);
+  EXPECT_EQ(board->layout.originX, 5);  // the origin belongs to the layout pass
 }
 
 // Small-card metrics: 72 x 110, grid 12, horizontal step 14, vertical step 22.
@@ -75,9 +75,9 @@ BoardObject Object(ObjectType type, int32_t x, int32_t y) {
 // The extent without margins, so that each case shows the object's own reach.
 Size BareExtent(const BoardObject& object) {
   auto board = std::make_unique<Board>();
-  board->objects[0] = object;
-  board->objectCount = 1;
-  Size extent = ComputeBoardExtent(*board, kSmall, 0);
+  board->game.objects[0] = object;
+  board->game.objectCount = 1;
+  Size extent = ComputeBoardExtent(board->game, kSmall, 0);
   return {extent.width - 72 / 4, extent.height - 110 / 4 - 72 / 8};
 }
 
@@ -139,25 +139,25 @@ TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
 
 TEST(ComputeBoardExtentTest, TakesTheFarthestEdgesAndAddsMargins) {
   auto board = std::make_unique<Board>();
-  board->objects[0] = Object(ObjectType::kCell, 40, 0);  // right edge 480 + 72 = 552
-  board->objects[1] = Object(ObjectType::kCell, 0, 30);  // bottom edge 360 + 110 = 470
-  board->objects[2] = Object(ObjectType::kCell, 10, 10);
-  board->objectCount = 3;
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{552 + 18, 470 + 27 + 9}));
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 20), (Size{552 + 18, 470 + 27 + 9 + 20}));
+  board->game.objects[0] = Object(ObjectType::kCell, 40, 0);  // right edge 480 + 72 = 552
+  board->game.objects[1] = Object(ObjectType::kCell, 0, 30);  // bottom edge 360 + 110 = 470
+  board->game.objects[2] = Object(ObjectType::kCell, 10, 10);
+  board->game.objectCount = 3;
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 0), (Size{552 + 18, 470 + 27 + 9}));
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 20), (Size{552 + 18, 470 + 27 + 9 + 20}));
 
   // Objects past objectCount do not count.
-  board->objectCount = 1;
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{552 + 18, 110 + 27 + 9}));
+  board->game.objectCount = 1;
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 0), (Size{552 + 18, 110 + 27 + 9}));
 }
 
 TEST(ComputeBoardExtentTest, NoGameNeedsTheDefaultSize) {
   auto board = std::make_unique<Board>();
-  board->objects[0] = Object(ObjectType::kCell, 50, 50);  // not in use
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{640, 480}));
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 25), (Size{640, 480}));
-  board->objectCount = -1;
-  EXPECT_EQ(ComputeBoardExtent(*board, kSmall, 0), (Size{640, 480}));
+  board->game.objects[0] = Object(ObjectType::kCell, 50, 50);  // not in use
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 0), (Size{640, 480}));
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 25), (Size{640, 480}));
+  board->game.objectCount = -1;
+  EXPECT_EQ(ComputeBoardExtent(board->game, kSmall, 0), (Size{640, 480}));
 }
 
 }  // namespace

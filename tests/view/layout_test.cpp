@@ -17,19 +17,19 @@ namespace {
 std::unique_ptr<Board> SevenColumnBoard() {
   auto board = std::make_unique<Board>();
   int n = 0;
-  board->objects[n].type = ObjectType::kStock;
+  board->game.objects[n].type = ObjectType::kStock;
   ++n;
   for (int f = 0; f < 4; ++f, ++n) {
-    board->objects[n].type = ObjectType::kFoundation;
-    board->objects[n].x = 21 + 7 * f;
+    board->game.objects[n].type = ObjectType::kFoundation;
+    board->game.objects[n].x = 21 + 7 * f;
   }
   for (int t = 0; t < 7; ++t, ++n) {
-    board->objects[n].type = ObjectType::kTableau;
-    board->objects[n].x = 7 * t;
-    board->objects[n].y = 10;
-    board->objects[n].amountCards = t + 1;
+    board->game.objects[n].type = ObjectType::kTableau;
+    board->game.objects[n].x = 7 * t;
+    board->game.objects[n].y = 10;
+    board->game.objects[n].amountCards = t + 1;
   }
-  board->objectCount = n;
+  board->game.objectCount = n;
   return board;
 }
 
@@ -68,7 +68,7 @@ TEST(ChooseCardSizeTest, AutoScalingTakesTheLargestSizeThatFits) {
     SCOPED_TRACE(::testing::Message() << c.client.width << " x " << c.client.height);
     Settings settings = AutoScaled();
     settings.cardSize = c.startSize;
-    EXPECT_EQ(ChooseCardSize(*board, settings, Client(c.client.width, c.client.height)),
+    EXPECT_EQ(ChooseCardSize(board->game, settings, Client(c.client.width, c.client.height)),
               c.expected);
   }
 }
@@ -78,19 +78,19 @@ TEST(ChooseCardSizeTest, KeepsTheSizeWithoutAutoScalingOrWithTheSingleSizeSet) {
   Settings off = AutoScaled();
   off.autoScaling = 0;
   off.cardSize = 1;
-  EXPECT_EQ(ChooseCardSize(*board, off, Client(2000, 2000)), 1);
+  EXPECT_EQ(ChooseCardSize(board->game, off, Client(2000, 2000)), 1);
 
   Settings windows95 = AutoScaled();
   windows95.cardSet = kCardSetWindows95;
   windows95.cardSize = 0;
-  EXPECT_EQ(ChooseCardSize(*board, windows95, Client(2000, 2000)), 0);
+  EXPECT_EQ(ChooseCardSize(board->game, windows95, Client(2000, 2000)), 0);
 }
 
 TEST(ChooseCardSizeTest, TheStatusBarCountsAgainstTheFit) {
   auto board = SevenColumnBoard();
   LayoutEnvironment env = Client(990, 661);
   env.statusBarHeight = 20;
-  EXPECT_EQ(ChooseCardSize(*board, AutoScaled(), env), 1);
+  EXPECT_EQ(ChooseCardSize(board->game, AutoScaled(), env), 1);
 }
 
 TEST(PlanLayoutTest, GrowsToTheBoardButNeverShrinksOrPassesTheScreen) {
@@ -114,7 +114,7 @@ TEST(PlanLayoutTest, GrowsToTheBoardButNeverShrinksOrPassesTheScreen) {
     SCOPED_TRACE(c.what);
     LayoutEnvironment env = Client(c.client.width, c.client.height);
     env.screen = c.screen;
-    LayoutPlan plan = PlanLayout(*board, fixed, env);
+    LayoutPlan plan = PlanLayout(board->game, fixed, env);
     EXPECT_EQ(plan.cardSize, 2);
     EXPECT_EQ(plan.clientSize, c.expected);
   }
@@ -125,7 +125,7 @@ TEST(PlanLayoutTest, MeasuresTheBoardWithTheChosenSize) {
   Settings settings = AutoScaled();
   settings.cardSize = 2;
   // Auto scaling falls back to small; the small board then needs only 594 x 398.
-  LayoutPlan plan = PlanLayout(*board, settings, Client(500, 300));
+  LayoutPlan plan = PlanLayout(board->game, settings, Client(500, 300));
   EXPECT_EQ(plan.cardSize, 0);
   EXPECT_EQ(plan.clientSize, (Size{594, 398}));
 }
@@ -133,17 +133,17 @@ TEST(PlanLayoutTest, MeasuresTheBoardWithTheChosenSize) {
 TEST(ComputeLayoutOriginTest, CentresTheBoardHorizontally) {
   // One 72-pixel card whose right edge is at 600 (column 44, grid unit 12).
   auto board = std::make_unique<Board>();
-  board->objects[0].type = ObjectType::kCell;
-  board->objects[0].x = 44;
-  board->objectCount = 1;
+  board->game.objects[0].type = ObjectType::kCell;
+  board->game.objects[0].x = 44;
+  board->game.objectCount = 1;
   Settings settings = AutoScaled();
   settings.cardSize = 0;
-  ApplyCardMetrics(*board, CardMetricsFor(settings));
+  ApplyCardMetrics(board->layout, CardMetricsFor(settings));
 
-  EXPECT_EQ(ComputeLayoutOrigin(*board, settings, Client(800, 600)).x, 100);
-  EXPECT_EQ(ComputeLayoutOrigin(*board, settings, Client(600, 600)).x, 0);
-  EXPECT_EQ(ComputeLayoutOrigin(*board, settings, Client(400, 600)).x, 0);  // never negative
-  EXPECT_EQ(ComputeLayoutOrigin(*board, settings, Client(801, 600)).x, 100);
+  EXPECT_EQ(ComputeLayoutOrigin(board->game, settings, Client(800, 600)).x, 100);
+  EXPECT_EQ(ComputeLayoutOrigin(board->game, settings, Client(600, 600)).x, 0);
+  EXPECT_EQ(ComputeLayoutOrigin(board->game, settings, Client(400, 600)).x, 0);  // never negative
+  EXPECT_EQ(ComputeLayoutOrigin(board->game, settings, Client(801, 600)).x, 100);
 }
 
 TEST(ComputeLayoutOriginTest, TheToolBarMovesTheBoardDownOnly) {
@@ -151,17 +151,17 @@ TEST(ComputeLayoutOriginTest, TheToolBarMovesTheBoardDownOnly) {
   Settings settings = AutoScaled();
   settings.autoScaling = 0;
   settings.cardSize = 1;
-  ApplyCardMetrics(*board, CardMetricsFor(settings));
+  ApplyCardMetrics(board->layout, CardMetricsFor(settings));
   LayoutEnvironment env = Client(792, 531);
   env.toolBarHeight = 28;
 
-  Point hidden = ComputeLayoutOrigin(*board, settings, env);
+  Point hidden = ComputeLayoutOrigin(board->game, settings, env);
   EXPECT_EQ(hidden.y, 148 / 4);
   settings.showToolBar = 1;
-  Point shown = ComputeLayoutOrigin(*board, settings, env);
+  Point shown = ComputeLayoutOrigin(board->game, settings, env);
   EXPECT_EQ(shown.y, 28 + 148 / 4);
   EXPECT_EQ(shown.x, hidden.x);
-  EXPECT_EQ(PlanLayout(*board, settings, env).clientSize, (Size{792, 531}));
+  EXPECT_EQ(PlanLayout(board->game, settings, env).clientSize, (Size{792, 531}));
 }
 
 TEST(CardMetricsForTest, AnySizeButSmallOrMediumIsLarge) {
@@ -201,14 +201,14 @@ TEST(SteppedCardSizeTest, LargerCardsGrowTheWindowEvenWithAutoScalingOn) {
   Settings settings = AutoScaled();
   settings.cardSize = 1;
   LayoutEnvironment env = Client(792, 531);
-  ASSERT_EQ(ChooseCardSize(*board, settings, env), 1);
+  ASSERT_EQ(ChooseCardSize(board->game, settings, env), 1);
 
   std::optional<int32_t> larger = SteppedCardSize(settings.cardSize, +1);
   ASSERT_EQ(larger, 2);
   settings.cardSize = *larger;
   Settings pass = settings;
   pass.autoScaling = 0;
-  LayoutPlan plan = PlanLayout(*board, pass, env);
+  LayoutPlan plan = PlanLayout(board->game, pass, env);
   EXPECT_EQ(plan.cardSize, 2);
   EXPECT_EQ(plan.clientSize, (Size{990, 661}));
 }
@@ -223,16 +223,16 @@ namespace {
 // the card above; that depth comes from the corner radius the settings give the board.
 TEST(ApplyCardSettingsTest, CoveredCardsReachUnderRoundedCornersOnlyWhenTheyAreOn) {
   auto board = SevenColumnBoard();
-  BoardObject& pile = board->objects[7];
+  BoardObject& pile = board->game.objects[7];
   pile.cards[0] = Card{Suit::kSpades, kKing, Side::kFaceDown};
   pile.cards[1] = Card{Suit::kHearts, kQueen, Side::kFaceUp};
   for (int32_t radius : {8, 0}) {
     Settings settings = AutoScaled();
     settings.cardSize = 1;
     settings.cornerRadius = radius;
-    ApplyCardSettings(*board, settings);
-    EXPECT_EQ(board->cardWidth, 96);
-    EXPECT_EQ(CardRect(*board, pile, 0, true).height(), board->verticalStep + radius);
+    ApplyCardSettings(board->layout, settings);
+    EXPECT_EQ(board->layout.cardWidth, 96);
+    EXPECT_EQ(CardRect(board->layout, pile, 0, true).height(), board->layout.verticalStep + radius);
   }
 }
 

@@ -23,13 +23,13 @@ QLabel* InformationLine(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
+AboutBox::AboutBox(QWidget* owner, const QString& artFolder) : QDialog(owner) {
   setWindowTitle(QStringLiteral("About"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   auto* logo = new QLabel(this);
   logo->setObjectName(QStringLiteral("logo"));
-  const QImage image = LoadAboutLogo();
+  const QImage image = LoadAboutLogo(artFolder);
   if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image));
   logo->setAlignment(Qt::AlignCenter);
 

@@ -12,7 +12,7 @@ inline constexpr const char* kVersionLine = "Tarnwick version 5.12";
 // OK and Enter close it with 1, Escape and the close box with 0.
 class AboutBox : public QDialog {
  public:
-  explicit AboutBox(QWidget* owner);
+  AboutBox(QWidget* owner, const QString& artFolder);
 };
 
 // Opens the home page in the default web browser; the result is not examined.

@@ -3,7 +3,9 @@
 #include "app/qt/about_box.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/help_window.h"
+#include "view/qt/card_images.h"
 #include "library/qt/new_game_dialog.h"
+#include "engine/script_loader.h"
 #include "library/user_lists.h"
 #include "saves/load_saved_game.h"
 #include "saves/qt/load_game_dialog.h"
@@ -19,9 +21,10 @@ void RunNewGameDialog(const DialogContext& context, NewGameMode mode) {
 }
 
 void RunLoadCommand(const DialogContext& context) {
-  LoadGameDialog dialog(context.window, *context.host);
+  LoadGameDialog dialog(context.window, *context.host, context.folders.saves);
   if (dialog.exec() != QDialog::Accepted) return;
-  LoadSavedGame(*context.board, *context.host, dialog.chosenFile(), context.runLayoutPass);
+  ShowStatus(*context.host, LoadSavedGame(*context.board, *context.host, context.folders,
+                                          dialog.chosenFile(), context.runLayoutPass));
 }
 
 void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
@@ -32,12 +35,13 @@ void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
 }  // namespace
 
 NewGameContext DialogContext::ForNewGame() const {
-  return NewGameContext{window, board, settings, host, catalogue, runLayoutPass, openHelp};
+  return NewGameContext{window,        board,        settings, host, catalogue,
+                        ScriptFolder(folders.data), runLayoutPass, openHelp};
 }
 
 CustomizeContext DialogContext::ForCustomize() const {
-  return CustomizeContext{window,        settings,        runLayoutPass, applyCardSize,
-                          rebuildCardBack, renderBackground, openHelp};
+  return CustomizeContext{window,          settings,         ArtFolder(folders), runLayoutPass,
+                          applyCardSize,   rebuildCardBack, renderBackground,    openHelp};
 }
 
 bool RunDialogCommand(int command, const DialogContext& context) {
@@ -49,13 +53,13 @@ bool RunDialogCommand(int command, const DialogContext& context) {
       RunNewGameDialog(context, NewGameMode::kFindSimilar);
       return true;
     case kCmdAddToFavorite:
-      AddToFavorites(*context.board, *context.host);
+      AddToFavorites(context.board->game, context.board->progress, *context.host);
       return true;
     case kCmdLoad:
       RunLoadCommand(context);
       return true;
     case kCmdSave:
-      RunSaveCommand(context.window, *context.board, *context.host);
+      RunSaveCommand(context.window, *context.board, *context.host, context.folders.saves);
       return true;
     case kCmdCardsView:
       RunCustomizeSheet(context, CustomizePage::kCards);
@@ -70,13 +74,13 @@ bool RunDialogCommand(int command, const DialogContext& context) {
       context.openHelp(kQuickStartTopic);
       return true;
     case kCmdRules:
-      context.openHelp(context.board->helpId);
+      context.openHelp(context.board->game.helpId);
       return true;
     case kCmdUserManual:
       context.openHelp(kStartTopic);
       return true;
     case kCmdAbout: {
-      AboutBox box(context.window);
+      AboutBox box(context.window, ArtFolder(context.folders));
       box.exec();
       return true;
     }

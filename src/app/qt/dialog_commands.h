@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
 #include "engine/host.h"
@@ -17,6 +18,7 @@ namespace tarnwick {
 // What a dialog may read and change, and the window's own refreshes it may ask for.
 struct DialogContext {
   QWidget* window = nullptr;
+  Folders folders;
   Board* board = nullptr;
   Settings* settings = nullptr;
   Host* host = nullptr;

@@ -22,9 +22,9 @@ QPointer<HelpWindow>& TheHelpWindow() {
 
 }  // namespace
 
-QString HelpTopicFile(int topic) {
+QString HelpTopicFile(const QString& helpFolder, int topic) {
   QString page = topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
-  return QLatin1String(kHelpFolder) + QLatin1Char('/') + page;
+  return helpFolder + QLatin1Char('/') + page;
 }
 
 HelpWindow::HelpWindow() {
@@ -53,12 +53,11 @@ HelpWindow::HelpWindow() {
   UpdateHistoryButtons();
 }
 
-void HelpWindow::ShowTopic(int topic) {
+void HelpWindow::ShowTopic(const QString& helpFolder, int topic) {
   // Search paths let relative links and style sheets of the pages resolve.
-  const QString folder = QDir(QLatin1String(kHelpFolder)).absolutePath();
-  browser_->setSearchPaths({folder});
-  QString file = HelpTopicFile(topic);
-  if (!QFileInfo(file).isFile()) file = HelpTopicFile(0);
+  browser_->setSearchPaths({QDir(helpFolder).absolutePath()});
+  QString file = HelpTopicFile(helpFolder, topic);
+  if (!QFileInfo(file).isFile()) file = HelpTopicFile(helpFolder, 0);
   if (!QFileInfo(file).isFile()) {
     shownFile_.clear();
     browser_->setHtml(QStringLiteral("<p>Help topic %1 was not found.</p>").arg(topic));
@@ -73,7 +72,7 @@ void HelpWindow::UpdateHistoryButtons() {
   forward_->setEnabled(browser_->isForwardAvailable());
 }
 
-void OpenHelpTopic(QWidget* owner, int topic) {
+void OpenHelpTopic(QWidget* owner, const QString& helpFolder, int topic) {
   QPointer<HelpWindow>& window = TheHelpWindow();
   if (window.isNull()) {
     // A window without a parent stays usable while a dialog of the main window is modal.
@@ -84,7 +83,7 @@ void OpenHelpTopic(QWidget* owner, int topic) {
       QObject::connect(owner, &QObject::destroyed, [guard] { delete guard.data(); });
     }
   }
-  window->ShowTopic(topic);
+  window->ShowTopic(helpFolder, topic);
   window->show();
   window->raise();
   window->activateWindow();

@@ -1,4 +1,4 @@
-// The help book: a folder of HTML topics beside the program, shown in a modeless window
+// The help book: a folder of HTML topics in the data folder, shown in a modeless window
 // of our own. Topic n is help/<n>.html; the start page (topic 0) is help/index.html.
 #pragma once
 
@@ -12,10 +12,11 @@ class QToolButton;
 
 namespace tarnwick {
 
-inline constexpr const char* kHelpFolder = "help";
+// The help book's folder inside the data folder.
+inline constexpr const char* kHelpFolderName = "help";
 
-// The file of a topic, relative to the working directory.
-QString HelpTopicFile(int topic);
+// The file of a topic in the help folder.
+QString HelpTopicFile(const QString& helpFolder, int topic);
 
 // One window for the whole run; it is reused for every topic.
 class HelpWindow : public QWidget {
@@ -24,7 +25,7 @@ class HelpWindow : public QWidget {
 
   // Shows topic, or the start page when the topic has no file, or a short note when
   // neither exists.
-  void ShowTopic(int topic);
+  void ShowTopic(const QString& helpFolder, int topic);
   // The page shown, for tests; empty when the note is shown.
   QString shownFile() const { return shownFile_; }
   QTextBrowser& browser() { return *browser_; }
@@ -40,7 +41,7 @@ class HelpWindow : public QWidget {
 
 // Shows topic in the help window, creating it on first use and raising it, and returns
 // at once. The window is closed together with owner.
-void OpenHelpTopic(QWidget* owner, int topic);
+void OpenHelpTopic(QWidget* owner, const QString& helpFolder, int topic);
 // The help window if one is open, else null.
 HelpWindow* FindHelpWindow();
 

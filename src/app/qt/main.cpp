@@ -14,8 +14,10 @@ int main(int argc, char* argv[]) {
   if (!instance.Claim()) return 0;
 
   auto state = std::make_unique<tarnwick::ProgramState>();
+  // Run from the ready-to-run folder: the data and the player's files are all there.
+  state->folders = tarnwick::FoldersIn(".");
   tarnwick::AllocateUndoHistory(state->board);
-  tarnwick::MainWindow window(state->board, state->settings);
+  tarnwick::MainWindow window(state->folders, state->board, state->settings);
   instance.SetWindow(&window);
   window.show();
   return application.exec();

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
-#include <chrono>
 
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
@@ -21,6 +20,7 @@
 #include "app/qt/settings_session.h"
 #include "app/qt/status_panel.h"
 #include "app/qt/tool_bar.h"
+#include "base/clock.h"
 #include "engine/autoplay.h"
 #include "engine/history.h"
 #include "engine/moves.h"
@@ -34,15 +34,10 @@ namespace {
 
 constexpr int kDragWatchMs = 10;
 
-uint32_t MillisecondTick() {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 }  // namespace
 
-MainWindow::MainWindow(Board& board, Settings& settings) : board_(board), settings_(settings) {
+MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
+    : folders_(folders), board_(board), settings_(settings) {
   setWindowTitle(QStringLiteral("Tarnwick"));
   view_ = new BoardView(this, *this);
   setCentralWidget(view_);
@@ -59,11 +54,12 @@ MainWindow::MainWindow(Board& board, Settings& settings) : board_(board), settin
                         }});
 
   const StartupSettings startup =
-      ReadSettingsAtStart(board_, settings_, FromQSize(QGuiApplication::primaryScreen()->size()));
-  ApplyCardSettings(board_, settings_);
+      ReadSettingsAtStart(folders_.settings, board_.progress, settings_,
+                          FromQSize(QGuiApplication::primaryScreen()->size()));
+  ApplyCardSettings(board_.layout, settings_);
 
-  CreateCardImageCache(cache_);
-  RebuildBackgroundSurfaces(surfaces_, ScreenSize(), settings_);
+  CreateCardImageCache(cache_, ArtFolder(folders_));
+  RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
   board_.random.Seed(MillisecondTick());
 
   connect(&dragWatch_, &QTimer::timeout, this, [this] { WatchDrag(); });
@@ -87,6 +83,10 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::elapsedTimeText() const { return timeLabel_->text(); }
 
+QString MainWindow::HelpFolder() const {
+  return QString::fromStdString((folders_.data / kHelpFolderName).string());
+}
+
 // ---- Creation and destruction --------------------------------------------------------
 
 // Without a stored rectangle (first start) the window covers the work area.
@@ -104,7 +104,8 @@ void MainWindow::WriteSettingsOnce() {
   settingsWritten_ = true;
   // A minimised or maximised window keeps its restored rectangle for the next start.
   const bool restored = !isMinimized() && !isMaximized() && !isFullScreen();
-  WriteSettingsAtExit(board_, settings_, FromQRect(restored ? geometry() : normalGeometry()));
+  WriteSettingsAtExit(folders_.settings, board_.progress, settings_,
+                      FromQRect(restored ? geometry() : normalGeometry()));
 }
 
 // ---- Commands ------------------------------------------------------------------------
@@ -148,6 +149,7 @@ void MainWindow::RunCommand(int command) {
 DialogContext MainWindow::DialogContextForWindow() {
   DialogContext context;
   context.window = this;
+  context.folders = folders_;
   context.board = &board_;
   context.settings = &settings_;
   context.host = host_.get();
@@ -159,10 +161,10 @@ DialogContext MainWindow::DialogContextForWindow() {
     host_->InvalidateBoardArea();
   };
   context.renderBackground = [this] {
-    RebuildBackgroundSurfaces(surfaces_, ScreenSize(), settings_);
+    RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
     host_->InvalidateBoardArea();
   };
-  context.openHelp = [this](int topic) { OpenHelpTopic(this, topic); };
+  context.openHelp = [this](int topic) { OpenHelpTopic(this, HelpFolder(), topic); };
   return context;
 }
 
@@ -174,11 +176,11 @@ void MainWindow::OnAccelerator(int command) {
 }
 
 void MainWindow::RefreshCommandStates() {
-  actions_.Find(kCmdUndo)->setEnabled(CanUndo(board_));
-  actions_.Find(kCmdRedo)->setEnabled(CanRedo(board_));
-  actions_.Find(kCmdSave)->setEnabled(board_.objectCount != 0);
-  actions_.Find(kCmdRestart)->setEnabled(board_.objectCount != 0);
-  actions_.Find(kCmdAddToFavorite)->setEnabled(board_.isGameLoaded);
+  actions_.Find(kCmdUndo)->setEnabled(CanUndo(board_.history));
+  actions_.Find(kCmdRedo)->setEnabled(CanRedo(board_.history));
+  actions_.Find(kCmdSave)->setEnabled(board_.game.objectCount != 0);
+  actions_.Find(kCmdRestart)->setEnabled(board_.game.objectCount != 0);
+  actions_.Find(kCmdAddToFavorite)->setEnabled(board_.game.isGameLoaded);
   if (board_.infoCountdown != 0) {
     board_.infoCountdown = std::max(0, board_.infoCountdown - 1);
     host_->InvalidateBoardArea();
@@ -186,9 +188,12 @@ void MainWindow::RefreshCommandStates() {
 }
 
 void MainWindow::Restart() {
-  if (LoadGameScript(board_, *host_, board_.currentGame + std::string(kScriptExtension))) {
+  const Status loaded = LoadGameScript(board_, *host_, ScriptFolder(folders_.data),
+                                       board_.progress.currentGame + std::string(kScriptExtension));
+  if (loaded.ok()) {
     RunLayoutPass();
   } else {
+    ShowStatus(*host_, loaded);
     // The loader emptied the board: the old cards leave the screen, and the window
     // needs no more than an empty board.
     UpdateMinimumSize();
@@ -243,7 +248,7 @@ LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
 }
 
 void MainWindow::ApplyCardSize() {
-  ApplyCardSettings(board_, settings_);
+  ApplyCardSettings(board_.layout, settings_);
   RebuildCardImages(cache_, board_, settings_);
   host_->InvalidateBoardArea();
 }
@@ -256,7 +261,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   Settings layoutSettings = settings_;
   if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = 0;
   LayoutEnvironment env = CurrentLayoutEnvironment();
-  const LayoutPlan plan = PlanLayout(board_, layoutSettings, env);
+  const LayoutPlan plan = PlanLayout(board_.game, layoutSettings, env);
   if (plan.cardSize != settings_.cardSize) {
     settings_.cardSize = plan.cardSize;
     ApplyCardSize();
@@ -266,9 +271,9 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
     resize(plan.clientSize.width, plan.clientSize.height + MenuBarHeight());
   }
   env.client = FromQSize(ClientSize());
-  const Point origin = ComputeLayoutOrigin(board_, settings_, env);
-  board_.originX = origin.x;
-  board_.originY = origin.y;
+  const Point origin = ComputeLayoutOrigin(board_.game, settings_, env);
+  board_.layout.originX = origin.x;
+  board_.layout.originY = origin.y;
   UpdateMinimumSize();
   host_->InvalidateBoardArea();
   inLayoutPass_ = false;
@@ -279,7 +284,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
 void MainWindow::UpdateMinimumSize() {
   const int32_t size = settings_.autoScaling != 0 ? 0 : settings_.cardSize;
   const Size extent =
-      ComputeBoardExtent(board_, ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
+      ComputeBoardExtent(board_.game, ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
                          view_->VisibleStatusBarHeight());
   const QSize workArea = screen() != nullptr ? screen()->availableGeometry().size() : ScreenSize();
   setMinimumSize(std::min(extent.width, workArea.width()),
@@ -323,7 +328,7 @@ void MainWindow::WatchScreen(QScreen* current) {
 void MainWindow::DisplayChanged() {
   if (toolBar_ == nullptr) return;  // still being created
   if (!isMinimized()) RunLayoutPass();
-  RebuildBackgroundSurfaces(surfaces_, ScreenSize(), settings_);
+  RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
   RebuildCardImages(cache_, board_, settings_);
   host_->InvalidateClientArea();
 }
@@ -339,20 +344,22 @@ void MainWindow::PaintBoardArea(QPainter& painter) {
 
 void MainWindow::DescribeCursorObject() {
   const ObjectDescription description =
-      board_.isGameLoaded ? DescribeObjectUnderCursor(board_) : ObjectDescription{};
+      board_.game.isGameLoaded
+          ? DescribeObjectUnderCursor(board_.game, board_.layout, board_.drag.cursorPos)
+          : ObjectDescription{};
   status_->SetPartText(0, DecodeDisplayText(description.kind));
   status_->SetPartText(1, DecodeDisplayText(description.count));
   status_->SetPartText(2, DecodeDisplayText(description.hint));
 }
 
 void MainWindow::BoardMouseMoved(QPoint point) {
-  board_.cursorPos = Point{point.x(), point.y()};
+  board_.drag.cursorPos = Point{point.x(), point.y()};
   DescribeCursorObject();
-  if (settings_.highlight != 0 || board_.isMouseHeld) host_->InvalidateBoardArea();
+  if (settings_.highlight != 0 || board_.drag.isMouseHeld) host_->InvalidateBoardArea();
 }
 
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
-  if (!board_.isGameLoaded) return;
+  if (!board_.game.isGameLoaded) return;
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const Point at{point.x(), point.y()};
   if (button == Qt::LeftButton) {
@@ -366,7 +373,7 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
-  board_.isMouseHeld = false;
+  board_.drag.isMouseHeld = false;
   ReleaseBoard(board_, *host_, Point{point.x(), point.y()});
   RefreshCommandStates();
   DescribeCursorObject();
@@ -378,10 +385,10 @@ void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
 // grab; this catches the drags whose grab was lost (focus moved, another window grabbed
 // the mouse), so that held cards are never left in the air.
 void MainWindow::WatchDrag() {
-  if (!board_.isGameLoaded || !board_.isMouseHeld) return;
+  if (!board_.game.isGameLoaded || !board_.drag.isMouseHeld) return;
   const QPoint global = QCursor::pos();
   const QPoint local = view_->mapFromGlobal(global);
-  board_.cursorPos = Point{local.x(), local.y()};
+  board_.drag.cursorPos = Point{local.x(), local.y()};
   const QWidget* under = QApplication::widgetAt(global);
   if (frameGeometry().contains(global) && under != nullptr && under->window() == this) return;
   const bool buttonDown =
@@ -390,12 +397,12 @@ void MainWindow::WatchDrag() {
     host_->InvalidateBoardArea();
     return;
   }
-  board_.isMouseHeld = false;
-  if (HoldsCards(board_)) BoardMouseReleased(Qt::LeftButton, local);
+  board_.drag.isMouseHeld = false;
+  if (HoldsCards(board_.drag)) BoardMouseReleased(Qt::LeftButton, local);
 }
 
 void MainWindow::TickClock() {
-  if (board_.isGameLoaded && isActiveWindow()) AdvanceElapsedTime(board_.elapsed);
+  if (board_.game.isGameLoaded && isActiveWindow()) AdvanceElapsedTime(board_.elapsed);
   host_->ShowElapsedTime(board_.elapsed);
 }
 

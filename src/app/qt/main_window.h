@@ -14,6 +14,7 @@
 #include "app/qt/dialog_commands.h"
 #include "app/qt/menus.h"
 #include "app/qt/window_host.h"
+#include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
@@ -35,7 +36,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
  public:
   // Runs the window's creation work: settings read, surfaces, timers, bars, placement,
   // card size, layout, and the posted Restart that deals the last played game.
-  MainWindow(Board& board, Settings& settings);
+  MainWindow(const Folders& folders, Board& board, Settings& settings);
   ~MainWindow() override;
 
   // A command of the menu, the tool bar or an accelerator, then the command states.
@@ -53,6 +54,8 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QToolBar& toolBar() { return *toolBar_; }
   QAction* menuAction(int command) const { return actions_.Find(command); }
   QString elapsedTimeText() const;
+  // The help book's folder in the data folder.
+  QString HelpFolder() const;
   // The client size: the area below the menu bar.
   QSize ClientSize() const;
 
@@ -87,6 +90,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void WatchScreen(QScreen* current);
   void DisplayChanged();
 
+  const Folders folders_;
   Board& board_;
   Settings& settings_;
   CardImageCache cache_;

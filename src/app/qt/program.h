@@ -1,13 +1,15 @@
-// The state of one run: the board and the settings, created before the main window and
-// released after it.
+// The state of one run: the folders, the board and the settings, created before the main
+// window and released after it.
 #pragma once
 
+#include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
 
 namespace tarnwick {
 
 struct ProgramState {
+  Folders folders;
   Board board;
   Settings settings;
 };

@@ -7,19 +7,22 @@
 
 namespace tarnwick {
 
-StartupSettings ReadSettingsAtStart(Board& board, Settings& settings, Size screen) {
+StartupSettings ReadSettingsAtStart(const std::filesystem::path& settingsFolder,
+                                    UserProgress& progress, Settings& settings, Size screen) {
   IniFile ini;
   std::error_code ignored;
-  const bool exists = std::filesystem::exists(kSettingsFileName, ignored);
-  if (exists) ini.Load(kSettingsFileName);
-  ReadSettings(ini, settings, board);
+  const std::filesystem::path file = SettingsFilePath(settingsFolder);
+  const bool exists = std::filesystem::exists(file, ignored);
+  if (exists) ini.Load(file);
+  ReadSettings(ini, settings, progress);
   StartupSettings startup;
   if (exists) startup.window = ReadWindowRect(ini, screen);
   return startup;
 }
 
-void WriteSettingsAtExit(const Board& board, const Settings& settings, const Rect& window) {
-  WriteSettingsFile(settings, board, window);
+void WriteSettingsAtExit(const std::filesystem::path& settingsFolder, const UserProgress& progress,
+                         const Settings& settings, const Rect& window) {
+  WriteSettingsFile(settingsFolder, settings, progress, window);
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,8 @@
 // The settings file as the main window uses it: read once at creation, written once at
-// destruction, in the working directory.
+// destruction, in the settings folder.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "base/settings.h"
@@ -15,10 +16,12 @@ struct StartupSettings {
   std::optional<Rect> window;
 };
 
-// Fills settings and the board's lists and last game from tarnwick.ini; every missing
+// Fills settings and the player's lists and last game from tarnwick.ini; every missing
 // value takes its default.
-StartupSettings ReadSettingsAtStart(Board& board, Settings& settings, Size screen);
+StartupSettings ReadSettingsAtStart(const std::filesystem::path& settingsFolder,
+                                    UserProgress& progress, Settings& settings, Size screen);
 // Rewrites tarnwick.ini whole; a failure loses the settings of the run, silently.
-void WriteSettingsAtExit(const Board& board, const Settings& settings, const Rect& window);
+void WriteSettingsAtExit(const std::filesystem::path& settingsFolder, const UserProgress& progress,
+                         const Settings& settings, const Rect& window);
 
 }  // namespace tarnwick

@@ -61,15 +61,15 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   setWindowModality(Qt::WindowModal);
   Board& board = *context_.board;
 
-  ScanScriptCatalogue(*context_.catalogue);
+  ScanScriptCatalogue(*context_.catalogue, context_.scriptFolder);
   if (mode == NewGameMode::kFindSimilar) {
-    PrepareFindSimilar(*context_.catalogue, board, *context_.settings);
+    PrepareFindSimilar(*context_.catalogue, board.progress, *context_.settings);
   }
 
   groups_ = new QComboBox(this);
   for (std::string_view group : kGroupNames) groups_->addItem(GroupText(group));
-  board.currentGroup = std::string(OpeningGroup(board.currentGroup));
-  groups_->setCurrentText(GroupText(board.currentGroup));
+  board.progress.currentGroup = std::string(OpeningGroup(board.progress.currentGroup));
+  groups_->setCurrentText(GroupText(board.progress.currentGroup));
 
   list_ = new QTableWidget(0, 3, this);
   list_->setHorizontalHeaderLabels(
@@ -131,7 +131,7 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   list_->viewport()->installEventFilter(this);
 
   FillGameList();
-  const int opening = FindOpeningRow(rows_, board.currentGame);
+  const int opening = FindOpeningRow(rows_, board.progress.currentGame);
   if (opening >= 0) {
     list_->selectRow(opening);
     list_->scrollToItem(list_->item(opening, kSolitaireColumn));
@@ -150,7 +150,7 @@ bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewGameDialog::FillGameList() {
-  rows_ = ListGroupRows(*context_.catalogue, CurrentGroup(), *context_.board, *context_.settings);
+  rows_ = ListGroupRows(*context_.catalogue, CurrentGroup(), context_.board->progress, *context_.settings);
   list_->clearContents();
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
@@ -167,7 +167,7 @@ void NewGameDialog::FillGameList() {
 
 void NewGameDialog::UpdateButtons() {
   remove_->setEnabled(IsRemoveEnabled(CurrentGroup()));
-  apply_->setEnabled(IsApplyEnabled(rows_, SelectedRow(), context_.board->currentGame));
+  apply_->setEnabled(IsApplyEnabled(rows_, SelectedRow(), context_.board->progress.currentGame));
 }
 
 int NewGameDialog::SelectedRow() const {
@@ -180,8 +180,9 @@ std::string NewGameDialog::CurrentGroup() const {
 }
 
 void NewGameDialog::Choose(AfterChoice after) {
-  const ChoiceOutcome outcome = ChooseGame(*context_.board, *context_.host, CurrentGroup(), rows_,
-                                           SelectedRow(), context_.runLayoutPass);
+  const ChoiceOutcome outcome =
+      ChooseGame(*context_.board, *context_.host, context_.scriptFolder, CurrentGroup(), rows_,
+                 SelectedRow(), context_.runLayoutPass);
   if (outcome == ChoiceOutcome::kRefused) return;
   if (after == AfterChoice::kClose) {
     accept();
@@ -196,11 +197,11 @@ void NewGameDialog::ShowRules() {
     context_.host->ShowMessage(kSelectGameMessage, MessageIcon::Information);
     return;
   }
-  context_.openHelp(ReadScriptHelpId(rows_[selected].name));
+  context_.openHelp(ReadScriptHelpId(context_.scriptFolder, rows_[selected].name));
 }
 
 void NewGameDialog::RemoveSelected() {
-  if (!RemoveSelectedGame(*context_.board, *context_.host, CurrentGroup(), rows_, SelectedRow())) {
+  if (!RemoveSelectedGame(context_.board->progress, *context_.host, CurrentGroup(), rows_, SelectedRow())) {
     return;
   }
   FillGameList();

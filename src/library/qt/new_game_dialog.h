@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct NewGameContext {
   Host* host = nullptr;
   // Built the first time the game library opens, then kept for the run.
   ScriptCatalogue* catalogue = nullptr;
+  std::filesystem::path scriptFolder;
   // The layout pass of the window, after a game was loaded.
   std::function<void()> runLayoutPass;
   // Shows a help topic and returns at once.

@@ -32,7 +32,8 @@ class PrimaryButtonOnly : public QObject {
 
 }  // namespace
 
-LoadGameDialog::LoadGameDialog(QWidget* owner, Host& host) : QDialog(owner), host_(host) {
+LoadGameDialog::LoadGameDialog(QWidget* owner, Host& host, std::filesystem::path savesFolder)
+    : QDialog(owner), host_(host), savesFolder_(std::move(savesFolder)) {
   setWindowTitle(QStringLiteral("Load game"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   list_ = new QListWidget(this);
@@ -61,7 +62,7 @@ LoadGameDialog::LoadGameDialog(QWidget* owner, Host& host) : QDialog(owner), hos
 // operations and show decoded.
 void LoadGameDialog::FillList() {
   list_->clear();
-  for (const std::string& file : ListSavedGames()) {
+  for (const std::string& file : ListSavedGames(savesFolder_)) {
     auto* item = new QListWidgetItem(DecodeDisplayText(file), list_);
     item->setData(kFileNameRole, QByteArray::fromStdString(file));
   }
@@ -89,7 +90,7 @@ void LoadGameDialog::accept() {
 void LoadGameDialog::DeleteSelected() {
   const std::string file = SelectedFile();
   if (file.empty()) return;
-  if (DeleteSavedGame(host_, file)) FillList();
+  if (DeleteSavedGame(host_, savesFolder_, file)) FillList();
 }
 
 }  // namespace tarnwick

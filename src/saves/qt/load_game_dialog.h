@@ -1,7 +1,9 @@
-// The "Load game" dialog: the saved games in Save/, to continue one or delete some.
+// The "Load game" dialog: the saved games of the saves folder, to continue one or delete
+// some.
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 
 #include "engine/host.h"
@@ -13,7 +15,7 @@ namespace tarnwick {
 
 class LoadGameDialog : public QDialog {
  public:
-  LoadGameDialog(QWidget* owner, Host& host);
+  LoadGameDialog(QWidget* owner, Host& host, std::filesystem::path savesFolder);
 
   // The file name (with its extension) of the saved game chosen by OK or a double click.
   const std::string& chosenFile() const { return chosen_; }
@@ -30,6 +32,7 @@ class LoadGameDialog : public QDialog {
   std::string SelectedFile() const;
 
   Host& host_;
+  std::filesystem::path savesFolder_;
   QListWidget* list_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* delete_ = nullptr;

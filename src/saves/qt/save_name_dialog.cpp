@@ -66,9 +66,8 @@ SaveNameDialog::SaveNameDialog(QWidget* owner, Host& host, const QString& defaul
 std::string SaveNameDialog::name() const { return field_->text().toUtf8().toStdString(); }
 
 void SaveNameDialog::accept() {
-  const std::string_view error = SaveNameError(name());
-  if (!error.empty()) {
-    host_.ShowMessage(error, MessageIcon::Information);
+  if (Status checked = CheckSaveName(name()); !checked.ok()) {
+    ShowStatus(host_, checked);
     return;
   }
   QDialog::accept();
@@ -90,11 +89,12 @@ std::string DefaultSaveNameForDate(std::string_view gameName, const QString& dat
   return DefaultSaveName(gameName, digits);
 }
 
-void RunSaveCommand(QWidget* owner, const Board& board, Host& host) {
-  const std::string defaultName = DefaultSaveNameForDate(board.name.view(), TodayShortDate());
+void RunSaveCommand(QWidget* owner, const Board& board, Host& host,
+                    const std::filesystem::path& savesFolder) {
+  const std::string defaultName = DefaultSaveNameForDate(board.game.name.view(), TodayShortDate());
   SaveNameDialog dialog(owner, host, DecodeDisplayText(defaultName));
   if (dialog.exec() != QDialog::Accepted) return;
-  SaveGameAs(board, host, dialog.name());
+  SaveGameAs(board.game, board.progress.currentGame, host, savesFolder, dialog.name());
 }
 
 }  // namespace tarnwick

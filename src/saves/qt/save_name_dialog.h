@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,8 @@ class FileNameKeyFilter : public QObject {
 };
 
 // A name field prefilled with a default and OK / Cancel. OK refuses an empty name or one
-// that cannot name a file in Save/ (the message goes through host) and keeps the dialog
-// open; otherwise the dialog accepts.
+// that cannot name a file in the saves folder (the message goes through host) and keeps
+// the dialog open; otherwise the dialog accepts.
 class SaveNameDialog : public QDialog {
  public:
   SaveNameDialog(QWidget* owner, Host& host, const QString& defaultName);
@@ -53,7 +54,8 @@ QString TodayShortDate();
 std::string DefaultSaveNameForDate(std::string_view gameName, const QString& date);
 
 // The Save command: asks for a name (the default: the game's name and today's date) and
-// saves the game on the board under it.
-void RunSaveCommand(QWidget* owner, const Board& board, Host& host);
+// saves the game on the board in savesFolder under it.
+void RunSaveCommand(QWidget* owner, const Board& board, Host& host,
+                    const std::filesystem::path& savesFolder);
 
 }  // namespace tarnwick

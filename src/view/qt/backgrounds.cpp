@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "base/file_names.h"
 #include "base/qt/display_text.h"
 #include "view/card_metrics.h"
 #include "view/layout.h"
@@ -21,9 +22,19 @@ QColor ToColor(int32_t color) { return QColor::fromRgb(ToRgb(color)); }
 
 bool IsSingleSizeCardSet(const Settings& settings) { return settings.cardSet == kCardSetWindows95; }
 
+// The image a settings file names in one of the art folder's image folders. The name
+// comes from a file anyone can edit, so only a plain file name inside that folder is
+// opened; anything else behaves as a missing image.
+QImage LoadNamedImage(const QString& artFolder, const char* folder, const std::string& name) {
+  if (!IsPlainFileName(name)) return QImage();
+  return QImage(
+      ArtPath(artFolder, QLatin1String(folder) + QLatin1Char('/') + DecodeDisplayText(name)));
+}
+
 // Draws the back image at card, or returns false when it cannot be loaded.
-bool DrawBackImage(QPainter& painter, const Settings& settings, const QRect& card) {
-  QImage image(ArtPath(QStringLiteral("Suit/") + DecodeDisplayText(settings.suitFileName)));
+bool DrawBackImage(QPainter& painter, const QString& artFolder, const Settings& settings,
+                   const QRect& card) {
+  QImage image = LoadNamedImage(artFolder, "Suit", settings.suitFileName);
   if (image.isNull()) return false;
   if (image.width() == kStripWidth && image.height() == kStripHeight) {
     QPoint source(ThreeSizeStripOffset(card.width()),
@@ -48,13 +59,13 @@ QSize CardPictureSize(const Settings& settings) {
   return QSize(metrics.width, metrics.height);
 }
 
-void RenderBackground(QImage& target, const QRect& rect, const Settings& settings) {
+void RenderBackground(QImage& target, const QString& artFolder, const QRect& rect,
+                      const Settings& settings) {
   if (rect.isEmpty() || target.isNull()) return;
   QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (settings.backgroundType != 0) {
-    QImage image(
-        ArtPath(QStringLiteral("Background/") + DecodeDisplayText(settings.backgroundFileName)));
+    QImage image = LoadNamedImage(artFolder, "Background", settings.backgroundFileName);
     // The brush tiles from the target's origin, whatever rect is.
     if (!image.isNull()) painter.fillRect(rect, QBrush(image));
     return;
@@ -75,12 +86,12 @@ void RenderBackground(QImage& target, const QRect& rect, const Settings& setting
   }
 }
 
-void RenderCardBack(QImage& target, Settings& settings, int x, int y) {
+void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y) {
   QRect card(QPoint(x, y), CardPictureSize(settings));
   {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (settings.suitType != 0 && !DrawBackImage(painter, settings, card)) {
+    if (settings.suitType != 0 && !DrawBackImage(painter, artFolder, settings, card)) {
       settings.suitType = 0;
     }
     if (settings.suitType == 0) painter.fillRect(card, ToColor(settings.suitColor));
@@ -90,7 +101,7 @@ void RenderCardBack(QImage& target, Settings& settings, int x, int y) {
   }
 }
 
-void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, QSize screenSize,
+void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder, QSize screenSize,
                                const Settings& settings) {
   screenSize = screenSize.expandedTo(QSize(1, 1));
   surfaces.backgroundSurface = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
@@ -98,7 +109,8 @@ void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, QSize screenSize,
   // A background image that cannot be loaded leaves the plain background colour.
   surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
   surfaces.backBuffer.fill(ToColor(settings.backgroundColor));
-  RenderBackground(surfaces.backgroundSurface, surfaces.backgroundSurface.rect(), settings);
+  RenderBackground(surfaces.backgroundSurface, artFolder, surfaces.backgroundSurface.rect(),
+                   settings);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
-// Background and card-back imagery: image files from Background/ and Suit/ beside the
-// program, or colours.
+// Background and card-back imagery: image files from Background/ and Suit/ of the art
+// folder (the data folder), or colours.
 #pragma once
 
 #include <QImage>
@@ -28,12 +28,14 @@ int ThreeSizeStripOffset(int cardWidth);
 
 // Fills rect of target with the background the settings describe (image tiled from the
 // target's origin, vertical gradient, or flat colour).
-void RenderBackground(QImage& target, const QRect& rect, const Settings& settings);
+void RenderBackground(QImage& target, const QString& artFolder, const QRect& rect,
+                      const Settings& settings);
 // Draws the card back for the settings' card set and size at (x, y). A back image that
 // cannot be loaded sets settings.suitType to 0 and draws the solid colour.
 // REQUIRES: target is a 32-bit image.
-void RenderCardBack(QImage& target, Settings& settings, int x, int y);
+void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y);
 // Replaces both surfaces by new ones of screenSize and renders the background.
-void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, QSize screenSize, const Settings& settings);
+void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder, QSize screenSize,
+                               const Settings& settings);
 
 }  // namespace tarnwick

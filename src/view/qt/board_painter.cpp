@@ -42,8 +42,8 @@ struct Painter {
         image = &cache.stockMarkers;
         break;
     }
-    BlitCardImage(target, x, y, w == 0 ? board.cardWidth : w, h == 0 ? board.cardHeight : h, *image,
-                  col * board.cardWidth, row * board.cardHeight, settings);
+    BlitCardImage(target, x, y, w == 0 ? board.layout.cardWidth : w, h == 0 ? board.layout.cardHeight : h, *image,
+                  col * board.layout.cardWidth, row * board.layout.cardHeight, settings);
   }
 
   void Face(const Card& card, int x, int y, int w = 0, int h = 0) const {
@@ -69,12 +69,12 @@ struct Painter {
 
   void Stock(const BoardObject& object, int n, int bx, int by) const {
     if (n == 0) {
-      if (FindFirstObjectOfType(board, ObjectType::kWaste) >= 0) {
+      if (FindFirstObjectOfType(board.game, ObjectType::kWaste) >= 0) {
         Blit(Source::kStockMarker, bx, by, object.maxRedial != 0 ? 1 : 0, 0);
       }
       return;
     }
-    int step = board.stockStep;
+    int step = board.layout.stockStep;
     for (int k = 0; k < n - 1; k += 2) {
       Blit(Source::kBack, bx, by + k * step, 0, 0, 0, step + settings.cornerRadius + 1);
     }
@@ -85,7 +85,7 @@ struct Painter {
     int fanned = std::max(CountFlagged(object), 1);
     fanned = std::min(fanned, n);
     for (int j = 0; j < fanned; ++j) {
-      Face(object.cards[n - fanned + j], bx + j * board.horizontalStep, by);
+      Face(object.cards[n - fanned + j], bx + j * board.layout.horizontalStep, by);
     }
   }
 
@@ -98,8 +98,8 @@ struct Painter {
     const int suit = SuitCode(object.startSuit);
     if (suit >= 1 && suit <= 4) {
       // The middle square of the suit marker, over the rank marker's suit block.
-      int w = board.cardWidth;
-      int d = (board.cardHeight - w) / 2;
+      int w = board.layout.cardWidth;
+      int d = (board.layout.cardHeight - w) / 2;
       CopyPixels(target, QRect(bx, by + d, w, w), nullptr, cache.suitMarkers,
                  QPoint((suit - 1) * w, d));
     }
@@ -111,7 +111,7 @@ struct Painter {
       return;
     }
     for (int k = 0; k < n; ++k) {
-      Rect r = CardRect(board, object, k, true);
+      Rect r = CardRect(board.layout, object, k, true);
       FaceOrBack(object.cards[k], r.left, r.top, r.width(), r.height());
     }
   }
@@ -126,17 +126,17 @@ struct Painter {
       FaceOrBack(object.cards[n - 1], bx, by);
       return;
     }
-    int step = board.verticalStep;
+    int step = board.layout.verticalStep;
     for (int k = 0; k < n - 1; ++k) {
-      FaceOrBack(object.cards[k], bx, by + k * step, board.cardWidth, step + settings.cornerRadius);
+      FaceOrBack(object.cards[k], bx, by + k * step, board.layout.cardWidth, step + settings.cornerRadius);
     }
     FaceOrBack(object.cards[n - 1], bx, by + (n - 1) * step);
   }
 
   void Objects() const {
-    int count = std::clamp(board.objectCount, 0, kMaxObjects);
+    int count = std::clamp(board.game.objectCount, 0, kMaxObjects);
     for (int i = 0; i < count; ++i) {
-      const BoardObject& object = board.objects[i];
+      const BoardObject& object = board.game.objects[i];
       int n = CountCards(object);
       QPoint base = ObjectBasePoint(board, object);
       int bx = base.x();
@@ -171,22 +171,22 @@ struct Painter {
   // The held group at the cursor with its shadow, and the frame of the drop target.
   void DraggedCards() const {
     if (settings.highlight != 0) {
-      int slot = FindDropTarget(board, board.cursorPos);
-      if (slot >= 0 && slot < board.objectCount) {
-        Frame(DropTargetRect(board, board.objects[slot]));
+      int slot = FindDropTarget(board, board.drag.cursorPos);
+      if (slot >= 0 && slot < board.game.objectCount) {
+        Frame(DropTargetRect(board.layout, board.game.objects[slot]));
       }
     }
-    int m = CountCards(board.dragCards);
-    int gx = ClampedCoordinate(int64_t{board.cursorPos.x} - board.grabOffset.x);
-    int gy = ClampedCoordinate(int64_t{board.cursorPos.y} - board.grabOffset.y);
-    int step = board.verticalStep;
-    int s = board.cardWidth / 9;
-    DrawShadow(settings.shadow, target, gx + s, gy + s, board.cardWidth,
-               std::max(m - 1, 0) * step + board.cardHeight, settings.cornerRadius);
+    int m = CountCards(board.drag.dragCards);
+    int gx = ClampedCoordinate(int64_t{board.drag.cursorPos.x} - board.drag.grabOffset.x);
+    int gy = ClampedCoordinate(int64_t{board.drag.cursorPos.y} - board.drag.grabOffset.y);
+    int step = board.layout.verticalStep;
+    int s = board.layout.cardWidth / 9;
+    DrawShadow(settings.shadow, target, gx + s, gy + s, board.layout.cardWidth,
+               std::max(m - 1, 0) * step + board.layout.cardHeight, settings.cornerRadius);
     for (int k = 0; k < m - 1; ++k) {
-      Face(board.dragCards[k], gx, gy + k * step, board.cardWidth, step + settings.cornerRadius);
+      Face(board.drag.dragCards[k], gx, gy + k * step, board.layout.cardWidth, step + settings.cornerRadius);
     }
-    Face(board.dragCards[m - 1], gx, gy + (m - 1) * step);
+    Face(board.drag.dragCards[m - 1], gx, gy + (m - 1) * step);
   }
 };
 
@@ -197,8 +197,8 @@ int ClampedCoordinate(int64_t coordinate) {
 }
 
 QPoint ObjectBasePoint(const Board& board, const BoardObject& object) {
-  return QPoint(ClampedCoordinate(board.originX + int64_t{object.x} * board.gridUnit),
-                ClampedCoordinate(board.originY + int64_t{object.y} * board.gridUnit));
+  return QPoint(ClampedCoordinate(board.layout.originX + int64_t{object.x} * board.layout.gridUnit),
+                ClampedCoordinate(board.layout.originY + int64_t{object.y} * board.layout.gridUnit));
 }
 
 QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
@@ -213,21 +213,23 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
     CopyRect(target, surfaces.backgroundSurface, client);
   }
   int statusBar = std::clamp(frame.statusBarHeight, 0, height);
-  if (!board.isGameLoaded) return QRect(0, 0, width, height - statusBar);
+  if (!board.game.isGameLoaded) return QRect(0, 0, width, height - statusBar);
 
   Painter painter{target, cache, board, settings};
   painter.Objects();
-  if (HoldsCards(board)) {
+  if (HoldsCards(board.drag)) {
     painter.DraggedCards();
   } else {
     Rect highlighted;
-    if (settings.highlight != 0 && HighlightAt(board, &highlighted)) painter.Frame(highlighted);
+    if (settings.highlight != 0 && HighlightAt(board, board.drag.cursorPos, &highlighted)) {
+      painter.Frame(highlighted);
+    }
     if (board.infoCountdown != 0) DrawObjectLabels(target, board);
   }
 
   int toolBar = std::clamp(frame.toolBarHeight, 0, height - statusBar);
   CardMetrics metrics = ComputeCardMetrics(settings.cardSize, settings.cardSet, settings.typeDy);
-  Size extent = ComputeBoardExtent(board, metrics, frame.statusBarHeight);
+  Size extent = ComputeBoardExtent(board.game, metrics, frame.statusBarHeight);
   if (extent.width > frame.clientWidth || extent.height > frame.clientHeight) {
     DrawTooSmallWarning(target, settings, toolBar);
   }

@@ -61,11 +61,11 @@ void DrawObjectLabels(QImage& target, const Board& board) {
   static const QFont font = LabelFont();
   QPainter painter(&target);
   painter.setFont(font);
-  int count = std::clamp(board.objectCount, 0, kMaxObjects);
+  int count = std::clamp(board.game.objectCount, 0, kMaxObjects);
   for (int i = 0; i < count; ++i) {
-    const BoardObject& object = board.objects[i];
+    const BoardObject& object = board.game.objects[i];
     QPoint base = ObjectBasePoint(board, object);
-    QRect label(base.x() + (board.cardWidth - kLabelWidth) / 2 - 2, base.y() - 10, kLabelWidth,
+    QRect label(base.x() + (board.layout.cardWidth - kLabelWidth) / 2 - 2, base.y() - 10, kLabelWidth,
                 kLabelHeight);
     DarkenPixels(target, label.translated(kLabelShadowOffset, kLabelShadowOffset), nullptr,
                  kLabelShadowOpacity);

@@ -20,11 +20,6 @@ constexpr QRgb kMarkerOutline = 0xFF7D7D7Du;  // 125, 125, 125
 constexpr QRgb kBlankFace = 0xFFFFFFFFu;
 constexpr QSize kSingleSizeFace(71, 96);
 
-QString& ArtDirectory() {
-  static QString directory;
-  return directory;
-}
-
 QImage NewSurface(int width, int height) {
   QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
   surface.fill(Qt::transparent);
@@ -47,12 +42,12 @@ QString FaceSheetFile(const Settings& settings) {
 // Copies the picture for the card width from a three-size marker strip to (x, 0) of
 // target, outlined and with cut corners when the corners are rounded. A missing strip
 // leaves the slot transparent.
-void RenderMarker(QImage& target, int x, const QString& file, const Board& board,
+void RenderMarker(QImage& target, int x, const QString& file, const BoardLayout& layout,
                   int cornerRadius) {
-  int width = board.cardWidth;
-  int height = board.cardHeight;
+  int width = layout.cardWidth;
+  int height = layout.cardHeight;
   QRect slot(x, 0, width, height);
-  QImage strip(ArtPath(file));
+  QImage strip(file);
   if (strip.isNull()) {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -66,26 +61,29 @@ void RenderMarker(QImage& target, int x, const QString& file, const Board& board
   if (cornerRadius != 0) ClearOutsideCorners(target, slot, cornerRadius);
 }
 
-void RenderMarkers(QImage& target, const char* kind, int slotCount, const Board& board,
+void RenderMarkers(QImage& target, const QString& artFolder, const char* kind, int slotCount,
+                   const BoardLayout& layout,
                    int cornerRadius) {
   for (int slot = 0; slot < slotCount; ++slot) {
     QString file = QStringLiteral("cards/%1-%2.png").arg(QLatin1String(kind)).arg(slot);
-    RenderMarker(target, slot * board.cardWidth, file, board, cornerRadius);
+    RenderMarker(target, slot * layout.cardWidth, ArtPath(artFolder, file), layout, cornerRadius);
   }
 }
 
 }  // namespace
 
-void SetArtDirectory(const QString& directory) { ArtDirectory() = directory; }
+QString ArtFolder(const Folders& folders) { return QString::fromStdString(folders.data.string()); }
 
-QString ArtPath(const QString& relative) {
-  const QString& directory = ArtDirectory();
-  return directory.isEmpty() ? relative : directory + QLatin1Char('/') + relative;
+QString ArtPath(const QString& artFolder, const QString& relative) {
+  return artFolder.isEmpty() ? relative : artFolder + QLatin1Char('/') + relative;
 }
 
-QImage LoadAboutLogo() { return QImage(ArtPath(QStringLiteral("cards/logo.png"))); }
+QImage LoadAboutLogo(const QString& artFolder) {
+  return QImage(ArtPath(artFolder, QStringLiteral("cards/logo.png")));
+}
 
-void CreateCardImageCache(CardImageCache& cache) {
+void CreateCardImageCache(CardImageCache& cache, const QString& artFolder) {
+  cache.artFolder = artFolder;
   cache.faceSheet = NewSurface(kSheetColumns * kLargestWidth, kSheetRows * kLargestHeight);
   cache.cardBack = NewSurface(kLargestWidth, kLargestHeight);
   cache.rankMarkers = NewSurface(kRankSlots * kLargestWidth, kLargestHeight);
@@ -93,8 +91,8 @@ void CreateCardImageCache(CardImageCache& cache) {
   cache.stockMarkers = NewSurface(kStockSlots * kLargestWidth, kLargestHeight);
 }
 
-void RenderFaceSheet(const Settings& settings, QImage& target) {
-  QImage sheet(ArtPath(FaceSheetFile(settings)));
+void RenderFaceSheet(const QString& artFolder, const Settings& settings, QImage& target) {
+  QImage sheet(ArtPath(artFolder, FaceSheetFile(settings)));
   QSize cell = HasSingleSizeFaces(settings) ? kSingleSizeFace : CardPictureSize(settings);
   if (sheet.isNull()) {
     sheet = QImage(kSheetColumns * cell.width(), kSheetRows * cell.height(),
@@ -116,15 +114,16 @@ void RenderFaceSheet(const Settings& settings, QImage& target) {
 }
 
 void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings) {
-  RenderFaceSheet(settings, cache.faceSheet);
-  RenderMarkers(cache.stockMarkers, "stock", kStockSlots, board, settings.cornerRadius);
-  RenderMarkers(cache.rankMarkers, "rank", kRankSlots, board, settings.cornerRadius);
-  RenderMarkers(cache.suitMarkers, "suit", kSuitSlots, board, settings.cornerRadius);
+  RenderFaceSheet(cache.artFolder, settings, cache.faceSheet);
+  const QString& art = cache.artFolder;
+  RenderMarkers(cache.stockMarkers, art, "stock", kStockSlots, board.layout, settings.cornerRadius);
+  RenderMarkers(cache.rankMarkers, art, "rank", kRankSlots, board.layout, settings.cornerRadius);
+  RenderMarkers(cache.suitMarkers, art, "suit", kSuitSlots, board.layout, settings.cornerRadius);
   RebuildCardBack(cache, settings);
 }
 
 void RebuildCardBack(CardImageCache& cache, Settings& settings) {
-  RenderCardBack(cache.cardBack, settings, 0, 0);
+  RenderCardBack(cache.cardBack, cache.artFolder, settings, 0, 0);
   if (settings.cornerRadius != 0) {
     ClearOutsideCorners(cache.cardBack, QRect(QPoint(0, 0), CardPictureSize(settings)),
                         settings.cornerRadius);

@@ -45,7 +45,7 @@ void BackgroundPage::EnableColors(bool solidShown) {
 // A square of the background each choice gives, with the page's colours.
 void BackgroundPage::PaintPreview(QImage& cell, Settings choices) const {
   const int side = cell.width() - 2 * kPreviewMargin;
-  RenderBackground(cell, QRect(kPreviewMargin, kPreviewMargin, side, side), choices);
+  RenderBackground(cell, artFolder(), QRect(kPreviewMargin, kPreviewMargin, side, side), choices);
 }
 
 }  // namespace tarnwick

@@ -188,7 +188,7 @@ const QImage& CardsPage::FaceSheetFor(const Settings& choices) {
     cache.sheet = QImage(kSheetColumns * card.width(), kSheetRows * card.height(),
                          QImage::Format_ARGB32_Premultiplied);
     cache.sheet.fill(Qt::transparent);
-    RenderFaceSheet(choices, cache.sheet);
+    RenderFaceSheet(artFolder(), choices, cache.sheet);
     cache.cornerRadius = choices.cornerRadius;
     cache.borderColor = choices.borderColor;
   }
@@ -198,7 +198,7 @@ const QImage& CardsPage::FaceSheetFor(const Settings& choices) {
 // The board's own background behind a small fan: the ace with the highlight, a column of
 // three court cards, and the seven with its drag shadow.
 void CardsPage::PaintCell(QImage& cell, int entry) {
-  RenderBackground(cell, QRect(0, 0, cell.width(), std::max(0, cell.height() - kNameBand)),
+  RenderBackground(cell, artFolder(), QRect(0, 0, cell.width(), std::max(0, cell.height() - kNameBand)),
                    settings());
   Settings choices = Choices();
   choices.cardSet = entry;

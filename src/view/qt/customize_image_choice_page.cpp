@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "view/qt/card_images.h"
 #include "view/qt/customize_image_list.h"
 #include "view/qt/customize_preview_strip.h"
 
@@ -51,7 +52,7 @@ int ImageChoicePage::HelpTopic() const { return kind_.helpTopic; }
 
 void ImageChoicePage::Load() {
   const Settings& s = settings();
-  entries_ = ListImageChoices(QString::fromUtf8(kind_.folder));
+  entries_ = ListImageChoices(ArtPath(artFolder(), QString::fromUtf8(kind_.folder)));
   QStringList captions;
   for (const QString& entry : entries_) captions << ImageEntryCaption(entry);
   images_->SetNames(captions);

@@ -14,7 +14,7 @@ constexpr int kExtensionLength = 4;  // ".bmp"
 }  // namespace
 
 QStringList ListImageChoices(const QString& folder) {
-  QStringList files = QDir(ArtPath(folder)).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+  QStringList files = QDir(folder).entryList({QStringLiteral("*.bmp")}, QDir::Files);
   std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
     return FileNameLess(a.toStdString(), b.toStdString());
   });

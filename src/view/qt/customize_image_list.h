@@ -1,5 +1,5 @@
-// The choices of the Background and Suit pages: the colour entry, then the images of a
-// folder beside the program.
+// The choices of the Background and Suit pages: the colour entry, then the images of an
+// image folder of the art folder.
 #pragma once
 
 #include <QString>

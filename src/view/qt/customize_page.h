@@ -12,6 +12,7 @@ namespace tarnwick {
 // What a page edits and how it reaches the window after applying.
 struct PageEnvironment {
   Settings* settings = nullptr;  // the applied settings
+  QString artFolder;             // the data folder holding the card art and images
   ColorChooser chooser;
   std::function<void()> markChanged;  // enables the sheet's Apply
 };
@@ -29,6 +30,7 @@ class CustomizePageBase : public QWidget {
 
  protected:
   Settings& settings() const { return *env_.settings; }
+  const QString& artFolder() const { return env_.artFolder; }
   const ColorChooser& chooser() const { return env_.chooser; }
   void MarkChanged() const {
     if (env_.markChanged) env_.markChanged();

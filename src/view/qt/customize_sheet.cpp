@@ -18,7 +18,7 @@ CustomizeSheet::CustomizeSheet(const CustomizeContext& context, CustomizePage st
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setWindowModality(Qt::WindowModal);
 
-  PageEnvironment environment{context_.settings, std::move(chooser),
+  PageEnvironment environment{context_.settings, context_.artFolder, std::move(chooser),
                               [this] { apply_->setEnabled(true); }};
   cards_ = new CardsPage(environment, context_.applyCardSize, context_.runLayoutPass);
   background_ = new BackgroundPage(environment, context_.renderBackground);

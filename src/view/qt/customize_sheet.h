@@ -25,6 +25,7 @@ enum class CustomizePage { kCards = 0, kBackground = 1, kSuit = 2 };
 struct CustomizeContext {
   QWidget* window = nullptr;
   Settings* settings = nullptr;
+  QString artFolder;  // the data folder holding the card art and images
   // The layout pass of the window (card size for the window, window size, origin).
   std::function<void()> runLayoutPass;
   // Card metrics and card images for the settings, then a repaint.

@@ -51,7 +51,7 @@ void SuitPage::PaintPreview(QImage& cell, Settings choices) const {
   choices.cardSize = kLargeCardSize;
   choices.cornerRadius = 0;
   const int inset = std::max(0, (cell.width() - kLargeBackWidth) / 2);
-  RenderCardBack(cell, choices, inset, inset);
+  RenderCardBack(cell, artFolder(), choices, inset, inset);
 }
 
 }  // namespace tarnwick

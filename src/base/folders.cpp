@@ -1,0 +1,9 @@
+#include "base/folders.h"
+
+namespace tarnwick {
+
+Folders FoldersIn(const std::filesystem::path& folder) {
+  return Folders{folder, folder, folder / "Save"};
+}
+
+}  // namespace tarnwick
