@@ -25,7 +25,7 @@ Point Inside(const Rect& rect, Random& random) {
 void BM_RandomAction(benchmark::State& state) {
   auto board = std::make_unique<Board>();
   board->history.Allocate();
-  ApplyCardMetrics(board->layout, ComputeCardMetrics(0, 2, 1));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(CardSize::kSmall, CardSet::kLight, 1));
   board->layout.cornerRadius = 8;
   SilentHost host;
   Random chooser;

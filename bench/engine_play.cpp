@@ -25,7 +25,7 @@ constexpr int kFirstTableau = 6;
 std::unique_ptr<Board> DealKlondike() {
   auto board = std::make_unique<Board>();
   board->history.Allocate();
-  ApplyCardMetrics(board->layout, ComputeCardMetrics(1, 0, 0));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(CardSize::kMedium, CardSet::kBicycle, 0));
   board->random.Seed(12345);
   bench::SilentHost host;
   (void)LoadGameScript(*board, host, bench::ShippedScripts(), "Klondike.txt");  // a refused load leaves objectCount 0

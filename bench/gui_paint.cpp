@@ -49,9 +49,9 @@ bool BuildScene(PaintScene& scene) {
   Board& board = *scene.board;
   if (!LoadGameScript(board, host, bench::ShippedScripts(), "Klondike.txt").ok()) return false;
   Settings& settings = scene.settings;
-  settings.cardSize = 2;
-  settings.shadow = 2;
-  settings.highlight = 2;
+  settings.cardSize = CardSize::kLarge;
+  settings.shadow = Shadow::kSoft;
+  settings.highlight = Highlight::kLightBorder;
   ApplyCardSettings(board.layout, settings);
   const CardMetrics metrics = CardMetricsFor(settings);
   Size extent = ComputeBoardExtent(board.game, metrics, scene.frame.statusBarHeight);

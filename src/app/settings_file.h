@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/settings.h"
+#include "base/settings_keys.h"
 #include "engine/board.h"
 #include "base/file_names.h"
 #include "engine/ini_file.h"
@@ -24,7 +25,7 @@ inline constexpr const char* kSettingsFileName = "tarnwick.ini";
 
 // Text values are kept in fixed buffers: file names, list entries and best times keep at
 // most kShortTextLimit characters, the last group and game kLongTextLimit.
-constexpr size_t kShortTextLimit = 76;
+constexpr size_t kShortTextLimit = kSettingTextLimit;
 constexpr size_t kLongTextLimit = kMaxNameLength;
 
 // Fills settings and the player's favorites, completed list with bestTimes, currentGroup

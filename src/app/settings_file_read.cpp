@@ -1,67 +1,45 @@
 // Reading tarnwick.ini. The text accepted is the INI grammar of IniFile:
-//   [VIEW]        SHADOW, CARD SIZE, AUTO SCALING, CARD SET, TYPE DY, COLOR BORDER,
-//                 HIGHLIGHT, ROUNDED CORNERS                                 integers
-//   [BACKGROUND]  TYPE, COLOR, COLOR_2, FADE integers; FILE NAME text
-//   [SUIT]        TYPE, BORDER, COLOR, COLOR BORDER integers; FILE NAME text
-//   [SHOW]        STATUS BAR, TOOL BAR                                        integers
+//   [VIEW] [BACKGROUND] [SUIT] [SHOW]   the keys of SettingKeys(): integers, and the two
+//                                       FILE NAME texts
 //   [FAVORITE]    FAVORITE_0, FAVORITE_1, ...             names, up to the first empty one
 //   [COMPLETED]   COMPLETED_k names, up to the first empty one, each with BEST_TIME_k
 //   [LAST]        GROUP, GAME                                                 text
 //   [FILTER]      ON_k, NUM_k, TYPE_k for k 0..6                              integers
 //   [WINDOW]      LEFT, RIGHT, TOP, BOTTOM                                    integers
 // Integers are signed decimal prefixes; text values are cut to their buffer's size.
-#include <algorithm>
 #include <string>
 
-#include "base/leading_digits.h"
 #include "app/settings_file.h"
+#include "base/blanks.h"
+#include "base/leading_digits.h"
+#include "base/settings_keys.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr int32_t kRoundedCornerRadius = 8;
-
+// A text value as its fixed buffer keeps it. The cut may end on a blank, which the next
+// read would trim: trimming it now keeps the file the same from one run to the next.
 std::string ReadText(const IniFile& ini, std::string_view section, std::string_view key,
                      std::string_view fallback, size_t limit) {
-  std::string value = ini.GetString(section, key, fallback);
-  if (value.size() > limit) value.resize(limit);
-  return value;
+  return CutToLimit(ini.GetString(section, key, fallback), limit);
 }
 
 std::string_view Slice(std::string_view text, size_t from, size_t count) {
   return from < text.size() ? text.substr(from, count) : std::string_view();
 }
 
-void ReadView(const IniFile& ini, Settings& s) {
-  s.shadow = ini.GetInt("VIEW", "SHADOW", 1);
-  s.cardSize = ini.GetInt("VIEW", "CARD SIZE", 1);
-  s.autoScaling = ini.GetInt("VIEW", "AUTO SCALING", 1);
-  s.cardSet = ini.GetInt("VIEW", "CARD SET", 2);
+void ReadKeys(const IniFile& ini, Settings& s) {
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.isText) {
+      key.setText(s, ReadText(ini, key.section, key.key, key.textDefault, kSettingTextLimit));
+      continue;
+    }
+    int32_t value = ini.GetInt(key.section, key.key, key.intDefault);
+    key.setInt(s, key.fromFile != nullptr ? key.fromFile(value) : value);
+  }
   // The Windows-95 set exists in one size only.
-  if (s.cardSet == kCardSetWindows95) s.cardSize = 0;
-  s.typeDy = ini.GetInt("VIEW", "TYPE DY", 1);
-  s.borderColor = ini.GetInt("VIEW", "COLOR BORDER", static_cast<int32_t>(MakeColor(0, 128, 255)));
-  s.highlight = ini.GetInt("VIEW", "HIGHLIGHT", 1);
-  s.cornerRadius = ini.GetInt("VIEW", "ROUNDED CORNERS", 1) != 0 ? kRoundedCornerRadius : 0;
-}
-
-void ReadBackground(const IniFile& ini, Settings& s) {
-  s.backgroundType = ini.GetInt("BACKGROUND", "TYPE", 0);
-  s.backgroundFileName = ReadText(ini, "BACKGROUND", "FILE NAME", "", kShortTextLimit);
-  s.backgroundColor = ini.GetInt("BACKGROUND", "COLOR", static_cast<int32_t>(MakeColor(0, 128, 0)));
-  s.backgroundColor2 =
-      ini.GetInt("BACKGROUND", "COLOR_2", static_cast<int32_t>(MakeColor(0, 64, 0)));
-  s.backgroundFade = ini.GetInt("BACKGROUND", "FADE", 1);
-}
-
-void ReadSuit(const IniFile& ini, Settings& s) {
-  s.suitType = ini.GetInt("SUIT", "TYPE", 1);
-  s.suitBorder = ini.GetInt("SUIT", "BORDER", 1);
-  s.suitFileName = ReadText(ini, "SUIT", "FILE NAME", "standard 6.bmp", kShortTextLimit);
-  s.suitColor = ini.GetInt("SUIT", "COLOR", static_cast<int32_t>(MakeColor(0, 64, 128)));
-  s.suitBorderColor =
-      ini.GetInt("SUIT", "COLOR BORDER", static_cast<int32_t>(MakeColor(64, 128, 128)));
+  if (s.cardSet == CardSet::kWindows95) s.cardSize = CardSize::kSmall;
 }
 
 void ReadFavorites(const IniFile& ini, UserProgress& progress) {
@@ -106,11 +84,7 @@ BestTime ParseBestTime(std::string_view text) {
 }
 
 void ReadSettings(const IniFile& ini, Settings& settings, UserProgress& progress) {
-  ReadView(ini, settings);
-  ReadBackground(ini, settings);
-  ReadSuit(ini, settings);
-  settings.showStatusBar = ini.GetInt("SHOW", "STATUS BAR", 1);
-  settings.showToolBar = ini.GetInt("SHOW", "TOOL BAR", 0);
+  ReadKeys(ini, settings);
   ReadFavorites(ini, progress);
   ReadCompleted(ini, progress);
   progress.currentGroup = ReadText(ini, "LAST", "GROUP", "All", kLongTextLimit);

@@ -1,4 +1,5 @@
 #include "base/safe_file.h"
+#include "base/settings_keys.h"
 #include "app/settings_file.h"
 #include "library/user_lists.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class SettingsText {
  public:
-  void Section(const char* name) {
+  void Section(std::string_view name) {
     text_.Append("[");
     text_.Append(name);
     text_.Append("]");
@@ -53,36 +54,19 @@ class SettingsText {
 TextBuffer ComposeSettingsText(const Settings& settings, const UserProgress& progress,
                                const Rect& window) {
   SettingsText out;
-  out.Section("VIEW");
-  out.Int("SHADOW", settings.shadow);
-  out.Int("CARD SIZE", settings.cardSize);
-  out.Int("HIGHLIGHT", settings.highlight);
-  out.Int("TYPE DY", settings.typeDy);
-  out.Int("COLOR BORDER", settings.borderColor);
-  out.Int("ROUNDED CORNERS", settings.cornerRadius);
-  out.Int("AUTO SCALING", settings.autoScaling);
-  out.Int("CARD SET", settings.cardSet);
-  out.Blank();
-
-  out.Section("BACKGROUND");
-  out.Int("TYPE", settings.backgroundType);
-  out.Text("FILE NAME", settings.backgroundFileName);
-  out.Int("COLOR", settings.backgroundColor);
-  out.Int("FADE", settings.backgroundFade);
-  out.Int("COLOR_2", settings.backgroundColor2);
-  out.Blank();
-
-  out.Section("SUIT");
-  out.Int("TYPE", settings.suitType);
-  out.Text("FILE NAME", settings.suitFileName);
-  out.Int("COLOR", settings.suitColor);
-  out.Int("BORDER", settings.suitBorder);
-  out.Int("COLOR BORDER", settings.suitBorderColor);
-  out.Blank();
-
-  out.Section("SHOW");
-  out.Int("STATUS BAR", settings.showStatusBar);
-  out.Int("TOOL BAR", settings.showToolBar);
+  std::string_view section;
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.section != section) {
+      if (!section.empty()) out.Blank();
+      section = key.section;
+      out.Section(section);
+    }
+    if (key.isText) {
+      out.Text(key.key, key.getText(settings));
+    } else {
+      out.Int(key.key, key.getInt(settings));
+    }
+  }
   out.Blank();
 
   out.Section("FAVORITE");

@@ -4,6 +4,11 @@
 // window is created and written back whole when it is destroyed; dialogs change only
 // this memory copy. Colours are 32-bit values with red in the low byte, then green,
 // then blue.
+//
+// The settings file may hold any number for any key. A coded setting keeps the number it
+// was read with, so that the file is written back as it was, and the program reads it
+// through the named values: a value that names none of them falls to the documented
+// reading (any non-zero switch is on, a card size past medium is large, ...).
 #pragma once
 
 #include <cstdint>
@@ -24,28 +29,56 @@ constexpr uint32_t MakeColor(uint32_t red, uint32_t green, uint32_t blue) {
   return red | (green << 8) | (blue << 16);
 }
 
+// A switch: any value other than kOff is on.
+enum class OnOff : int32_t { kOff = 0, kOn = 1 };
+constexpr bool IsOn(OnOff value) { return value != OnOff::kOff; }
+constexpr OnOff ToOnOff(bool on) { return on ? OnOff::kOn : OnOff::kOff; }
+
+enum class Shadow : int32_t { kOff = 0, kSolid = 1, kSoft = 2 };
+
+// Any value other than small and medium gives the large size.
+enum class CardSize : int32_t { kSmall = 0, kMedium = 1, kLarge = 2 };
+
+// The frame around what a press would take.
+enum class Highlight : int32_t { kOff = 0, kWideBorder = 1, kLightBorder = 2 };
+
+enum class CardSet : int32_t {
+  kBicycle = 0,
+  kFrostyExcitement = 1,
+  kLight = 2,
+  kSatin = 3,
+  kWindows95 = 4,  // the one set with a single card size
+};
+
+// What covers the table or a card back: any value other than kColor is the image.
+enum class Fill : int32_t { kColor = 0, kImage = 1 };
+constexpr bool IsImage(Fill fill) { return fill != Fill::kColor; }
+
 struct Settings {
+  // Every key of the settings file at its default (see settings_keys.h).
+  Settings();
+
   FilterCondition filters[kFilterSlots];
-  int32_t shadow = 1;         // 0 off, 1 solid, 2 soft
-  int32_t cardSize = 1;       // 0 small, 1 medium, 2 large
-  int32_t typeDy = 1;         // vertical increment 0..2
-  int32_t highlight = 1;      // 0 off, 1 wide border, 2 light border
-  int32_t showStatusBar = 1;
-  int32_t showToolBar = 0;
-  int32_t cornerRadius = 8;   // 8 when rounded corners are on, else 0
-  int32_t borderColor = static_cast<int32_t>(MakeColor(0, 128, 255));
-  int32_t backgroundType = 0;  // 0 colour or gradient, non-zero image
-  int32_t backgroundColor = static_cast<int32_t>(MakeColor(0, 128, 0));
-  int32_t backgroundFade = 1;
-  int32_t backgroundColor2 = static_cast<int32_t>(MakeColor(0, 64, 0));
+  Shadow shadow;
+  CardSize cardSize;
+  int32_t typeDy;  // vertical increment 0..2
+  Highlight highlight;
+  OnOff showStatusBar;
+  OnOff showToolBar;
+  int32_t cornerRadius;  // 8 when rounded corners are on, else 0
+  int32_t borderColor;
+  Fill backgroundType;
+  int32_t backgroundColor;
+  OnOff backgroundFade;
+  int32_t backgroundColor2;
   std::string backgroundFileName;
-  int32_t suitType = 1;  // card back: 0 solid colour, non-zero image
-  int32_t suitColor = static_cast<int32_t>(MakeColor(0, 64, 128));
-  int32_t suitBorder = 1;
-  int32_t suitBorderColor = static_cast<int32_t>(MakeColor(64, 128, 128));
-  std::string suitFileName = "standard 6.bmp";
-  int32_t autoScaling = 1;
-  int32_t cardSet = 2;  // 0 Bicycle, 1 Frosty excitement, 2 Light, 3 Satin, 4 Windows-95
+  Fill suitType;  // the card back
+  int32_t suitColor;
+  OnOff suitBorder;
+  int32_t suitBorderColor;
+  std::string suitFileName;
+  OnOff autoScaling;
+  CardSet cardSet;
 };
 
 }  // namespace tarnwick

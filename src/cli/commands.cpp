@@ -71,8 +71,8 @@ int RunPlay(const std::vector<std::string>& args, std::FILE* in) {
   GameSession session(stdout);
   Board& board = *session.board;
   Settings settings;  // the other appearance settings keep their defaults: rounded corners
-  settings.cardSize = options->cardSize;
-  settings.cardSet = options->cardSet;
+  settings.cardSize = static_cast<CardSize>(options->cardSize);
+  settings.cardSet = static_cast<CardSet>(options->cardSet);
   settings.typeDy = options->typeDy;
   ApplyCardSettings(board.layout, settings);
   board.layout.originX = options->originX;

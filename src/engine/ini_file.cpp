@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include "base/blanks.h"
+
 namespace tarnwick {
 
 namespace {
@@ -31,16 +33,6 @@ int CompareFolded(std::string_view a, std::string_view b) {
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size() && IsBlank(text[begin])) ++begin;
-  size_t end = text.size();
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -70,21 +62,21 @@ void IniFile::Impl::Build() {
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty()) continue;
 
     if (line.front() == '[') {
       size_t close = line.find(']');
       if (close == std::string_view::npos) continue;
-      sections.push_back(Section{Trim(line.substr(1, close - 1)), {}});
+      sections.push_back(Section{TrimBlanks(line.substr(1, close - 1)), {}});
       current = &sections.back();
       continue;
     }
     size_t equals = line.find('=');
     if (current == nullptr || equals == std::string_view::npos) continue;
-    std::string_view key = Trim(line.substr(0, equals));
+    std::string_view key = TrimBlanks(line.substr(0, equals));
     if (key.empty()) continue;
-    std::string_view value = Trim(line.substr(equals + 1)).substr(0, kMaxValue);
+    std::string_view value = TrimBlanks(line.substr(equals + 1)).substr(0, kMaxValue);
     current->entries.push_back(Entry{key, value});
   }
 

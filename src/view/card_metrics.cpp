@@ -26,9 +26,10 @@ int32_t ClampTypeDy(int32_t typeDy) { return std::clamp(typeDy, 0, 2); }
 
 }  // namespace
 
-CardMetrics ComputeCardMetrics(int32_t cardSize, int32_t cardSet, int32_t typeDy) {
-  bool windows95 = cardSet == kCardSetWindows95;
-  CardFace face = windows95 ? kWindows95Face : kScalableFaces[std::clamp(cardSize, 0, 2)];
+CardMetrics ComputeCardMetrics(CardSize cardSize, CardSet cardSet, int32_t typeDy) {
+  bool windows95 = cardSet == CardSet::kWindows95;
+  CardFace face =
+      windows95 ? kWindows95Face : kScalableFaces[std::clamp(static_cast<int>(cardSize), 0, 2)];
   int32_t stepBase = windows95 ? kWindows95StepBase : kScalableStepBase;
 
   CardMetrics metrics;

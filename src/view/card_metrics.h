@@ -18,10 +18,8 @@ struct CardMetrics {
   int32_t gridUnit = 0;
 };
 
-constexpr int kCardSetWindows95 = 4;
-
-// cardSize is clamped to 0..2 first; card set 4 has a single size.
-CardMetrics ComputeCardMetrics(int32_t cardSize, int32_t cardSet, int32_t typeDy);
+// cardSize is clamped to small..large first; the Windows-95 set has a single size.
+CardMetrics ComputeCardMetrics(CardSize cardSize, CardSet cardSet, int32_t typeDy);
 // Writes the card metrics into the layout.
 void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics);
 // The client size the loaded game needs; statusBarHeight is 0 when it is hidden.

@@ -6,11 +6,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int32_t kSmall = 0;
-constexpr int32_t kMedium = 1;
-constexpr int32_t kLarge = 2;
-
-Size ExtentFor(const GameState& game, const Settings& settings, int32_t cardSize,
+Size ExtentFor(const GameState& game, const Settings& settings, CardSize cardSize,
                const LayoutEnvironment& env) {
   CardMetrics metrics = ComputeCardMetrics(cardSize, settings.cardSet, settings.typeDy);
   return ComputeBoardExtent(game, metrics, env.statusBarHeight);
@@ -23,8 +19,9 @@ bool Fits(Size extent, Size client) {
 }  // namespace
 
 CardMetrics CardMetricsFor(const Settings& settings) {
-  int32_t size =
-      settings.cardSize == kSmall || settings.cardSize == kMedium ? settings.cardSize : kLarge;
+  CardSize size = settings.cardSize == CardSize::kSmall || settings.cardSize == CardSize::kMedium
+                      ? settings.cardSize
+                      : CardSize::kLarge;
   return ComputeCardMetrics(size, settings.cardSet, settings.typeDy);
 }
 
@@ -33,12 +30,15 @@ void ApplyCardSettings(BoardLayout& layout, const Settings& settings) {
   layout.cornerRadius = settings.cornerRadius;
 }
 
-int32_t ChooseCardSize(const GameState& game, const Settings& settings, const LayoutEnvironment& env) {
-  if (settings.autoScaling == 0 || settings.cardSet == kCardSetWindows95) return settings.cardSize;
-  for (int32_t size : {kLarge, kMedium}) {
+CardSize ChooseCardSize(const GameState& game, const Settings& settings,
+                        const LayoutEnvironment& env) {
+  if (!IsOn(settings.autoScaling) || settings.cardSet == CardSet::kWindows95) {
+    return settings.cardSize;
+  }
+  for (CardSize size : {CardSize::kLarge, CardSize::kMedium}) {
     if (Fits(ExtentFor(game, settings, size, env), env.client)) return size;
   }
-  return kSmall;
+  return CardSize::kSmall;
 }
 
 LayoutPlan PlanLayout(const GameState& game, const Settings& settings, const LayoutEnvironment& env) {
@@ -62,14 +62,16 @@ Point ComputeLayoutOrigin(const GameState& game, const Settings& settings,
   origin.x = std::max(0, (metrics.width / 4 + env.client.width - extent.width) / 2);
   // Any non-zero showToolBar means the bar is shown, so the board starts below it once,
   // whatever number the settings file held.
-  origin.y = (settings.showToolBar != 0 ? env.toolBarHeight : 0) + metrics.height / 4;
+  origin.y = (IsOn(settings.showToolBar) ? env.toolBarHeight : 0) + metrics.height / 4;
   return origin;
 }
 
-std::optional<int32_t> SteppedCardSize(int32_t cardSize, int32_t delta) {
-  int64_t stepped = std::clamp<int64_t>(int64_t{cardSize} + delta, kSmall, kLarge);
-  if (stepped == cardSize) return std::nullopt;
-  return static_cast<int32_t>(stepped);
+std::optional<CardSize> SteppedCardSize(CardSize cardSize, int32_t delta) {
+  // The stored size may be any number; the step starts from it and lands on a size.
+  const int64_t stored = static_cast<int64_t>(cardSize);
+  const int64_t stepped = std::clamp<int64_t>(stored + delta, 0, 2);
+  if (stepped == stored) return std::nullopt;
+  return static_cast<CardSize>(stepped);
 }
 
 }  // namespace tarnwick

@@ -31,11 +31,11 @@ struct LayoutEnvironment {
 };
 
 struct LayoutPlan {
-  int32_t cardSize = 0;  // the card size to use (auto scaling may change it)
+  CardSize cardSize = CardSize::kSmall;  // the card size to use (auto scaling may change it)
   Size clientSize;       // the wanted client size: never smaller than now, capped at the screen
 };
 
-// The metrics the board runs with for these settings: a cardSize other than 0 or 1
+// The metrics the board runs with for these settings: a cardSize other than small or medium
 // gives the large size.
 CardMetrics CardMetricsFor(const Settings& settings);
 
@@ -46,8 +46,8 @@ void ApplyCardSettings(BoardLayout& layout, const Settings& settings);
 // Auto scaling (only when it is on and the card set has more than one size) picks the
 // largest of sizes 2 and 1 whose board fits the client area, else size 0; otherwise the
 // settings' size stays.
-int32_t ChooseCardSize(const GameState& game, const Settings& settings,
-                       const LayoutEnvironment& env);
+CardSize ChooseCardSize(const GameState& game, const Settings& settings,
+                        const LayoutEnvironment& env);
 
 LayoutPlan PlanLayout(const GameState& game, const Settings& settings,
                       const LayoutEnvironment& env);
@@ -59,6 +59,6 @@ Point ComputeLayoutOrigin(const GameState& game, const Settings& settings,
 
 // The size one step larger (delta +1) or smaller (-1); nullopt at the limit, where the
 // command only beeps.
-std::optional<int32_t> SteppedCardSize(int32_t cardSize, int32_t delta);
+std::optional<CardSize> SteppedCardSize(CardSize cardSize, int32_t delta);
 
 }  // namespace tarnwick

@@ -54,26 +54,26 @@ TEST(ReadSettingsTest, AWrittenFileReadsBackTheSame) {
   board->progress.currentGroup = "With cell";
   board->progress.currentGame = "FreeCell";
   Settings settings;
-  settings.shadow = 2;
-  settings.cardSize = 0;
+  settings.shadow = Shadow::kSoft;
+  settings.cardSize = CardSize::kSmall;
   settings.typeDy = 2;
-  settings.highlight = 0;
-  settings.showStatusBar = 0;
-  settings.showToolBar = 1;
+  settings.highlight = Highlight::kOff;
+  settings.showStatusBar = OnOff::kOff;
+  settings.showToolBar = OnOff::kOn;
   settings.cornerRadius = 0;
   settings.borderColor = 255;
-  settings.backgroundType = 1;
+  settings.backgroundType = Fill::kImage;
   settings.backgroundColor = 1;
-  settings.backgroundFade = 0;
+  settings.backgroundFade = OnOff::kOff;
   settings.backgroundColor2 = 2;
   settings.backgroundFileName = "green felt.bmp";
-  settings.suitType = 0;
+  settings.suitType = Fill::kColor;
   settings.suitColor = 3;
-  settings.suitBorder = 0;
+  settings.suitBorder = OnOff::kOff;
   settings.suitBorderColor = 4;
   settings.suitFileName = "";
-  settings.autoScaling = 0;
-  settings.cardSet = 3;
+  settings.autoScaling = OnOff::kOff;
+  settings.cardSet = CardSet::kSatin;
   for (int k = 0; k < kFilterSlots; ++k) settings.filters[k] = {k % 2, k * 3, k - 1};
   const Rect window = {-8, -4, 1000, 700};
   std::string written = ComposeSettingsText(settings, board->progress, window).str();
@@ -102,10 +102,10 @@ TEST(ReadSettingsTest, RoundedCornersAreHeldAsARadius) {
 
 TEST(ReadSettingsTest, TheSingleSizeCardSetForcesTheSmallSize) {
   ReadResult read = Read("[VIEW]\nCARD SIZE = 2\nCARD SET = 4\n");
-  EXPECT_EQ(read.settings.cardSize, 0);
-  EXPECT_EQ(read.settings.cardSet, 4);
+  EXPECT_EQ(read.settings.cardSize, CardSize::kSmall);
+  EXPECT_EQ(read.settings.cardSet, CardSet::kWindows95);
   EXPECT_TRUE(Contains(Rewrite("[VIEW]\nCARD SIZE = 2\nCARD SET = 4\n"), "CARD SIZE = 0\r\n"));
-  EXPECT_EQ(Read("[VIEW]\nCARD SIZE = 2\nCARD SET = 3\n").settings.cardSize, 2);
+  EXPECT_EQ(Read("[VIEW]\nCARD SIZE = 2\nCARD SET = 3\n").settings.cardSize, CardSize::kLarge);
 }
 
 TEST(ReadSettingsTest, IntegersTakeTheirLeadingDigitsOrTheDefault) {
@@ -116,7 +116,7 @@ TEST(ReadSettingsTest, IntegersTakeTheirLeadingDigitsOrTheDefault) {
   const Case cases[] = {{"2", 2}, {"  0  ", 0}, {"", 1}, {"2x", 2}, {"x", 0}, {"-1", -1}};
   for (const Case& c : cases) {
     std::string text = "[view]\nshadow=" + std::string(c.value) + "\n";  // names ignore case
-    EXPECT_EQ(Read(text).settings.shadow, c.shadow) << c.value;
+    EXPECT_EQ(static_cast<int32_t>(Read(text).settings.shadow), c.shadow) << c.value;
   }
 }
 
@@ -130,6 +130,20 @@ TEST(ReadSettingsTest, TextValuesAreCutToTheirBuffers) {
   EXPECT_EQ(read.board->progress.favorites.at(0).view(), std::string(76, 'f'));
   EXPECT_EQ(read.board->progress.currentGroup, std::string(259, 'n'));
   EXPECT_EQ(read.board->progress.currentGame, std::string(259, 'n'));
+}
+
+// A cut that ends on a blank would leave a value the next read trims: the file would
+// change from one run to the next with nothing done.
+TEST(ReadSettingsTest, AValueCutOnABlankIsTrimmedSoRewritingIsAFixedPoint) {
+  const std::string name = std::string(75, 'n') + "  tail";
+  const std::string text = "[SUIT]\nFILE NAME = " + name + "\n[FAVORITE]\nFAVORITE_0 = " + name +
+                           "\n[LAST]\nGAME = " + std::string(258, 'g') + " x\n";
+  ReadResult read = Read(text);
+  EXPECT_EQ(read.settings.suitFileName, std::string(75, 'n'));
+  EXPECT_EQ(read.board->progress.favorites.at(0).view(), std::string(75, 'n'));
+  EXPECT_EQ(read.board->progress.currentGame, std::string(258, 'g'));
+  const std::string once = Rewrite(text);
+  EXPECT_EQ(Rewrite(once), once);
 }
 
 TEST(ReadSettingsTest, ListsEndAtTheirFirstGap) {
@@ -230,14 +244,14 @@ TEST(SettingsFileTest, WrittenFileIsReadThroughThePathTheProgramUses) {
   auto board = std::make_unique<Board>();
   board->progress.favorites.Add("Golf");
   Settings settings;
-  settings.cardSet = 1;
+  settings.cardSet = CardSet::kFrostyExcitement;
   ASSERT_TRUE(WriteSettingsFile(dir.path(), settings, board->progress, {-1, 0, 800, 600}));
 
   IniFile ini;
   ASSERT_TRUE(ini.Load(dir.path() / kSettingsFileName));
   ReadResult read;
   ReadSettings(ini, read.settings, read.board->progress);
-  EXPECT_EQ(read.settings.cardSet, 1);
+  EXPECT_EQ(read.settings.cardSet, CardSet::kFrostyExcitement);
   EXPECT_EQ(read.board->progress.favorites.at(0).view(), "Golf");
   EXPECT_EQ(ReadWindowRect(ini, {1920, 1080}).left, -1);
 }

@@ -142,9 +142,9 @@ TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
     EXPECT_TRUE(game.loaded) << game.message;
     if (!game.loaded) continue;
     Board& board = *game.board;
-    for (int cardSet = 0; cardSet <= kCardSetWindows95; ++cardSet) {
+    for (int cardSet = 0; cardSet <= static_cast<int>(CardSet::kWindows95); ++cardSet) {
       for (int cardSize = 0; cardSize <= 2; ++cardSize) {
-        ApplyCardMetrics(board.layout, ComputeCardMetrics(cardSize, cardSet, 1));
+        ApplyCardMetrics(board.layout, ComputeCardMetrics(static_cast<CardSize>(cardSize), static_cast<CardSet>(cardSet), 1));
         board.layout.originX = 0;
         board.layout.originY = 0;
         for (int a = 0; a < board.game.objectCount; ++a) {
@@ -164,7 +164,7 @@ TEST(ShippedScripts, SmallBoardFitsA1366By768Screen) {
   // 1366 x 768 less the window frame and the menu bar, with the status bar shown.
   constexpr int kStatusBarHeight = 22;
   const Size kRoom{1350, 706};
-  CardMetrics small = ComputeCardMetrics(0, 2, 1);
+  CardMetrics small = ComputeCardMetrics(CardSize::kSmall, CardSet::kLight, 1);
   for (const ShippedGame& game : LoadShippedGames(1)) {
     SCOPED_TRACE(game.fileName);
     EXPECT_TRUE(game.loaded) << game.message;

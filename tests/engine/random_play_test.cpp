@@ -93,7 +93,7 @@ class RandomPlay {
 TEST(RandomPlayTest, EveryShippedGameKeepsItsCards) {
   TempDir dir;
   dir.CopyShippedScripts();
-  const CardMetrics metrics = ComputeCardMetrics(1, 0, 0);
+  const CardMetrics metrics = ComputeCardMetrics(CardSize::kMedium, CardSet::kBicycle, 0);
   int games = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "Script")) {
     const std::string name = entry.path().filename().string();

@@ -41,7 +41,7 @@ QImage Strip() {
 Settings BackSettings(const char* file) {
   Settings settings;
   settings.suitFileName = file;
-  settings.suitBorder = 0;
+  settings.suitBorder = OnOff::kOff;
   settings.cornerRadius = 0;
   return settings;
 }
@@ -62,8 +62,8 @@ TEST_P(BackSliceTest, ThreeSizeImageGivesThePictureOfTheCardSize) {
   WriteBack(dir, "strip.bmp", Strip());
   const SliceCase& c = GetParam();
   Settings settings = BackSettings("strip.bmp");
-  settings.cardSet = c.cardSet;
-  settings.cardSize = c.cardSize;
+  settings.cardSet = static_cast<CardSet>(c.cardSet);
+  settings.cardSize = static_cast<CardSize>(c.cardSize);
   QImage target = Surface(200, 220, kUntouched);
   RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   for (QPoint p : {QPoint(0, 0), QPoint(c.width - 1, c.height - 1), QPoint(c.width / 2, 3)}) {
@@ -72,7 +72,7 @@ TEST_P(BackSliceTest, ThreeSizeImageGivesThePictureOfTheCardSize) {
   }
   EXPECT_EQ(PixelAt(target, kX + c.width, kY), Rgb(kUntouched));
   EXPECT_EQ(PixelAt(target, kX, kY + c.height), Rgb(kUntouched));
-  EXPECT_EQ(settings.suitType, 1);
+  EXPECT_EQ(settings.suitType, Fill::kImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +97,7 @@ TEST(CardBackTest, OtherSizesAreStretchedOverTheWholeCard) {
   }
   WriteBack(dir, "halves.bmp", halves);
   Settings settings = BackSettings("halves.bmp");
-  settings.cardSize = 1;
+  settings.cardSize = CardSize::kMedium;
   QImage target = Surface(200, 220, kUntouched);
   RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
   EXPECT_EQ(PixelAt(target, kX, kY), Rgb(qRgb(200, 0, 0)));
@@ -111,22 +111,36 @@ TEST(CardBackTest, OtherSizesAreStretchedOverTheWholeCard) {
 TEST(CardBackTest, MissingImageFallsBackToTheColourAndClearsTheType) {
   TempDir dir;
   Settings settings = BackSettings("gone.bmp");
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   settings.suitColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   QImage target = Surface(200, 220, kUntouched);
   RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
-  EXPECT_EQ(settings.suitType, 0);
+  EXPECT_EQ(settings.suitType, Fill::kColor);
   EXPECT_EQ(PixelAt(target, kX, kY), Rgb(qRgb(1, 2, 3)));
   EXPECT_EQ(PixelAt(target, kX + 71, kY + 109), Rgb(qRgb(1, 2, 3)));
   EXPECT_EQ(PixelAt(target, kX + 72, kY), Rgb(kUntouched));
 }
 
+// The name comes from an editable settings file: only a plain name inside Suit/ is read.
+TEST(CardBackTest, ANameThatIsAPathIsAMissingImage) {
+  TempDir dir;
+  WriteBack(dir, "inside.bmp", Strip());
+  ASSERT_TRUE(Strip().save(testing::FolderText(dir) + "/outside.bmp"));
+  for (const char* name : {"../outside.bmp", "./inside.bmp", "/etc/passwd"}) {
+    SCOPED_TRACE(name);
+    Settings settings = BackSettings(name);
+    QImage target = Surface(200, 220, kUntouched);
+    RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
+    EXPECT_EQ(settings.suitType, Fill::kColor);
+  }
+}
+
 TEST(CardBackTest, BorderFollowsTheCornerRadius) {
   TempDir dir;
   Settings settings = BackSettings("");
-  settings.suitType = 0;
-  settings.suitBorder = 1;
-  settings.cardSize = 0;
+  settings.suitType = Fill::kColor;
+  settings.suitBorder = OnOff::kOn;
+  settings.cardSize = CardSize::kSmall;
   settings.cornerRadius = 8;
   QRgb fill = ToRgb(settings.suitColor);
   QRgb border = ToRgb(settings.suitBorderColor);
@@ -150,10 +164,10 @@ TEST(CardBackTest, RebuildingOnlyTheBackCutsItsCornersAndRecordsAFailedImage) {
   CardImageCache cache;
   CreateCardImageCache(cache, testing::FolderText(dir));
   Settings settings = BackSettings("deleted.bmp");
-  settings.cardSize = 2;
+  settings.cardSize = CardSize::kLarge;
   settings.cornerRadius = 8;
   RebuildCardBack(cache, settings);
-  EXPECT_EQ(settings.suitType, 0);
+  EXPECT_EQ(settings.suitType, Fill::kColor);
   EXPECT_EQ(qAlpha(cache.cardBack.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(cache.cardBack.pixel(119, 183)), 0);
   EXPECT_EQ(PixelAt(cache.cardBack, 60, 92), Rgb(ToRgb(settings.suitColor)));

@@ -30,10 +30,10 @@ class CardImageCacheTest : public ::testing::TestWithParam<CacheCase> {
  protected:
   void Rebuild(int32_t cornerRadius) {
     const CacheCase& c = GetParam();
-    settings_.cardSet = c.cardSet;
-    settings_.cardSize = c.cardSize;
+    settings_.cardSet = static_cast<CardSet>(c.cardSet);
+    settings_.cardSize = static_cast<CardSize>(c.cardSize);
     settings_.cornerRadius = cornerRadius;
-    ApplyCardMetrics(board_->layout, ComputeCardMetrics(c.cardSize, c.cardSet, settings_.typeDy));
+    ApplyCardMetrics(board_->layout, ComputeCardMetrics(static_cast<CardSize>(c.cardSize), static_cast<CardSet>(c.cardSet), settings_.typeDy));
     ASSERT_EQ(board_->layout.cardWidth, c.width);
     CreateCardImageCache(cache_, testing::BuiltArtFolder());
     RebuildCardImages(cache_, *board_, settings_);
@@ -93,7 +93,7 @@ TEST_P(CardImageCacheTest, BackIsTheDefaultBackPictureOutlined) {
   QRgb border = ToRgb(settings_.suitBorderColor);
   EXPECT_EQ(PixelAt(cache_.cardBack, 0, 0), Rgb(border));
   EXPECT_EQ(PixelAt(cache_.cardBack, c.width - 1, c.height - 1), Rgb(border));
-  EXPECT_EQ(settings_.suitType, 1);
+  EXPECT_EQ(settings_.suitType, Fill::kImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(CardSizes, CardImageCacheTest,
@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(CardSizes, CardImageCacheTest,
 TEST(CardImageCacheEdgeTest, SingleSizeSetMarkersLoseTheirRightAndBottomOutline) {
   auto board = std::make_unique<Board>();
   Settings settings;
-  settings.cardSet = 4;
+  settings.cardSet = CardSet::kWindows95;
   settings.cornerRadius = 0;
-  ApplyCardMetrics(board->layout, ComputeCardMetrics(0, 4, 1));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(CardSize::kSmall, CardSet::kWindows95, 1));
   CardImageCache cache;
   CreateCardImageCache(cache, testing::BuiltArtFolder());
   RebuildCardImages(cache, *board, settings);

@@ -36,8 +36,8 @@ class FaceSheetChoiceTest : public ::testing::TestWithParam<SheetCase> {};
 TEST_P(FaceSheetChoiceTest, CopiesTheSheetOfTheSetAndSizeAndOutlinesEveryCell) {
   const SheetCase& c = GetParam();
   Settings settings;
-  settings.cardSet = c.cardSet;
-  settings.cardSize = c.cardSize;
+  settings.cardSet = static_cast<CardSet>(c.cardSet);
+  settings.cardSize = static_cast<CardSize>(c.cardSize);
   settings.cornerRadius = 0;
   settings.borderColor = kBorder;
   QImage sheet = RenderSheet(settings);
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(CardSetsAndSizes, FaceSheetChoiceTest,
 
 TEST(FaceSheetTest, QueenOfSpadesAtSizeOneIsTheCellAt1056And296) {
   Settings settings;
-  settings.cardSet = 2;
-  settings.cardSize = 1;
+  settings.cardSet = CardSet::kLight;
+  settings.cardSize = CardSize::kMedium;
   settings.borderColor = kBorder;
   settings.cornerRadius = 8;
   QImage sheet = RenderSheet(settings);
@@ -102,7 +102,7 @@ TEST(FaceSheetTest, QueenOfSpadesAtSizeOneIsTheCellAt1056And296) {
 
 TEST(FaceSheetTest, RenderingAgainOutlinesInTheNewBorderColour) {
   Settings settings;
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   QImage sheet = RenderSheet(settings);
   settings.borderColor = kBorder;
   RenderFaceSheet(testing::BuiltArtFolder(), settings, sheet);
@@ -113,7 +113,7 @@ TEST(FaceSheetTest, RenderingAgainOutlinesInTheNewBorderColour) {
 
 TEST(FaceSheetTest, MissingSheetGivesBlankOutlinedCards) {
   Settings settings;
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   settings.borderColor = kBorder;
   QImage sheet = RenderSheet(settings, QStringLiteral("no-such-folder"));
   EXPECT_EQ(PixelAt(sheet, 36, 55), Rgb(0xFFFFFFFFu));

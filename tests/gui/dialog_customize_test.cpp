@@ -104,7 +104,7 @@ TEST_F(CustomizeSheetTest, EditsReachTheSettingsOnlyOnApply) {
   ASSERT_TRUE(sheet->applyButton().isEnabled());
 
   sheet->applyButton().click();
-  EXPECT_EQ(rig.settings.shadow, 2);
+  EXPECT_EQ(rig.settings.shadow, Shadow::kSoft);
   EXPECT_EQ(rig.settings.borderColor, kChosen);
   EXPECT_EQ(rig.cardSizeApplies, 1);
   EXPECT_EQ(rig.layoutPasses, 1);
@@ -142,13 +142,13 @@ TEST_F(CustomizeSheetTest, ACancelledColourChoiceChangesNothing) {
 }
 
 TEST_F(CustomizeSheetTest, ApplyingTheSingleSizeSetStoresTheSmallSize) {
-  rig.settings.cardSize = 2;
+  rig.settings.cardSize = CardSize::kLarge;
   auto sheet = Open(CustomizePage::kCards);
   sheet->cardsPage().sets().SetCurrentIndex(4);
   sheet->okButton().click();
   EXPECT_EQ(sheet->result(), QDialog::Accepted);
-  EXPECT_EQ(rig.settings.cardSet, 4);
-  EXPECT_EQ(rig.settings.cardSize, 0);
+  EXPECT_EQ(rig.settings.cardSet, CardSet::kWindows95);
+  EXPECT_EQ(rig.settings.cardSize, CardSize::kSmall);
   EXPECT_EQ(rig.cardSizeApplies, 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(CustomizeSheetTest, ShadowChoiceRedrawsTheCardPreviewsBeforeApplying) {
   EXPECT_NE(solid, off);
   EXPECT_NE(soft, solid);
   EXPECT_NE(soft, off);
-  EXPECT_EQ(rig.settings.shadow, 1);
+  EXPECT_EQ(rig.settings.shadow, Shadow::kSolid);
 }
 
 TEST_F(CustomizeSheetTest, BackgroundPageListsTheColourEntryAndTheImagesSorted) {
@@ -235,8 +235,8 @@ TEST_F(CustomizeSheetTest, BackgroundColoursAreOfferedOnlyForTheColourEntry) {
   sheet->applyButton().click();
 
   EXPECT_EQ(rig.settings.backgroundFileName, " solid color.bmp");
-  EXPECT_EQ(rig.settings.backgroundType, 0);
-  EXPECT_EQ(rig.settings.backgroundFade, 0);
+  EXPECT_EQ(rig.settings.backgroundType, Fill::kColor);
+  EXPECT_EQ(rig.settings.backgroundFade, OnOff::kOff);
   EXPECT_EQ(rig.settings.backgroundColor, kChosen);
   EXPECT_EQ(rig.backgroundRenders, 1);
   EXPECT_EQ(rig.cardSizeApplies, 0);
@@ -244,11 +244,11 @@ TEST_F(CustomizeSheetTest, BackgroundColoursAreOfferedOnlyForTheColourEntry) {
   page.images().SetCurrentIndex(1);
   sheet->applyButton().click();
   EXPECT_EQ(rig.settings.backgroundFileName, "blue.bmp");
-  EXPECT_NE(rig.settings.backgroundType, 0);
+  EXPECT_NE(rig.settings.backgroundType, Fill::kColor);
 }
 
 TEST_F(CustomizeSheetTest, SuitBorderOutlinesThePreviewsOnlyWhileChecked) {
-  rig.settings.suitBorder = 1;
+  rig.settings.suitBorder = OnOff::kOn;
   rig.settings.suitBorderColor = static_cast<int32_t>(MakeColor(255, 255, 0));
   rig.settings.suitColor = static_cast<int32_t>(MakeColor(0, 0, 128));
   auto sheet = Open(CustomizePage::kSuit);
@@ -261,7 +261,7 @@ TEST_F(CustomizeSheetTest, SuitBorderOutlinesThePreviewsOnlyWhileChecked) {
   page.borderBox().click();
   EXPECT_EQ(PixelAt(page.images().RenderCell(0), 8, 8), "(0, 0, 128)");
   EXPECT_FALSE(page.borderColor().isEnabled());
-  EXPECT_EQ(rig.settings.suitBorder, 1);
+  EXPECT_EQ(rig.settings.suitBorder, OnOff::kOn);
 }
 
 TEST_F(CustomizeSheetTest, DoubleClickingTheSuitColourEntryOpensTheColourChooser) {
@@ -282,7 +282,7 @@ TEST_F(CustomizeSheetTest, DoubleClickingTheSuitColourEntryOpensTheColourChooser
   page.images().SetCurrentIndex(0);
   EXPECT_TRUE(page.solidColor().isEnabled());
   sheet->okButton().click();
-  EXPECT_EQ(rig.settings.suitType, 0);
+  EXPECT_EQ(rig.settings.suitType, Fill::kColor);
   EXPECT_EQ(rig.settings.suitColor, kChosen);
   EXPECT_EQ(rig.cardBackRebuilds, 1);
 }
@@ -291,7 +291,7 @@ TEST_F(CustomizeSheetTest, DoubleClickingTheSuitColourEntryOpensTheColourChooser
 TEST_F(CustomizeSheetTest, TheSelectedCardSetIsWhollyInViewWhenTheSheetOpens) {
   for (int32_t cardSet : {0, 2, 3, 4}) {
     SCOPED_TRACE(cardSet);
-    rig.settings.cardSet = cardSet;
+    rig.settings.cardSet = static_cast<CardSet>(cardSet);
     auto sheet = Open(CustomizePage::kCards);
     QCoreApplication::processEvents();
     PreviewStrip& sets = sheet->cardsPage().sets();

@@ -68,8 +68,8 @@ TEST_F(WindowDialogCommandsTest, CustomizeAppliesToTheWindowsSettings) {
     sheet.okButton().click();
   });
   window->RunCommand(kCmdCardsView);
-  EXPECT_EQ(state->settings.shadow, 0);
-  EXPECT_EQ(state->settings.cardSet, 4);
+  EXPECT_EQ(state->settings.shadow, Shadow::kOff);
+  EXPECT_EQ(state->settings.cardSet, CardSet::kWindows95);
   EXPECT_EQ(state->board.layout.cardWidth, 71);  // the card size was applied to the board
   EXPECT_EQ(state->board.layout.cardHeight, 96);
 }

@@ -197,14 +197,14 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
   QTest::keyClick(&app.window(), Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(app.board().infoCountdown, 1);
 
-  app.settings().autoScaling = 0;
-  const int32_t size = app.settings().cardSize;
+  app.settings().autoScaling = OnOff::kOff;
+  const int32_t size = static_cast<int32_t>(app.settings().cardSize);
   QTest::keyClick(&app.window(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
-  EXPECT_EQ(app.settings().cardSize, std::max(0, size - 1));
+  EXPECT_EQ(app.settings().cardSize, static_cast<CardSize>(std::max(0, size - 1)));
   QTest::keyClick(&app.window(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   QTest::keyClick(&app.window(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   QTest::keyClick(&app.window(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-  EXPECT_EQ(app.settings().cardSize, 2);
+  EXPECT_EQ(app.settings().cardSize, CardSize::kLarge);
   EXPECT_EQ(app.board().layout.cardWidth, 120);
 
   // Undo is greyed right after the deal, so Ctrl+Z changes nothing.
@@ -252,13 +252,13 @@ TEST_F(CommandsTest, BarTogglesFlipTheirCheckMarksAndTheBoardMargin) {
   WindowUnderTest app(dir);
   const int topWithoutToolBar = app.board().layout.originY;
   app.window().RunCommand(kCmdShowToolBar);
-  EXPECT_EQ(app.settings().showToolBar, 1);
+  EXPECT_EQ(app.settings().showToolBar, OnOff::kOn);
   EXPECT_TRUE(app.window().menuAction(kCmdShowToolBar)->isChecked());
   EXPECT_TRUE(app.window().toolBar().isVisible());
   EXPECT_EQ(app.board().layout.originY, topWithoutToolBar + app.window().toolBar().height());
 
   app.window().RunCommand(kCmdShowStatusBar);
-  EXPECT_EQ(app.settings().showStatusBar, 0);
+  EXPECT_EQ(app.settings().showStatusBar, OnOff::kOff);
   EXPECT_FALSE(app.window().menuAction(kCmdShowStatusBar)->isChecked());
   EXPECT_FALSE(app.window().statusPanel().isVisible());
   EXPECT_EQ(app.window().boardView().BoardArea().bottom() + 1, app.window().boardView().height());

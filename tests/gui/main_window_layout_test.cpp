@@ -43,16 +43,16 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowSize) {
   Start({"[WINDOW]", "LEFT = 0", "TOP = 0", "RIGHT = 400", "BOTTOM = 300"});
   WindowUnderTest app(dir);
   // Too small for the medium board: the smallest size, and the window grew to fit it.
-  EXPECT_EQ(app.settings().cardSize, 0);
+  EXPECT_EQ(app.settings().cardSize, CardSize::kSmall);
   const QSize client = app.window().ClientSize();
   EXPECT_GE(client.width(), BoardSpan(app.board()));
 
   app.window().resize(1200, 1000);
-  EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == 2; }));
+  EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == CardSize::kLarge; }));
   EXPECT_EQ(app.board().layout.cardWidth, 120);
 
   app.window().resize(300, 300);
-  EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == 0; }));
+  EXPECT_TRUE(WaitUntil([&] { return app.settings().cardSize == CardSize::kSmall; }));
   EXPECT_EQ(app.board().layout.cardWidth, 72);
 }
 
@@ -60,14 +60,14 @@ TEST_F(LayoutTest, CardSizeCommandsKeepTheirSizeUntilTheNextResize) {
   Start({});
   WindowUnderTest app(dir);
   app.window().resize(1200, 1000);
-  ASSERT_TRUE(WaitUntil([&] { return app.settings().cardSize == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return app.settings().cardSize == CardSize::kLarge; }));
 
   app.window().RunCommand(kCmdSmallerCards);
-  EXPECT_EQ(app.settings().cardSize, 1);
+  EXPECT_EQ(app.settings().cardSize, CardSize::kMedium);
   EXPECT_EQ(app.board().layout.cardWidth, 96);
   app.window().RunCommand(kCmdLargerCards);
   app.window().RunCommand(kCmdLargerCards);  // at the limit: only a beep
-  EXPECT_EQ(app.settings().cardSize, 2);
+  EXPECT_EQ(app.settings().cardSize, CardSize::kLarge);
 }
 
 TEST_F(LayoutTest, LargerCardsGrowTheWindowWhenTheBoardNoLongerFits) {

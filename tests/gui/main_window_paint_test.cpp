@@ -71,7 +71,7 @@ TEST(PaintTest, MouseMovesRepaintOnlyForTheHighlightOrHeldCards) {
   EXPECT_GT(paints.count, afterPress);
   app.Release(Qt::LeftButton, ace + QPoint(30, 0));
 
-  app.settings().highlight = 1;
+  app.settings().highlight = Highlight::kWideBorder;
   ProcessEventsFor(20);
   const int beforeHover = paints.count;
   app.Move(ace);

@@ -45,7 +45,7 @@ TEST(BackgroundTest, GradientRunsOverTheGivenRectangleOnly) {
 
 TEST(BackgroundTest, FlatColourWithoutFade) {
   Settings settings;
-  settings.backgroundFade = 0;
+  settings.backgroundFade = OnOff::kOff;
   settings.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
   QImage target = Surface(50, 50, kUntouched);
   RenderBackground(target, testing::BuiltArtFolder(), target.rect(), settings);
@@ -62,7 +62,7 @@ TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
   QDir().mkpath(testing::FolderText(dir) + "/Background");
   ASSERT_TRUE(tile.save(testing::FolderText(dir) + "/Background/tile.bmp"));
   Settings settings;
-  settings.backgroundType = 1;
+  settings.backgroundType = Fill::kImage;
   settings.backgroundFileName = "tile.bmp";
   QImage target = Surface(40, 40, kUntouched);
   RenderBackground(target, testing::FolderText(dir), QRect(4, 5, 20, 20), settings);
@@ -76,7 +76,7 @@ TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
 TEST(BackgroundTest, MissingImageLeavesTheTargetAndTheSurfaceTakesTheColour) {
   TempDir dir;
   Settings settings;
-  settings.backgroundType = 1;
+  settings.backgroundType = Fill::kImage;
   settings.backgroundFileName = "gone.bmp";
   settings.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
   QImage target = Surface(40, 40, kUntouched);
@@ -85,6 +85,20 @@ TEST(BackgroundTest, MissingImageLeavesTheTargetAndTheSurfaceTakesTheColour) {
   BoardSurfaces surfaces;
   RebuildBackgroundSurfaces(surfaces, testing::FolderText(dir), QSize(40, 40), settings);
   EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 20, 20), Rgb(qRgb(9, 8, 7)));
+}
+
+TEST(BackgroundTest, ANameThatIsAPathIsAMissingImage) {
+  TempDir dir;
+  QImage tile(2, 2, QImage::Format_RGB32);
+  tile.fill(qRgb(1, 2, 3));
+  QDir().mkpath(testing::FolderText(dir) + "/Background");
+  ASSERT_TRUE(tile.save(testing::FolderText(dir) + "/outside.bmp"));
+  Settings settings;
+  settings.backgroundType = Fill::kImage;
+  settings.backgroundFileName = "../outside.bmp";
+  QImage target = Surface(40, 40, kUntouched);
+  RenderBackground(target, testing::FolderText(dir), target.rect(), settings);
+  EXPECT_EQ(PixelAt(target, 20, 20), Rgb(kUntouched));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ Card FaceDown(int rank, Suit suit) { return Card{suit, rank, Side::kFaceDown}; }
 class BoardPaintTest : public ::testing::Test {
  protected:
   BoardPaintTest() {
-    settings_.cardSet = 2;
-    settings_.cardSize = 1;
-    ApplyCardMetrics(board_->layout, ComputeCardMetrics(1, 2, settings_.typeDy));
+    settings_.cardSet = CardSet::kLight;
+    settings_.cardSize = CardSize::kMedium;
+    ApplyCardMetrics(board_->layout, ComputeCardMetrics(CardSize::kMedium, CardSet::kLight, settings_.typeDy));
     board_->layout.cornerRadius = settings_.cornerRadius;
     board_->layout.originX = kOriginX;
     board_->layout.originY = kOriginY;
@@ -80,7 +80,7 @@ TEST_F(BoardPaintTest, NoGameShowsOnlyTheBackground) {
   // The gradient runs over the screen height: row 300 of 600 is half way.
   EXPECT_EQ(Screen(5, 300), Rgb(qRgb(0, 96, 0)));
 
-  settings_.backgroundFade = 0;
+  settings_.backgroundFade = OnOff::kOff;
   settings_.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
   Paint();
   EXPECT_EQ(Screen(5, 300), Rgb(qRgb(9, 8, 7)));
@@ -194,7 +194,7 @@ TEST_F(BoardPaintTest, ReserveFansDownUnlessCompact) {
 }
 
 TEST_F(BoardPaintTest, HoverHighlightFramesWhatAPressWouldTake) {
-  settings_.highlight = 1;
+  settings_.highlight = Highlight::kWideBorder;
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   BoardObject& cell = Add(ObjectType::kCell, 0, 0);
   cell.cards[0] = FaceUp(7, Suit::kDiamonds);
@@ -209,8 +209,8 @@ TEST_F(BoardPaintTest, HoverHighlightFramesWhatAPressWouldTake) {
 }
 
 TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
-  settings_.shadow = 2;
-  settings_.highlight = 1;
+  settings_.shadow = Shadow::kSoft;
+  settings_.highlight = Highlight::kWideBorder;
   settings_.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
   Add(ObjectType::kCell, 0, 0);
   board_->drag.dragCards[0] = FaceUp(9, Suit::kSpades);
@@ -272,7 +272,7 @@ TEST_F(BoardPaintTest, OutOfRangeValuesDrawNothingAndStayInsideTheBuffer) {
   Add(static_cast<ObjectType>(99), 20, 0).cards[0] = FaceUp(1, Suit::kHearts);  // unknown type
   board_->drag.dragCards[0] = FaceUp(1, Suit::kHearts);
   board_->drag.grabOffset = Point{-5000, 5000};  // the held group lies off the screen
-  settings_.shadow = 2;
+  settings_.shadow = Shadow::kSoft;
   Paint({kWidth * 2, kHeight * 2, 0, 0});  // a client larger than the buffer
   for (int gridX : {0, 10, 20}) {
     EXPECT_EQ(Screen(BaseX(gridX) + 48, BaseY(0) + 74),
@@ -299,13 +299,13 @@ TEST_F(BoardPaintTest, TooSmallWindowShowsTheWarningWithTheHintAboveTheSmallestS
   EXPECT_TRUE(red);
   EXPECT_GT(withHint, 200);
 
-  settings_.cardSize = 0;  // the smallest size: no hint
+  settings_.cardSize = CardSize::kSmall;  // the smallest size: no hint
   Paint({520, 500, 30, 0});
   int withoutHint = WhiteRun(surfaces_.backBuffer, 31);
   EXPECT_GT(withoutHint, 200);
   EXPECT_LT(withoutHint, withHint);
 
-  settings_.cardSize = 1;
+  settings_.cardSize = CardSize::kMedium;
   Paint({kWidth, kHeight, 30, 0});
   EXPECT_EQ(WhiteRun(surfaces_.backBuffer, 31), 0);
 }

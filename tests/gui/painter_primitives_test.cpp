@@ -83,7 +83,7 @@ TEST(BlitCardImageTest, CopiesOnlyWhatLiesInsideTargetAndSource) {
 
 TEST(DrawShadowTest, SolidShadowDarkensInsideItsRoundedRectangle) {
   QImage target = Surface(300, 300, kGround);
-  DrawShadow(1, target, 20, 30, 96, 200, 8);
+  DrawShadow(Shadow::kSolid, target, 20, 30, 96, 200, 8);
   ExpectNear(target.pixel(60, 100), Darkened(200, {76}), Darkened(100, {76}), Darkened(50, {76}));
   ExpectNear(target.pixel(115, 229), Darkened(200, {76}), Darkened(100, {76}), Darkened(50, {76}));
   EXPECT_EQ(PixelAt(target, 20, 30), Rgb(kGround));  // rounded corner
@@ -94,7 +94,7 @@ TEST(DrawShadowTest, SolidShadowDarkensInsideItsRoundedRectangle) {
 
 TEST(DrawShadowTest, SoftShadowIsDarkestInItsMiddle) {
   QImage target = Surface(300, 300, kGround);
-  DrawShadow(2, target, 20, 30, 96, 200, 0);
+  DrawShadow(Shadow::kSoft, target, 20, 30, 96, 200, 0);
   // The outermost ring gets one layer, the middle all ten.
   ExpectNear(target.pixel(20, 130), Darkened(200, {17}), Darkened(100, {17}), Darkened(50, {17}));
   ExpectNear(target.pixel(22, 130), Darkened(200, {17, 17, 20}), Darkened(100, {17, 17, 20}),
@@ -114,11 +114,11 @@ TEST(DrawShadowTest, NothingForModeZeroOrWhenLargerThanTheShadeSource) {
   };
   for (Case c : {Case{0, 96, 148}, Case{1, 121, 148}, Case{2, 96, 1473}, Case{1, 96, 1473}}) {
     QImage target = Surface(130, 1500, kGround);
-    DrawShadow(c.mode, target, 0, 0, c.width, c.height, 8);
+    DrawShadow(static_cast<Shadow>(c.mode), target, 0, 0, c.width, c.height, 8);
     EXPECT_EQ(PixelAt(target, 50, 70), Rgb(kGround)) << c.mode << " " << c.width << "x" << c.height;
   }
   QImage target = Surface(130, 1500, kGround);
-  DrawShadow(1, target, 0, 0, 120, 1472, 0);
+  DrawShadow(Shadow::kSolid, target, 0, 0, 120, 1472, 0);
   EXPECT_NE(PixelAt(target, 119, 1471), Rgb(kGround));
 }
 
@@ -130,7 +130,7 @@ class HighlightFrameTest : public ::testing::Test {
 
   QImage Framed(int32_t highlight, int32_t radius, int right = kRight) {
     Settings settings = WithCorners(radius);
-    settings.highlight = highlight;
+    settings.highlight = static_cast<Highlight>(highlight);
     settings.borderColor = static_cast<int32_t>(MakeColor(1, 2, 3));
     QImage target = Surface(300, 300, kGround);
     DrawHighlightFrame(target, kLeft, kTop, right, kBottom, settings);

@@ -155,7 +155,7 @@ TEST_F(SmokeTest, DealsPaintsTakesADragRefusesASecondCopyAndSavesOnExit) {
   // Where the layout puts the ace of hearts for this client size.
   Board board;
   Settings settings;
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   RecordingHost host;
   ASSERT_TRUE(LoadGameScript(board, host, dir_.ScriptFolder(), "window_play.txt").ok());
   ApplyCardMetrics(board.layout, CardMetricsFor(settings));

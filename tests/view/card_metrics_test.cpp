@@ -40,7 +40,7 @@ TEST(ComputeCardMetricsTest, SizesAndStepsOfEveryCardSet) {
   for (const MetricsCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "size " << c.cardSize << " set " << c.cardSet << " dy " << c.typeDy);
-    CardMetrics m = ComputeCardMetrics(c.cardSize, c.cardSet, c.typeDy);
+    CardMetrics m = ComputeCardMetrics(static_cast<CardSize>(c.cardSize), static_cast<CardSet>(c.cardSet), c.typeDy);
     EXPECT_EQ(m.width, c.expected.width);
     EXPECT_EQ(m.height, c.expected.height);
     EXPECT_EQ(m.verticalStep, c.expected.verticalStep);
@@ -52,7 +52,7 @@ TEST(ComputeCardMetricsTest, SizesAndStepsOfEveryCardSet) {
 TEST(ApplyCardMetricsTest, WritesTheBoardLayoutFields) {
   auto board = std::make_unique<Board>();
   board->layout.originX = 5;
-  ApplyCardMetrics(board->layout, ComputeCardMetrics(2, 0, 2));
+  ApplyCardMetrics(board->layout, ComputeCardMetrics(CardSize::kLarge, CardSet::kBicycle, 2));
   EXPECT_EQ(board->layout.cardWidth, 120);
   EXPECT_EQ(board->layout.cardHeight, 184);
   EXPECT_EQ(board->layout.gridUnit, 20);
@@ -62,7 +62,7 @@ TEST(ApplyCardMetricsTest, WritesTheBoardLayoutFields) {
 }
 
 // Small-card metrics: 72 x 110, grid 12, horizontal step 14, vertical step 22.
-const CardMetrics kSmall = ComputeCardMetrics(0, 0, 1);
+const CardMetrics kSmall = ComputeCardMetrics(CardSize::kSmall, CardSet::kBicycle, 1);
 
 BoardObject Object(ObjectType type, int32_t x, int32_t y) {
   BoardObject object;

@@ -35,10 +35,10 @@ std::unique_ptr<Board> SevenColumnBoard() {
 
 Settings AutoScaled() {
   Settings settings;
-  settings.cardSet = 0;
+  settings.cardSet = CardSet::kBicycle;
   settings.typeDy = 1;
-  settings.autoScaling = 1;
-  settings.showToolBar = 0;
+  settings.autoScaling = OnOff::kOn;
+  settings.showToolBar = OnOff::kOff;
   return settings;
 }
 
@@ -67,37 +67,37 @@ TEST(ChooseCardSizeTest, AutoScalingTakesTheLargestSizeThatFits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.client.width << " x " << c.client.height);
     Settings settings = AutoScaled();
-    settings.cardSize = c.startSize;
+    settings.cardSize = static_cast<CardSize>(c.startSize);
     EXPECT_EQ(ChooseCardSize(board->game, settings, Client(c.client.width, c.client.height)),
-              c.expected);
+              static_cast<CardSize>(c.expected));
   }
 }
 
 TEST(ChooseCardSizeTest, KeepsTheSizeWithoutAutoScalingOrWithTheSingleSizeSet) {
   auto board = SevenColumnBoard();
   Settings off = AutoScaled();
-  off.autoScaling = 0;
-  off.cardSize = 1;
-  EXPECT_EQ(ChooseCardSize(board->game, off, Client(2000, 2000)), 1);
+  off.autoScaling = OnOff::kOff;
+  off.cardSize = CardSize::kMedium;
+  EXPECT_EQ(ChooseCardSize(board->game, off, Client(2000, 2000)), CardSize::kMedium);
 
   Settings windows95 = AutoScaled();
-  windows95.cardSet = kCardSetWindows95;
-  windows95.cardSize = 0;
-  EXPECT_EQ(ChooseCardSize(board->game, windows95, Client(2000, 2000)), 0);
+  windows95.cardSet = CardSet::kWindows95;
+  windows95.cardSize = CardSize::kSmall;
+  EXPECT_EQ(ChooseCardSize(board->game, windows95, Client(2000, 2000)), CardSize::kSmall);
 }
 
 TEST(ChooseCardSizeTest, TheStatusBarCountsAgainstTheFit) {
   auto board = SevenColumnBoard();
   LayoutEnvironment env = Client(990, 661);
   env.statusBarHeight = 20;
-  EXPECT_EQ(ChooseCardSize(board->game, AutoScaled(), env), 1);
+  EXPECT_EQ(ChooseCardSize(board->game, AutoScaled(), env), CardSize::kMedium);
 }
 
 TEST(PlanLayoutTest, GrowsToTheBoardButNeverShrinksOrPassesTheScreen) {
   auto board = SevenColumnBoard();
   Settings fixed = AutoScaled();
-  fixed.autoScaling = 0;
-  fixed.cardSize = 2;
+  fixed.autoScaling = OnOff::kOff;
+  fixed.cardSize = CardSize::kLarge;
   struct Case {
     const char* what;
     Size client;
@@ -115,7 +115,7 @@ TEST(PlanLayoutTest, GrowsToTheBoardButNeverShrinksOrPassesTheScreen) {
     LayoutEnvironment env = Client(c.client.width, c.client.height);
     env.screen = c.screen;
     LayoutPlan plan = PlanLayout(board->game, fixed, env);
-    EXPECT_EQ(plan.cardSize, 2);
+    EXPECT_EQ(plan.cardSize, CardSize::kLarge);
     EXPECT_EQ(plan.clientSize, c.expected);
   }
 }
@@ -123,10 +123,10 @@ TEST(PlanLayoutTest, GrowsToTheBoardButNeverShrinksOrPassesTheScreen) {
 TEST(PlanLayoutTest, MeasuresTheBoardWithTheChosenSize) {
   auto board = SevenColumnBoard();
   Settings settings = AutoScaled();
-  settings.cardSize = 2;
+  settings.cardSize = CardSize::kLarge;
   // Auto scaling falls back to small; the small board then needs only 594 x 398.
   LayoutPlan plan = PlanLayout(board->game, settings, Client(500, 300));
-  EXPECT_EQ(plan.cardSize, 0);
+  EXPECT_EQ(plan.cardSize, CardSize::kSmall);
   EXPECT_EQ(plan.clientSize, (Size{594, 398}));
 }
 
@@ -137,7 +137,7 @@ TEST(ComputeLayoutOriginTest, CentresTheBoardHorizontally) {
   board->game.objects[0].x = 44;
   board->game.objectCount = 1;
   Settings settings = AutoScaled();
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   ApplyCardMetrics(board->layout, CardMetricsFor(settings));
 
   EXPECT_EQ(ComputeLayoutOrigin(board->game, settings, Client(800, 600)).x, 100);
@@ -149,15 +149,15 @@ TEST(ComputeLayoutOriginTest, CentresTheBoardHorizontally) {
 TEST(ComputeLayoutOriginTest, TheToolBarMovesTheBoardDownOnly) {
   auto board = SevenColumnBoard();
   Settings settings = AutoScaled();
-  settings.autoScaling = 0;
-  settings.cardSize = 1;
+  settings.autoScaling = OnOff::kOff;
+  settings.cardSize = CardSize::kMedium;
   ApplyCardMetrics(board->layout, CardMetricsFor(settings));
   LayoutEnvironment env = Client(792, 531);
   env.toolBarHeight = 28;
 
   Point hidden = ComputeLayoutOrigin(board->game, settings, env);
   EXPECT_EQ(hidden.y, 148 / 4);
-  settings.showToolBar = 1;
+  settings.showToolBar = OnOff::kOn;
   Point shown = ComputeLayoutOrigin(board->game, settings, env);
   EXPECT_EQ(shown.y, 28 + 148 / 4);
   EXPECT_EQ(shown.x, hidden.x);
@@ -167,13 +167,13 @@ TEST(ComputeLayoutOriginTest, TheToolBarMovesTheBoardDownOnly) {
 TEST(CardMetricsForTest, AnySizeButSmallOrMediumIsLarge) {
   Settings settings = AutoScaled();
   for (int32_t size : {2, 3, -1}) {
-    settings.cardSize = size;
+    settings.cardSize = static_cast<CardSize>(size);
     EXPECT_EQ(CardMetricsFor(settings).width, 120) << size;
   }
-  settings.cardSize = 0;
+  settings.cardSize = CardSize::kSmall;
   EXPECT_EQ(CardMetricsFor(settings).width, 72);
-  settings.cardSet = kCardSetWindows95;
-  settings.cardSize = 2;
+  settings.cardSet = CardSet::kWindows95;
+  settings.cardSize = CardSize::kLarge;
   EXPECT_EQ(CardMetricsFor(settings).width, 71);
 }
 
@@ -190,7 +190,10 @@ TEST(SteppedCardSizeTest, StepsWithinTheThreeSizes) {
       {2147483647, +1, 2},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SteppedCardSize(c.size, c.delta), c.expected) << c.size << " " << c.delta;
+    std::optional<CardSize> stepped = SteppedCardSize(static_cast<CardSize>(c.size), c.delta);
+    std::optional<int32_t> code;
+    if (stepped) code = static_cast<int32_t>(*stepped);
+    EXPECT_EQ(code, c.expected) << c.size << " " << c.delta;
   }
 }
 
@@ -199,17 +202,17 @@ TEST(SteppedCardSizeTest, LargerCardsGrowTheWindowEvenWithAutoScalingOn) {
   // window grows to the large board instead of scaling back to fit.
   auto board = SevenColumnBoard();
   Settings settings = AutoScaled();
-  settings.cardSize = 1;
+  settings.cardSize = CardSize::kMedium;
   LayoutEnvironment env = Client(792, 531);
-  ASSERT_EQ(ChooseCardSize(board->game, settings, env), 1);
+  ASSERT_EQ(ChooseCardSize(board->game, settings, env), CardSize::kMedium);
 
-  std::optional<int32_t> larger = SteppedCardSize(settings.cardSize, +1);
-  ASSERT_EQ(larger, 2);
+  std::optional<CardSize> larger = SteppedCardSize(settings.cardSize, +1);
+  ASSERT_EQ(larger, CardSize::kLarge);
   settings.cardSize = *larger;
   Settings pass = settings;
-  pass.autoScaling = 0;
+  pass.autoScaling = OnOff::kOff;
   LayoutPlan plan = PlanLayout(board->game, pass, env);
-  EXPECT_EQ(plan.cardSize, 2);
+  EXPECT_EQ(plan.cardSize, CardSize::kLarge);
   EXPECT_EQ(plan.clientSize, (Size{990, 661}));
 }
 
@@ -228,7 +231,7 @@ TEST(ApplyCardSettingsTest, CoveredCardsReachUnderRoundedCornersOnlyWhenTheyAreO
   pile.cards[1] = Card{Suit::kHearts, kQueen, Side::kFaceUp};
   for (int32_t radius : {8, 0}) {
     Settings settings = AutoScaled();
-    settings.cardSize = 1;
+    settings.cardSize = CardSize::kMedium;
     settings.cornerRadius = radius;
     ApplyCardSettings(board->layout, settings);
     EXPECT_EQ(board->layout.cardWidth, 96);

@@ -202,22 +202,22 @@ void MainWindow::Restart() {
 }
 
 void MainWindow::ShowBars() {
-  status_->setVisible(settings_.showStatusBar != 0);
-  actions_.Find(kCmdShowStatusBar)->setChecked(settings_.showStatusBar != 0);
-  toolBar_->setVisible(settings_.showToolBar != 0);
-  actions_.Find(kCmdShowToolBar)->setChecked(settings_.showToolBar != 0);
+  status_->setVisible(IsOn(settings_.showStatusBar));
+  actions_.Find(kCmdShowStatusBar)->setChecked(IsOn(settings_.showStatusBar));
+  toolBar_->setVisible(IsOn(settings_.showToolBar));
+  actions_.Find(kCmdShowToolBar)->setChecked(IsOn(settings_.showToolBar));
   view_->DockBars();
 }
 
 void MainWindow::ToggleStatusBar() {
-  settings_.showStatusBar = settings_.showStatusBar != 0 ? 0 : 1;
+  settings_.showStatusBar = ToOnOff(!IsOn(settings_.showStatusBar));
   ShowBars();
   host_->InvalidateBoardArea();
   RunLayoutPass();
 }
 
 void MainWindow::ToggleToolBar() {
-  settings_.showToolBar = settings_.showToolBar != 0 ? 0 : 1;
+  settings_.showToolBar = ToOnOff(!IsOn(settings_.showToolBar));
   ShowBars();
   RunLayoutPass();
 }
@@ -259,7 +259,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   if (inLayoutPass_) return;
   inLayoutPass_ = true;
   Settings layoutSettings = settings_;
-  if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = 0;
+  if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = OnOff::kOff;
   LayoutEnvironment env = CurrentLayoutEnvironment();
   const LayoutPlan plan = PlanLayout(board_.game, layoutSettings, env);
   if (plan.cardSize != settings_.cardSize) {
@@ -282,7 +282,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
 // The window may not be made smaller than the board at the smallest size auto scaling
 // can choose, nor larger than the work area.
 void MainWindow::UpdateMinimumSize() {
-  const int32_t size = settings_.autoScaling != 0 ? 0 : settings_.cardSize;
+  const CardSize size = IsOn(settings_.autoScaling) ? CardSize::kSmall : settings_.cardSize;
   const Size extent =
       ComputeBoardExtent(board_.game, ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
                          view_->VisibleStatusBarHeight());
@@ -292,7 +292,7 @@ void MainWindow::UpdateMinimumSize() {
 }
 
 void MainWindow::ChangeCardSize(int delta) {
-  const std::optional<int32_t> size = SteppedCardSize(settings_.cardSize, delta);
+  const std::optional<CardSize> size = SteppedCardSize(settings_.cardSize, delta);
   if (!size) {
     host_->Beep();
     return;
@@ -355,7 +355,9 @@ void MainWindow::DescribeCursorObject() {
 void MainWindow::BoardMouseMoved(QPoint point) {
   board_.drag.cursorPos = Point{point.x(), point.y()};
   DescribeCursorObject();
-  if (settings_.highlight != 0 || board_.drag.isMouseHeld) host_->InvalidateBoardArea();
+  if (settings_.highlight != Highlight::kOff || board_.drag.isMouseHeld) {
+    host_->InvalidateBoardArea();
+  }
 }
 
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {

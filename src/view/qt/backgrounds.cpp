@@ -20,7 +20,7 @@ constexpr int kFourthSetSourceY = (110 - 96) / 2;
 
 QColor ToColor(int32_t color) { return QColor::fromRgb(ToRgb(color)); }
 
-bool IsSingleSizeCardSet(const Settings& settings) { return settings.cardSet == kCardSetWindows95; }
+bool IsSingleSizeCardSet(const Settings& settings) { return settings.cardSet == CardSet::kWindows95; }
 
 // The image a settings file names in one of the art folder's image folders. The name
 // comes from a file anyone can edit, so only a plain file name inside that folder is
@@ -64,13 +64,13 @@ void RenderBackground(QImage& target, const QString& artFolder, const QRect& rec
   if (rect.isEmpty() || target.isNull()) return;
   QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (settings.backgroundType != 0) {
+  if (IsImage(settings.backgroundType)) {
     QImage image = LoadNamedImage(artFolder, "Background", settings.backgroundFileName);
     // The brush tiles from the target's origin, whatever rect is.
     if (!image.isNull()) painter.fillRect(rect, QBrush(image));
     return;
   }
-  if (settings.backgroundFade == 0) {
+  if (!IsOn(settings.backgroundFade)) {
     painter.fillRect(rect, ToColor(settings.backgroundColor));
     return;
   }
@@ -91,12 +91,12 @@ void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings
   {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (settings.suitType != 0 && !DrawBackImage(painter, artFolder, settings, card)) {
-      settings.suitType = 0;
+    if (IsImage(settings.suitType) && !DrawBackImage(painter, artFolder, settings, card)) {
+      settings.suitType = Fill::kColor;
     }
-    if (settings.suitType == 0) painter.fillRect(card, ToColor(settings.suitColor));
+    if (!IsImage(settings.suitType)) painter.fillRect(card, ToColor(settings.suitColor));
   }
-  if (settings.suitBorder != 0) {
+  if (IsOn(settings.suitBorder)) {
     DrawRoundedOutline(target, card, settings.cornerRadius, ToRgb(settings.suitBorderColor));
   }
 }

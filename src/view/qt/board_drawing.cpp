@@ -41,13 +41,13 @@ void BlitCardImage(QImage& target, int x, int y, int w, int h, const QImage& sou
 void DrawHighlightFrame(QImage& target, int left, int top, int right, int bottom,
                         const Settings& settings) {
   int radius = settings.cornerRadius;
-  if (settings.highlight == 1) {
+  if (settings.highlight == Highlight::kWideBorder) {
     // A three-pixel line centred two pixels outside the rectangle.
     RoundedRegion outer(QRect(QPoint(left - 3, top - 3), QPoint(right + 2, bottom + 2)),
                         radius + 7);
     RoundedRegion inner(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), radius + 1);
     FillRing(target, outer, inner, ToRgb(settings.borderColor));
-  } else if (settings.highlight == 2) {
+  } else if (settings.highlight == Highlight::kLightBorder) {
     QRect area(left - 5, top - 5, right - left + 10, bottom - top + 10);
     if (area.width() > kLightSourceWidth || area.height() > kLightSourceHeight) return;
     int ellipse = std::max(radius - 2, 0);
@@ -57,12 +57,12 @@ void DrawHighlightFrame(QImage& target, int left, int top, int right, int bottom
   }
 }
 
-void DrawShadow(int mode, QImage& target, int x, int y, int w, int h, int radius) {
+void DrawShadow(Shadow mode, QImage& target, int x, int y, int w, int h, int radius) {
   if (w <= 0 || h <= 0 || w > kShadeSourceWidth || h > kShadeSourceHeight) return;
-  if (mode == 1) {
+  if (mode == Shadow::kSolid) {
     RoundedRegion clip = CardClip(x, y, w, h, radius);
     DarkenPixels(target, QRect(x, y, w, h), &clip, kShadowOpacity);
-  } else if (mode == 2) {
+  } else if (mode == Shadow::kSoft) {
     // Layers shrinking by a pixel on every side, each a little darker: the shadow is
     // darkest in its middle and fades out at its edges.
     DarkLayer layers[kSoftShadowLayers];

@@ -170,7 +170,7 @@ struct Painter {
 
   // The held group at the cursor with its shadow, and the frame of the drop target.
   void DraggedCards() const {
-    if (settings.highlight != 0) {
+    if (settings.highlight != Highlight::kOff) {
       int slot = FindDropTarget(board, board.drag.cursorPos);
       if (slot >= 0 && slot < board.game.objectCount) {
         Frame(DropTargetRect(board.layout, board.game.objects[slot]));
@@ -207,7 +207,7 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
   int width = std::clamp(frame.clientWidth, 0, target.width());
   int height = std::clamp(frame.clientHeight, 0, target.height());
   QRect client(0, 0, width, height);
-  if (settings.backgroundType == 0 && settings.backgroundFade == 0) {
+  if (!IsImage(settings.backgroundType) && !IsOn(settings.backgroundFade)) {
     FillPixels(target, client, ToRgb(settings.backgroundColor));
   } else {
     CopyRect(target, surfaces.backgroundSurface, client);
@@ -221,7 +221,7 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
     painter.DraggedCards();
   } else {
     Rect highlighted;
-    if (settings.highlight != 0 && HighlightAt(board, board.drag.cursorPos, &highlighted)) {
+    if (settings.highlight != Highlight::kOff && HighlightAt(board, board.drag.cursorPos, &highlighted)) {
       painter.Frame(highlighted);
     }
     if (board.infoCountdown != 0) DrawObjectLabels(target, board);

@@ -30,6 +30,6 @@ void BlitCardImage(QImage& target, int x, int y, int w, int h, const QImage& sou
                    int srcY, const Settings& settings);
 void DrawHighlightFrame(QImage& target, int left, int top, int right, int bottom,
                         const Settings& settings);
-void DrawShadow(int mode, QImage& target, int x, int y, int w, int h, int radius);
+void DrawShadow(Shadow mode, QImage& target, int x, int y, int w, int h, int radius);
 
 }  // namespace tarnwick

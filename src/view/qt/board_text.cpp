@@ -79,7 +79,7 @@ void DrawObjectLabels(QImage& target, const Board& board) {
 
 void DrawTooSmallWarning(QImage& target, const Settings& settings, int top) {
   QString text = QString::fromLatin1(kTooSmallWarning);
-  if (settings.cardSize != 0) text += QString::fromLatin1(kTooSmallHint);
+  if (settings.cardSize != CardSize::kSmall) text += QString::fromLatin1(kTooSmallHint);
   QPainter painter(&target);
   QFontMetrics metrics(painter.font());
   QRect box(1, top + 1, metrics.horizontalAdvance(text), metrics.height());

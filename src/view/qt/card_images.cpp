@@ -28,15 +28,16 @@ QImage NewSurface(int width, int height) {
 
 // Sets 0 to 3 come in three sizes; any other set shows the single-size faces of set 4.
 bool HasSingleSizeFaces(const Settings& settings) {
-  return settings.cardSet < 0 || settings.cardSet > 3;
+  const int set = static_cast<int>(settings.cardSet);
+  return set < 0 || set > 3;
 }
 
 // File names follow the build's art rules: cards/faces-<set>-<size>.png, and the markers
 // cards/<kind>-<slot>.png.
 QString FaceSheetFile(const Settings& settings) {
   if (HasSingleSizeFaces(settings)) return QStringLiteral("cards/faces-4-0.png");
-  int size = settings.cardSize == 0 ? 0 : settings.cardSize == 1 ? 1 : 2;
-  return QStringLiteral("cards/faces-%1-%2.png").arg(settings.cardSet).arg(size);
+  int size = settings.cardSize == CardSize::kSmall ? 0 : settings.cardSize == CardSize::kMedium ? 1 : 2;
+  return QStringLiteral("cards/faces-%1-%2.png").arg(static_cast<int>(settings.cardSet)).arg(size);
 }
 
 // Copies the picture for the card width from a three-size marker strip to (x, 0) of

@@ -133,40 +133,42 @@ int CardsPage::HelpTopic() const { return kCardsHelpTopic; }
 
 void CardsPage::Load() {
   const Settings& s = settings();
-  ShowRadioValue(*highlight_, s.highlight);
-  ShowRadioValue(*shadow_, s.shadow);
+  // The radio buttons and the list of sets are numbered by the stored codes.
+  ShowRadioValue(*highlight_, static_cast<int32_t>(s.highlight));
+  ShowRadioValue(*shadow_, static_cast<int32_t>(s.shadow));
   ShowRadioValue(*typeDy_, s.typeDy);
-  ShowRadioValue(*size_, s.cardSize);
-  autoScaling_->setChecked(s.autoScaling != 0);
+  ShowRadioValue(*size_, static_cast<int32_t>(s.cardSize));
+  autoScaling_->setChecked(IsOn(s.autoScaling));
   rounded_->setChecked(s.cornerRadius != 0);
   border_->SetColor(s.borderColor);
-  sets_->SetCurrentIndex(s.cardSet >= 0 && s.cardSet < sets_->count() ? s.cardSet : -1);
+  const int set = static_cast<int>(s.cardSet);
+  sets_->SetCurrentIndex(set >= 0 && set < sets_->count() ? set : -1);
   UpdateEnabled();
 }
 
 Settings CardsPage::Choices() const {
   Settings choices = settings();
-  choices.highlight = RadioValue(*highlight_);
-  choices.shadow = RadioValue(*shadow_);
+  choices.highlight = static_cast<Highlight>(RadioValue(*highlight_));
+  choices.shadow = static_cast<Shadow>(RadioValue(*shadow_));
   choices.typeDy = RadioValue(*typeDy_);
-  choices.cardSize = RadioValue(*size_);
-  choices.autoScaling = autoScaling_->isChecked() ? 1 : 0;
+  choices.cardSize = static_cast<CardSize>(RadioValue(*size_));
+  choices.autoScaling = ToOnOff(autoScaling_->isChecked());
   choices.cornerRadius = rounded_->isChecked() ? kRoundedRadius : 0;
   choices.borderColor = border_->color();
-  if (sets_->currentIndex() >= 0) choices.cardSet = sets_->currentIndex();
+  if (sets_->currentIndex() >= 0) choices.cardSet = static_cast<CardSet>(sets_->currentIndex());
   return choices;
 }
 
 void CardsPage::Apply() {
   Settings& s = settings();
   s = Choices();
-  if (s.cardSet == kCardSetWindows95) s.cardSize = 0;
+  if (s.cardSet == CardSet::kWindows95) s.cardSize = CardSize::kSmall;
   applyCardSize_();
   runLayoutPass_();
 }
 
 void CardsPage::UpdateEnabled() {
-  const bool singleSize = sets_->currentIndex() == kCardSetWindows95;
+  const bool singleSize = sets_->currentIndex() == static_cast<int>(CardSet::kWindows95);
   autoScaling_->setEnabled(!singleSize);
   for (QAbstractButton* button : size_->buttons()) {
     button->setEnabled(!singleSize && !autoScaling_->isChecked());
@@ -201,8 +203,8 @@ void CardsPage::PaintCell(QImage& cell, int entry) {
   RenderBackground(cell, artFolder(), QRect(0, 0, cell.width(), std::max(0, cell.height() - kNameBand)),
                    settings());
   Settings choices = Choices();
-  choices.cardSet = entry;
-  choices.cardSize = 0;
+  choices.cardSet = static_cast<CardSet>(entry);
+  choices.cardSize = CardSize::kSmall;
   const QImage& sheet = FaceSheetFor(choices);
   const CardMetrics metrics = CardMetricsFor(choices);
   const int w = metrics.width;

@@ -57,7 +57,7 @@ void ImageChoicePage::Load() {
   for (const QString& entry : entries_) captions << ImageEntryCaption(entry);
   images_->SetNames(captions);
   images_->SetCurrentIndex(OpeningImageEntry(entries_, s.*kind_.fileName));
-  secondColorBox_->setChecked(s.*kind_.secondColorOn != 0);
+  secondColorBox_->setChecked(IsOn(s.*kind_.secondColorOn));
   color_->SetColor(s.*kind_.color);
   secondColor_->SetColor(s.*kind_.secondColor);
   EnableColors(IsSolidColorAt(images_->currentIndex()));
@@ -68,8 +68,8 @@ Settings ImageChoicePage::ChoicesFor(int entry) const {
   Settings choices = settings();
   const QString file = entries_.value(entry, QLatin1String(kSolidColorEntry));
   choices.*kind_.fileName = file.toStdString();
-  choices.*kind_.type = IsSolidColorEntry(file) ? 0 : 1;
-  choices.*kind_.secondColorOn = secondColorBox_->isChecked() ? 1 : 0;
+  choices.*kind_.type = IsSolidColorEntry(file) ? Fill::kColor : Fill::kImage;
+  choices.*kind_.secondColorOn = ToOnOff(secondColorBox_->isChecked());
   choices.*kind_.color = color_->color();
   choices.*kind_.secondColor = secondColor_->color();
   return choices;

@@ -28,8 +28,8 @@ class ImageChoicePage : public CustomizePageBase {
     const char* secondColorText;  // the check box before the second colour's button
     int helpTopic;
     std::string Settings::*fileName;
-    int32_t Settings::*type;  // 0 for the plain colour, 1 for an image
-    int32_t Settings::*secondColorOn;
+    Fill Settings::*type;
+    OnOff Settings::*secondColorOn;
     int32_t Settings::*color;
     int32_t Settings::*secondColor;
   };

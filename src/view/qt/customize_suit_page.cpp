@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kCellWidth = 136;
 constexpr int kLargeBackWidth = 120;
-constexpr int kLargeCardSize = 2;
 
 const ImageChoicePage::Kind kSuit{
     "Suit",
@@ -47,8 +46,8 @@ void SuitPage::EnableColors(bool solidShown) {
 
 // The back at the large size of the first set, without rounded corners.
 void SuitPage::PaintPreview(QImage& cell, Settings choices) const {
-  choices.cardSet = 0;
-  choices.cardSize = kLargeCardSize;
+  choices.cardSet = CardSet::kBicycle;
+  choices.cardSize = CardSize::kLarge;
   choices.cornerRadius = 0;
   const int inset = std::max(0, (cell.width() - kLargeBackWidth) / 2);
   RenderCardBack(cell, artFolder(), choices, inset, inset);
