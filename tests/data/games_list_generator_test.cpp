@@ -1,6 +1,6 @@
 // The build's generator of the list of games, run on scripts written the ways authors
 // write them: any case and spacing of keys, CR LF lines, Latin-1 names, characters that
-// HTML or CMake would take for markup.
+// HTML would take for markup.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,10 +23,9 @@ std::vector<std::string> ListItems(const std::string& page) {
 }
 
 std::vector<std::string> RunGenerator(const TempDir& dir) {
-  std::string command = std::string("\"") + TARNWICK_CMAKE_COMMAND + "\" -DSCRIPT_DIR=\"" +
-                        (dir.path() / "Script").string() + "\" -DOUTPUT=\"" +
-                        (dir.path() / "games.html").string() + "\" -P \"" +
-                        TARNWICK_GAMES_GENERATOR + "\"";
+  std::string command = std::string("'") + TARNWICK_GAMES_LIST_PROGRAM + "' '" +
+                        (dir.path() / "Script").string() + "' '" +
+                        (dir.path() / "games.html").string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return ListItems(dir.Read("games.html"));
 }

@@ -1,15 +1,11 @@
 #include "base/qt/display_text.h"
 
-#include <QStringDecoder>
+#include "base/display_text.h"
 
 namespace tarnwick {
 
 QString DecodeDisplayText(std::string_view bytes) {
-  const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(view);
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(view);
+  return QString::fromStdString(DisplayTextAsUtf8(bytes));
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
-// Text from files (game names, messages) as it reaches the screen: UTF-8 when the bytes
-// are valid UTF-8, Latin-1 otherwise, so that scripts written in either encoding display.
+// Text from files (game names, messages) as it reaches the screen, decoded as
+// DisplayTextAsUtf8 says.
 #pragma once
 
 #include <QString>
