@@ -47,14 +47,18 @@ void BM_RandomAction(benchmark::State& state) {
     int to = chooser.Below(board->game.objectCount);
     switch (chooser.Below(4)) {
       case 0:
-        PressBoard(*board, host, Inside(ActiveRect(board->layout, board->game.objects[stock]), chooser));
+        PressBoard(*board, host,
+                   Inside(ActiveRect(board->layout, board->game.objects[stock]), chooser));
         break;
       case 1:
-        SendToFoundation(*board, host, Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
+        SendToFoundation(*board, host,
+                         Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
         break;
       default: {
-        PressBoard(*board, host, Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
-        ReleaseBoard(*board, host, Inside(DropTargetRect(board->layout, board->game.objects[to]), chooser));
+        PressBoard(*board, host,
+                   Inside(ActiveRect(board->layout, board->game.objects[from]), chooser));
+        ReleaseBoard(*board, host,
+                     Inside(DropTargetRect(board->layout, board->game.objects[to]), chooser));
         board->drag.isMouseHeld = false;
         break;
       }
@@ -63,7 +67,9 @@ void BM_RandomAction(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RandomAction)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_RandomAction)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -29,9 +29,13 @@ void BM_LoadAndDealFortyThieves(benchmark::State& state) {
   LoadAndDeal(state, "Forty Thieves.txt");
 }
 
-BENCHMARK(BM_LoadAndDealKlondike)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_LoadAndDealKlondike)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadAndDealFortyThieves)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_LoadAndDealFortyThieves)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

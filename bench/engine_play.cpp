@@ -28,7 +28,8 @@ std::unique_ptr<Board> DealKlondike() {
   ApplyCardMetrics(board->layout, ComputeCardMetrics(CardSize::kMedium, CardSet::kBicycle, 0));
   board->random.Seed(12345);
   bench::SilentHost host;
-  (void)LoadGameScript(*board, host, bench::ShippedScripts(), "Klondike.txt");  // a refused load leaves objectCount 0
+  (void)LoadGameScript(*board, host, bench::ShippedScripts(),
+                       "Klondike.txt");  // a refused load leaves objectCount 0
   return board;
 }
 
@@ -79,7 +80,8 @@ void BM_PressAndReturn(benchmark::State& state) {
     PressBoard(*board, host, point);
     ReleaseBoard(*board, host, point);
   }
-  if (CountCards(board->game.objects[kFirstTableau + 6]) != 7) state.SkipWithError("cards were lost");
+  if (CountCards(board->game.objects[kFirstTableau + 6]) != 7)
+    state.SkipWithError("cards were lost");
 }
 BENCHMARK(BM_PressAndReturn)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -87,8 +87,8 @@ bool BuildScene(PaintScene& scene) {
 
   CreateCardImageCache(scene.cache, QStringLiteral(TARNWICK_DIST_DIR));
   RebuildCardImages(scene.cache, board, settings);
-  RebuildBackgroundSurfaces(scene.surfaces, scene.cache.artFolder, QSize(kScreenWidth, kScreenHeight),
-                            settings);
+  RebuildBackgroundSurfaces(scene.surfaces, scene.cache.artFolder,
+                            QSize(kScreenWidth, kScreenHeight), settings);
   return true;
 }
 

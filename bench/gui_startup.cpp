@@ -43,8 +43,8 @@ void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
     program->folders = tarnwick::FoldersIn(ProgramFolder());
     tarnwick::AllocateUndoHistory(program->board);
     QEventLoop loop;
-    auto window = std::make_unique<tarnwick::MainWindow>(program->folders, program->board,
-                                                         program->settings);
+    auto window =
+        std::make_unique<tarnwick::MainWindow>(program->folders, program->board, program->settings);
     FirstDealtPaint watcher(program->board, loop);
     window->boardView().installEventFilter(&watcher);
     window->show();

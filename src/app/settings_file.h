@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/file_names.h"
 #include "base/settings.h"
 #include "base/settings_keys.h"
 #include "engine/board.h"
-#include "base/file_names.h"
 #include "engine/ini_file.h"
 #include "engine/text_buffer.h"
 #include "view/card_metrics.h"

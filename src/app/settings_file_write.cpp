@@ -1,6 +1,6 @@
+#include "app/settings_file.h"
 #include "base/safe_file.h"
 #include "base/settings_keys.h"
-#include "app/settings_file.h"
 #include "library/user_lists.h"
 
 namespace tarnwick {

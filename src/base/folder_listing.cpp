@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-std::vector<std::string> ListFolder(const std::filesystem::path& folder,
-                                    std::string_view extension, ListOrder order) {
+std::vector<std::string> ListFolder(const std::filesystem::path& folder, std::string_view extension,
+                                    ListOrder order) {
   std::vector<std::string> names;
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);

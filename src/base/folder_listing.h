@@ -16,7 +16,7 @@ enum class ListOrder {
 // The names of the regular files in folder whose names end with extension (matched with
 // case), in FileNameLess order of the whole name or of the stem; empty when the folder
 // cannot be read.
-std::vector<std::string> ListFolder(const std::filesystem::path& folder,
-                                    std::string_view extension, ListOrder order);
+std::vector<std::string> ListFolder(const std::filesystem::path& folder, std::string_view extension,
+                                    ListOrder order);
 
 }  // namespace tarnwick

@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 
+#include "base/clock.h"
 #include "cli/game_session.h"
 #include "cli/options.h"
 #include "cli/play_session.h"
-#include "base/clock.h"
 #include "engine/script_loader.h"
 #include "library/catalogue.h"
 #include "view/layout.h"
@@ -35,8 +35,7 @@ int UsageError(const std::string& problem) {
 }
 
 int RunCheck(const std::vector<std::string>& args) {
-  std::vector<std::string> scripts =
-      args.empty() ? ListScriptFiles(WorkingScriptFolder()) : args;
+  std::vector<std::string> scripts = args.empty() ? ListScriptFiles(WorkingScriptFolder()) : args;
   bool anyFailed = false;
   for (const std::string& script : scripts) {
     GameSession session(stdout);

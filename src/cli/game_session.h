@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_host.h"
 #include "base/status.h"
+#include "cli/cli_host.h"
 #include "engine/board.h"
 #include "engine/script_loader.h"
 

@@ -17,7 +17,9 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::optional<uint32_t> ParseUnsigned32(std::string_view text) { return ParseWhole<uint32_t>(text); }
+std::optional<uint32_t> ParseUnsigned32(std::string_view text) {
+  return ParseWhole<uint32_t>(text);
+}
 
 std::optional<int32_t> ParseSigned32(std::string_view text) { return ParseWhole<int32_t>(text); }
 
@@ -69,7 +71,7 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, bo
         *problem = arg + (arg == "--card-set" ? " needs 0 to 4" : " needs 0 to 2");
         return std::nullopt;
       }
-      int32_t& field = arg == "--card-size" ? options.cardSize
+      int32_t& field = arg == "--card-size"  ? options.cardSize
                        : arg == "--card-set" ? options.cardSet
                                              : options.typeDy;
       field = *number;

@@ -122,7 +122,8 @@ void PlaySession::Dump() {
     if (!disabled.empty()) disabled += ',';
     disabled += std::to_string(i);
   }
-  if (disabled.empty()) disabled.assign(1, '-');  // assign(1, c) sidesteps a g++ 12 -Wrestrict false alarm
+  if (disabled.empty())
+    disabled.assign(1, '-');  // assign(1, c) sidesteps a g++ 12 -Wrestrict false alarm
   int stock = FindFirstObjectOfType(board.game, ObjectType::kStock);
   std::string redials = stock < 0 ? "-" : std::to_string(board.game.objects[stock].maxRedial);
   std::fprintf(out_, "state: loaded=%d objects=%d undo=%d/%d held=%d disabled=%s redials=%s\n",

@@ -16,14 +16,15 @@ constexpr const char kWonMessage[] = "Congratulations! The game is won!";
 // foundations, or -1 when the object gives none.
 // REQUIRES: point lies inside ActiveRect(object).
 int OfferedSlot(const Board& board, const BoardObject& object, Point point) {
-  if (object.type != ObjectType::kWaste && object.type != ObjectType::kTableau && object.type != ObjectType::kCell &&
-      object.type != ObjectType::kReserve) {
+  if (object.type != ObjectType::kWaste && object.type != ObjectType::kTableau &&
+      object.type != ObjectType::kCell && object.type != ObjectType::kReserve) {
     return -1;
   }
   OpenRun run = ComputeOpenRun(object);
   if (run.run == 0) return -1;  // also a face-down top card: neither turned nor moved
   // A reserve offers the card a primary press there would lift; the others their top card.
-  return object.type == ObjectType::kReserve ? TakeCountAt(board.layout, object, point) : run.cards - 1;
+  return object.type == ObjectType::kReserve ? TakeCountAt(board.layout, object, point)
+                                             : run.cards - 1;
 }
 
 BestTime AsBestTime(const ElapsedTime& elapsed) {
@@ -84,7 +85,8 @@ void SendToFoundation(Board& board, Host& host, Point point) {
 void CheckWin(Board& board, Host& host) {
   int onFoundations = 0;
   for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
-    if (board.game.objects[slot].type == ObjectType::kFoundation) onFoundations += CountCards(board.game.objects[slot]);
+    if (board.game.objects[slot].type == ObjectType::kFoundation)
+      onFoundations += CountCards(board.game.objects[slot]);
   }
   if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
 

@@ -26,7 +26,6 @@ int CountFaceUp(const BoardObject& object) {
   return up;
 }
 
-
 int CountFlagged(const BoardObject& object) {
   int n = CountCards(object);
   int flagged = 0;

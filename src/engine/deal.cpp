@@ -105,13 +105,15 @@ Status DealBaseCards(GameState& game) {
   if (foundationDealt) {
     for (int i = 0; i < game.objectCount; ++i) {
       BoardObject& object = game.objects[i];
-      if (object.type == ObjectType::kFoundation && object.startRank == kRankAny) object.startRank = wish.rank;
+      if (object.type == ObjectType::kFoundation && object.startRank == kRankAny)
+        object.startRank = wish.rank;
     }
   }
 
   for (int i = 0; i < game.objectCount; ++i) {
     BoardObject& object = game.objects[i];
-    if (object.type != ObjectType::kTableau || object.startRank != kRankAccordingToFoundation) continue;
+    if (object.type != ObjectType::kTableau || object.startRank != kRankAccordingToFoundation)
+      continue;
     int f = FindFirstObjectOfType(game, ObjectType::kFoundation);
     if (f < 0) {
       return Status::ScriptError("Object FOUNDATION is not found!");

@@ -25,7 +25,8 @@ void EvaluateEvents(GameState& game, const DragState& drag) {
   // switch objects on and off in the middle of a move.
   if (HoldsCards(drag)) return;
   for (const ObjectEvent& event : game.events) {
-    if (event.type != EventType::kEnableObject && event.type != EventType::kEnableObjectIfCard) break;
+    if (event.type != EventType::kEnableObject && event.type != EventType::kEnableObjectIfCard)
+      break;
     bool enabled = EventConditionHolds(game, event);
     if (event.target >= 1 && event.target <= kMaxObjects) {
       game.objects[event.target - 1].isDisabled = !enabled;

@@ -151,7 +151,8 @@ bool HighlightAt(const Board& board, Point cursor, Rect* out) {
     int n = CountCards(object);
     switch (object.type) {
       case ObjectType::kStock:
-        if (FindFirstObjectOfType(board.game, ObjectType::kWaste) >= 0) return n > 0 || object.maxRedial != 0;
+        if (FindFirstObjectOfType(board.game, ObjectType::kWaste) >= 0)
+          return n > 0 || object.maxRedial != 0;
         return n > 0;
       case ObjectType::kWaste:
       case ObjectType::kCell:
@@ -175,7 +176,8 @@ bool HighlightAt(const Board& board, Point cursor, Rect* out) {
         if (!object.cards[n - 1].IsFaceUp()) return true;
         int k = TakeCountAt(board.layout, object, cursor);
         if (!CanTakeRun(board.game, object, k)) return false;
-        out->top = active.bottom - board.layout.verticalStep * std::max(k - 1, 0) - board.layout.cardHeight;
+        out->top = active.bottom - board.layout.verticalStep * std::max(k - 1, 0) -
+                   board.layout.cardHeight;
         return true;
       }
       default:

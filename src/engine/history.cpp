@@ -41,9 +41,7 @@ void ResetHistory(UndoHistory& history) {
   history.oldest = 0;
 }
 
-bool CanUndo(const UndoHistory& history) {
-  return history.snapshots && history.undoPosition > 1;
-}
+bool CanUndo(const UndoHistory& history) { return history.snapshots && history.undoPosition > 1; }
 
 bool CanRedo(const UndoHistory& history) {
   return history.snapshots && history.undoTop > 1 && history.undoTop != history.undoPosition;

@@ -146,12 +146,14 @@ bool CanPutOnFoundation(const BoardObject& object, const Card* group, int h) {
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
   bool up = top.rank == card.rank - 1 || IsAceOnKing(card, top);
   bool down = top.rank == card.rank + 1 || IsAceOnKing(top, card);
-  if ((object.sequence == Sequence::kAscending || object.sequence == Sequence::kAscendingOrDescending) && up &&
-      suitHolds) {
+  if ((object.sequence == Sequence::kAscending ||
+       object.sequence == Sequence::kAscendingOrDescending) &&
+      up && suitHolds) {
     return true;
   }
-  return (object.sequence == Sequence::kDescending || object.sequence == Sequence::kAscendingOrDescending) && down &&
-         suitHolds;
+  return (object.sequence == Sequence::kDescending ||
+          object.sequence == Sequence::kAscendingOrDescending) &&
+         down && suitHolds;
 }
 
 }  // namespace tarnwick

@@ -50,7 +50,8 @@ bool LiftFrom(Board& board, Host& host, int slot, int count, int fromSlot, Point
     case ObjectType::kTableau: {
       // A face-down top card is turned, never lifted, and the run must be open.
       if (!object.cards[n - 1].IsFaceUp()) return false;
-      if (count > ComputeOpenRun(object).run || !CanTakeRun(board.game, object, count)) return false;
+      if (count > ComputeOpenRun(object).run || !CanTakeRun(board.game, object, count))
+        return false;
       std::copy(object.cards + n - count, object.cards + n, board.drag.dragCards);
       std::fill(object.cards + n - count, object.cards + n, Card{});
       break;
@@ -240,7 +241,8 @@ int FindDropTarget(const Board& board, Point point) {
 }
 
 void ClickStock(Board& board, Host& host, int stockSlot) {
-  if (!IsObjectSlot(board, stockSlot) || board.game.objects[stockSlot].type != ObjectType::kStock) return;
+  if (!IsObjectSlot(board, stockSlot) || board.game.objects[stockSlot].type != ObjectType::kStock)
+    return;
   BoardObject& stock = board.game.objects[stockSlot];
   int waste = FindFirstObjectOfType(board.game, ObjectType::kWaste);
   if (waste < 0) {
@@ -276,8 +278,8 @@ bool LiftCards(Board& board, Host& host, int slot, int count, int fromSlot, Poin
 bool DropHeldCards(Board& board, Host& host, int target) {
   int h = CountCards(board.drag.dragCards);
   if (h == 0 || !IsObjectSlot(board, board.drag.dragSource)) return false;
-  bool counts =
-      IsObjectSlot(board, target) && CanPut(board.game, board.game.objects[target], board.drag.dragCards, h);
+  bool counts = IsObjectSlot(board, target) &&
+                CanPut(board.game, board.game.objects[target], board.drag.dragCards, h);
   if (!counts) target = board.drag.dragSource;
   BoardObject& pile = board.game.objects[target];
   for (int k = 0; k < h; ++k) {

@@ -113,7 +113,8 @@ std::string DescribeTableau(const BoardObject& object) {
 std::string DescribeReserve(const GameState& game, const BoardObject& object, std::string* kind) {
   std::string text;
   if (object.sequence == Sequence::kDescending) text += "Build in descending sequence. ";
-  if (object.sequence == Sequence::kAscendingOrDescending) text += "Build in ascending or descending sequence. ";
+  if (object.sequence == Sequence::kAscendingOrDescending)
+    text += "Build in ascending or descending sequence. ";
   if (object.sequence == Sequence::kEqualRank) text += "Build in equal rank. ";
   if (object.suitRule == SuitRule::kSameSuit) text += "Build in the same suit. ";
   if (object.cardsMax != 0) text += "Maximum cards are " + std::to_string(object.cardsMax) + ". ";
@@ -135,8 +136,7 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
   const BoardObject* found = nullptr;
   // The highest-numbered object wins where active rectangles overlap.
   for (int slot = limit - 1; slot >= 0 && found == nullptr; --slot) {
-    if (ActiveRect(layout, game.objects[slot]).Contains(cursor))
-      found = &game.objects[slot];
+    if (ActiveRect(layout, game.objects[slot]).Contains(cursor)) found = &game.objects[slot];
   }
   if (found == nullptr) return description;
   const BoardObject& object = *found;

@@ -22,7 +22,7 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
 // The pieces the hints are made of; an unknown code gives the empty text.
 std::string SuitWords(SuitRule rule);      // "alternative color", ...
 std::string RankRuleWords(RankRule rule);  // "Build down in", ...
-std::string RankWord(int32_t rank);       // 1..13: "Ace" .. "King"
+std::string RankWord(int32_t rank);        // 1..13: "Ace" .. "King"
 // Where a card taken from object may go ("to the foundation or to the cell."), and how
 // its emptied space is filled, ending in a blank.
 std::string Destinations(const GameState& game, const BoardObject& object);

@@ -29,8 +29,9 @@ constexpr Keyword kSuitSetWords[] = {
 constexpr Keyword kYesNoWords[] = {{"YES", 1}, {"NO", 0}};
 
 constexpr Keyword kObjectTypeWords[] = {
-    {"TABLEAU", Code(ObjectType::kTableau)},       {"STOCK", Code(ObjectType::kStock)}, {"WASTE", Code(ObjectType::kWaste)},
-    {"FOUNDATION", Code(ObjectType::kFoundation)}, {"CELL", Code(ObjectType::kCell)},   {"RESERVE", Code(ObjectType::kReserve)},
+    {"TABLEAU", Code(ObjectType::kTableau)}, {"STOCK", Code(ObjectType::kStock)},
+    {"WASTE", Code(ObjectType::kWaste)},     {"FOUNDATION", Code(ObjectType::kFoundation)},
+    {"CELL", Code(ObjectType::kCell)},       {"RESERVE", Code(ObjectType::kReserve)},
 };
 
 // The thirteen ranks come first: START_CARD_RANK_j accepts exactly those.
@@ -56,8 +57,10 @@ constexpr Keyword kStartRankWords[] = {
     {"NONE", kRankNone},
 };
 
-constexpr Keyword kStartCardSuitWords[] = {
-    {"HEARTS", Code(Suit::kHearts)}, {"DIAMONDS", Code(Suit::kDiamonds)}, {"SPADES", Code(Suit::kSpades)}, {"CLUBS", Code(Suit::kClubs)}};
+constexpr Keyword kStartCardSuitWords[] = {{"HEARTS", Code(Suit::kHearts)},
+                                           {"DIAMONDS", Code(Suit::kDiamonds)},
+                                           {"SPADES", Code(Suit::kSpades)},
+                                           {"CLUBS", Code(Suit::kClubs)}};
 
 constexpr Keyword kSuitWords[] = {{"HEARTS", Code(Suit::kHearts)},
                                   {"DIAMONDS", Code(Suit::kDiamonds)},
@@ -101,8 +104,9 @@ constexpr Keyword kAutoFillWords[] = {
     {"WASTE AND STOCK", Code(AutoFillFrom::kWasteThenStock)},
 };
 
-constexpr Keyword kPutToEmptyWords[] = {
-    {"NO", Code(PutToEmpty::kNo)}, {"YES", Code(PutToEmpty::kYes)}, {"SKIP", Code(PutToEmpty::kSkip)}};
+constexpr Keyword kPutToEmptyWords[] = {{"NO", Code(PutToEmpty::kNo)},
+                                        {"YES", Code(PutToEmpty::kYes)},
+                                        {"SKIP", Code(PutToEmpty::kSkip)}};
 
 constexpr Keyword kFoundationSequenceWords[] = {
     {"ASCENDING", Code(Sequence::kAscending)},
@@ -120,13 +124,16 @@ constexpr Keyword kReserveSequenceWords[] = {
     {"EQUAL RANK", Code(Sequence::kEqualRank)},
 };
 
-constexpr Keyword kReserveSuitRuleWords[] = {{"ANY COLOR", Code(SuitRule::kAnyColor)}, {"SAME SUIT", Code(SuitRule::kSameSuit)}};
+constexpr Keyword kReserveSuitRuleWords[] = {{"ANY COLOR", Code(SuitRule::kAnyColor)},
+                                             {"SAME SUIT", Code(SuitRule::kSameSuit)}};
 
-constexpr Keyword kPileDirectionWords[] = {
-    {"DOWN", Code(PileDirection::kDown)}, {"RIGHT", Code(PileDirection::kRight)}, {"LEFT", Code(PileDirection::kLeft)}};
+constexpr Keyword kPileDirectionWords[] = {{"DOWN", Code(PileDirection::kDown)},
+                                           {"RIGHT", Code(PileDirection::kRight)},
+                                           {"LEFT", Code(PileDirection::kLeft)}};
 
-constexpr Keyword kEventTypeWords[] = {{"ENABLE_OBJECT", Code(EventType::kEnableObject)},
-                                       {"ENABLE_OBJECT_IF_CARD", Code(EventType::kEnableObjectIfCard)}};
+constexpr Keyword kEventTypeWords[] = {
+    {"ENABLE_OBJECT", Code(EventType::kEnableObject)},
+    {"ENABLE_OBJECT_IF_CARD", Code(EventType::kEnableObjectIfCard)}};
 
 }  // namespace
 

@@ -13,11 +13,11 @@
 
 #include <string>
 
+#include "base/file_names.h"
 #include "engine/deal.h"
 #include "engine/history.h"
 #include "engine/ini_file.h"
 #include "engine/script_errors.h"
-#include "base/file_names.h"
 #include "engine/script_keywords.h"
 #include "engine/script_sections.h"
 
@@ -200,9 +200,8 @@ Status ReadAndDeal(Board& board, const IniFile& ini) {
 }  // namespace
 
 std::string_view ScriptGameName(std::string_view fileName) {
-  return fileName.substr(0, fileName.size() > kScriptExtension.size()
-                                ? fileName.size() - kScriptExtension.size()
-                                : 0);
+  return fileName.substr(
+      0, fileName.size() > kScriptExtension.size() ? fileName.size() - kScriptExtension.size() : 0);
 }
 
 std::filesystem::path ScriptFolder(const std::filesystem::path& dataFolder) {

@@ -50,8 +50,7 @@ class SectionReader {
   }
 
   template <typename T>
-  bool Keyword(std::string_view key, std::string_view fallback, KeywordTable table,
-               T& out) const {
+  bool Keyword(std::string_view key, std::string_view fallback, KeywordTable table, T& out) const {
     if (!MatchKeyword(table, Text(key, fallback), out)) return Incorrect(key);
     return true;
   }
@@ -110,7 +109,8 @@ void ReadStartCards(const SectionReader& in, Random& random, BoardObject& object
                       wish.suit)) {
       wish.suit = static_cast<Suit>(random.Below(4) + 1);
     }
-    wish.side = in.Int(NumberedKey("START_CARD_SIDE_", j), 1) != 0 ? Side::kFaceUp : Side::kFaceDown;
+    wish.side =
+        in.Int(NumberedKey("START_CARD_SIDE_", j), 1) != 0 ? Side::kFaceUp : Side::kFaceDown;
   }
 }
 

@@ -8,8 +8,7 @@
 namespace tarnwick {
 
 ChoiceOutcome ChooseGame(Board& board, Host& host, const std::filesystem::path& scriptFolder,
-                         std::string_view group,
-                         const std::vector<GameRow>& rows, int selected,
+                         std::string_view group, const std::vector<GameRow>& rows, int selected,
                          const std::function<void()>& runLayoutPass) {
   if (rows.empty()) {
     host.ShowMessage(kEmptyGroupMessage, MessageIcon::Information);

@@ -65,8 +65,7 @@ enum class ChoiceOutcome {
 // OK and Apply: makes the selected game current (with the group) and loads it when it
 // is not the game being played; runLayoutPass runs after a successful load.
 ChoiceOutcome ChooseGame(Board& board, Host& host, const std::filesystem::path& scriptFolder,
-                         std::string_view group,
-                         const std::vector<GameRow>& rows, int selected,
+                         std::string_view group, const std::vector<GameRow>& rows, int selected,
                          const std::function<void()>& runLayoutPass);
 
 // Remove: after the player confirms, takes the selected game out of the list the group

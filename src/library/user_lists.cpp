@@ -34,7 +34,8 @@ bool RemoveFromGroupList(UserProgress& progress, std::string_view group, std::st
     int index = progress.completed.IndexOf(name);
     if (index < 0) return false;
     int count = progress.completed.count();
-    std::copy(progress.bestTimes + index + 1, progress.bestTimes + count, progress.bestTimes + index);
+    std::copy(progress.bestTimes + index + 1, progress.bestTimes + count,
+              progress.bestTimes + index);
     progress.bestTimes[count - 1] = BestTime{};
     progress.completed.RemoveAt(index);
     return true;

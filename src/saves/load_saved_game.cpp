@@ -35,7 +35,8 @@ Status LoadSavedGame(Board& board, Host& host, const Folders& folders, std::stri
   const std::filesystem::path scriptFolder = ScriptFolder(folders.data);
   std::string scriptFile = name + std::string(kScriptExtension);
   std::error_code error;
-  if (!IsPlainFileName(name) || !std::filesystem::is_regular_file(scriptFolder / scriptFile, error)) {
+  if (!IsPlainFileName(name) ||
+      !std::filesystem::is_regular_file(scriptFolder / scriptFile, error)) {
     return Status::FileError(kScriptNotFoundMessage);
   }
   if (Status loaded = LoadGameScript(board, host, scriptFolder, scriptFile); !loaded.ok()) {

@@ -28,7 +28,8 @@ class CardTally {
 
  private:
   static bool IsValid(const Card& card) {
-    return card.rank >= kAce && card.rank <= kKing && card.suit >= Suit::kHearts && card.suit <= Suit::kClubs;
+    return card.rank >= kAce && card.rank <= kKing && card.suit >= Suit::kHearts &&
+           card.suit <= Suit::kClubs;
   }
   int counts_[13][4] = {};
 };

@@ -52,7 +52,8 @@ void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics) {
 namespace {
 
 int32_t HorizontalExtent(const BoardObject& object, const CardMetrics& m) {
-  if (object.type == ObjectType::kWaste) return (object.amountCards - 1) * m.horizontalStep + m.width;
+  if (object.type == ObjectType::kWaste)
+    return (object.amountCards - 1) * m.horizontalStep + m.width;
   if (object.type == ObjectType::kTableau && object.pileDirection == PileDirection::kRight) {
     return std::max(object.amountCards - 1, 4) * m.horizontalStep + m.width;
   }

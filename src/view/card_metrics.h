@@ -23,7 +23,6 @@ CardMetrics ComputeCardMetrics(CardSize cardSize, CardSet cardSet, int32_t typeD
 // Writes the card metrics into the layout.
 void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics);
 // The client size the loaded game needs; statusBarHeight is 0 when it is hidden.
-Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics,
-                        int32_t statusBarHeight);
+Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics, int32_t statusBarHeight);
 
 }  // namespace tarnwick

@@ -41,7 +41,8 @@ CardSize ChooseCardSize(const GameState& game, const Settings& settings,
   return CardSize::kSmall;
 }
 
-LayoutPlan PlanLayout(const GameState& game, const Settings& settings, const LayoutEnvironment& env) {
+LayoutPlan PlanLayout(const GameState& game, const Settings& settings,
+                      const LayoutEnvironment& env) {
   LayoutPlan plan;
   plan.cardSize = ChooseCardSize(game, settings, env);
   Settings chosen = settings;

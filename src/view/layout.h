@@ -32,7 +32,7 @@ struct LayoutEnvironment {
 
 struct LayoutPlan {
   CardSize cardSize = CardSize::kSmall;  // the card size to use (auto scaling may change it)
-  Size clientSize;       // the wanted client size: never smaller than now, capped at the screen
+  Size clientSize;  // the wanted client size: never smaller than now, capped at the screen
 };
 
 // The metrics the board runs with for these settings: a cardSize other than small or medium

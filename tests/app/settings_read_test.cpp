@@ -83,7 +83,8 @@ TEST(ReadSettingsTest, AWrittenFileReadsBackTheSame) {
   ReadResult read;
   ReadSettings(ini, read.settings, read.board->progress);
   EXPECT_EQ(
-      ComposeSettingsText(read.settings, read.board->progress, ReadWindowRect(ini, {1920, 1080})).str(),
+      ComposeSettingsText(read.settings, read.board->progress, ReadWindowRect(ini, {1920, 1080}))
+          .str(),
       written);
 }
 

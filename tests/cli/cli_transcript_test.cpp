@@ -1,10 +1,10 @@
 // Golden transcripts of tarnwick-cli: other tools compare its output byte for byte.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/test_support.h"
 
@@ -21,8 +21,9 @@ struct CliRun {
 CliRun RunCli(const std::string& args, const std::string& stdinFixture = "") {
   TempDir dir;
   std::filesystem::copy(FixturesDir() / "cli" / "Script", dir.path() / "Script");
-  std::string input = stdinFixture.empty() ? std::string("/dev/null")
-                                           : (FixturesDir() / "cli" / "expected" / stdinFixture).string();
+  std::string input = stdinFixture.empty()
+                          ? std::string("/dev/null")
+                          : (FixturesDir() / "cli" / "expected" / stdinFixture).string();
   std::string command = "cd '" + dir.path().string() + "' && '" + std::string(TARNWICK_DIST_DIR) +
                         "/tarnwick-cli' " + args + " < '" + input + "' > out.txt 2> err.txt";
   int raw = std::system(command.c_str());
@@ -82,8 +83,12 @@ TEST(CliPlayTest, ReplaysActionsAsTheWindowWould) {
 }
 
 TEST(CliUsageTest, RefusesBadCommandLines) {
-  const char* cases[] = {"", "frobnicate", "deal", "deal Klondike.txt --seed x",
-                         "play 'Sorted Towers.txt'", "play 'Sorted Towers.txt' --seed 1 --card-set 9",
+  const char* cases[] = {"",
+                         "frobnicate",
+                         "deal",
+                         "deal Klondike.txt --seed x",
+                         "play 'Sorted Towers.txt'",
+                         "play 'Sorted Towers.txt' --seed 1 --card-set 9",
                          "play 'Sorted Towers.txt' --seed 1 --origin 3"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);

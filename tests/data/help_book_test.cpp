@@ -77,8 +77,8 @@ TEST(HelpBook, GamesListLinksEveryGameInNameOrder) {
 
 TEST(HelpBook, StartPageLeadsToTheQuickStartTheGamesAndTheAuthorsGuide) {
   std::vector<std::string> links = Links(ReadFile(HelpDir() / "index.html"));
-  for (const char* page : {"99.html", "games.html", "writing-game-scripts.md", "1.html",
-                           "2.html", "3.html"}) {
+  for (const char* page :
+       {"99.html", "games.html", "writing-game-scripts.md", "1.html", "2.html", "3.html"}) {
     EXPECT_TRUE(Contains(links, page)) << "index.html does not link " << page;
   }
 }

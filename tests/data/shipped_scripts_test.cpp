@@ -48,8 +48,8 @@ CardTally DealtCards(const Board& board) {
       const Card& card = object.cards[k];
       const int suit = SuitCode(card.suit);
       bool known = suit >= 1 && suit <= 4 && card.rank >= 1 && card.rank <= 13;
-      EXPECT_TRUE(known) << "object " << slot << " card " << k << ": suit " << suit
-                         << " rank " << card.rank;
+      EXPECT_TRUE(known) << "object " << slot << " card " << k << ": suit " << suit << " rank "
+                         << card.rank;
       if (known) ++tally.counts[suit][card.rank];
     }
   }
@@ -117,7 +117,8 @@ TEST(ShippedScripts, FoundationsCanHoldEveryCard) {
     const Board& board = *game.board;
     int capacity = 0;
     for (int slot = 0; slot < board.game.objectCount; ++slot) {
-      if (board.game.objects[slot].type == ObjectType::kFoundation) capacity += board.game.objects[slot].maxCards;
+      if (board.game.objects[slot].type == ObjectType::kFoundation)
+        capacity += board.game.objects[slot].maxCards;
     }
     EXPECT_GE(capacity, board.game.amountDecks * kCardsPerDeck);
   }
@@ -131,7 +132,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 // the whole pile, which grows a pixel downwards per card and takes presses where it lies
 // over a neighbour. Right after the deal the stock is as full as it ever gets.
 Rect Footprint(const Board& board, const BoardObject& object) {
-  return object.type == ObjectType::kStock ? PileExtent(board.layout, object) : ObjectBase(board.layout, object);
+  return object.type == ObjectType::kStock ? PileExtent(board.layout, object)
+                                           : ObjectBase(board.layout, object);
 }
 
 TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
@@ -144,7 +146,8 @@ TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
     Board& board = *game.board;
     for (int cardSet = 0; cardSet <= static_cast<int>(CardSet::kWindows95); ++cardSet) {
       for (int cardSize = 0; cardSize <= 2; ++cardSize) {
-        ApplyCardMetrics(board.layout, ComputeCardMetrics(static_cast<CardSize>(cardSize), static_cast<CardSet>(cardSet), 1));
+        ApplyCardMetrics(board.layout, ComputeCardMetrics(static_cast<CardSize>(cardSize),
+                                                          static_cast<CardSet>(cardSet), 1));
         board.layout.originX = 0;
         board.layout.originY = 0;
         for (int a = 0; a < board.game.objectCount; ++a) {

@@ -223,7 +223,8 @@ TEST_F(WinTest, BestTimeIsKeptOrBeaten) {
 
 TEST_F(WinTest, FullCompletedListIsLeftUnchanged) {
   Deal(1);
-  for (int i = 0; i < StringList::kCapacity; ++i) board->progress.completed.Add("Game" + std::to_string(i));
+  for (int i = 0; i < StringList::kCapacity; ++i)
+    board->progress.completed.Add("Game" + std::to_string(i));
   PlayLastCard();
   EXPECT_EQ(host.LastMessage(), "Congratulations! The game is won!");
   EXPECT_EQ(board->progress.completed.count(), StringList::kCapacity);
@@ -246,8 +247,9 @@ TEST_F(WinTest, WinningDropLeavesTheHistoryEmpty) {
   PressBoard(*board, host, CenterOf(ActiveRect(board->layout, board->game.objects[1])));
   ASSERT_EQ(PileText(board->drag.dragCards), "KH");
   Rect target = DropTargetRect(board->layout, board->game.objects[0]);
-  ReleaseBoard(*board, host,
-               Point{target.left + board->drag.grabOffset.x, target.top + board->drag.grabOffset.y});
+  ReleaseBoard(
+      *board, host,
+      Point{target.left + board->drag.grabOffset.x, target.top + board->drag.grabOffset.y});
   EXPECT_EQ(host.LastMessage(), "Congratulations! The game is won!");
   EXPECT_EQ(board->history.undoPosition, 0);
   EXPECT_EQ(board->game.isGameLoaded, 0);

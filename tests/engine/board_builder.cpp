@@ -81,7 +81,8 @@ Card ParseCard(std::string_view text) {
   if (text.size() != 2) return Card{};
   card.rank = static_cast<int32_t>(kRanks.find(text[0]) + 1);
   card.suit = static_cast<Suit>(kSuits.find(text[1]) + 1);
-  EXPECT_TRUE(card.rank >= 1 && card.rank <= 13 && SuitCode(card.suit) >= 1 && SuitCode(card.suit) <= 4)
+  EXPECT_TRUE(card.rank >= 1 && card.rank <= 13 && SuitCode(card.suit) >= 1 &&
+              SuitCode(card.suit) <= 4)
       << "bad card text " << text;
   return card;
 }

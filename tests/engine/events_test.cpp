@@ -41,9 +41,12 @@ TEST_F(EventsTest, ConditionFollowsTheTestedPiles) {
     bool disabled;
   };
   const Case cases[] = {
-      {EventType::kEnableObject, "", "", false},         {EventType::kEnableObject, "5H", "", true},
-      {EventType::kEnableObject, "", "#5H", true},      {EventType::kEnableObjectIfCard, "5H", "KS", false},
-      {EventType::kEnableObjectIfCard, "5H", "", true}, {EventType::kEnableObjectIfCard, "", "", true},
+      {EventType::kEnableObject, "", "", false},
+      {EventType::kEnableObject, "5H", "", true},
+      {EventType::kEnableObject, "", "#5H", true},
+      {EventType::kEnableObjectIfCard, "5H", "KS", false},
+      {EventType::kEnableObjectIfCard, "5H", "", true},
+      {EventType::kEnableObjectIfCard, "", "", true},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -74,21 +74,27 @@ TEST(GeometryTest, ActiveRectAndPileExtent) {
     const char* extent;
   };
   const Case cases[] = {
-      {"open run below 5 face-down cards", ObjectType::kTableau, NoTweak, "#2S #3S #4S #5S #6S 9S 8H 7S",
-       "22,154,94,290", "22,54,94,290"},
-      {"alternating faces answer over the last run", ObjectType::kTableau, NoTweak, "#2S 3S #4S 9S 8H",
-       "22,114,94,230", "22,54,94,230"},
-      {"face-down top card", ObjectType::kTableau, NoTweak, "9S 8H #7S", "22,94,94,190", "22,54,94,190"},
+      {"open run below 5 face-down cards", ObjectType::kTableau, NoTweak,
+       "#2S #3S #4S #5S #6S 9S 8H 7S", "22,154,94,290", "22,54,94,290"},
+      {"alternating faces answer over the last run", ObjectType::kTableau, NoTweak,
+       "#2S 3S #4S 9S 8H", "22,114,94,230", "22,54,94,230"},
+      {"face-down top card", ObjectType::kTableau, NoTweak, "9S 8H #7S", "22,94,94,190",
+       "22,54,94,190"},
       {"empty tableau", ObjectType::kTableau, NoTweak, "", "22,54,94,150", "22,54,94,150"},
-      {"right: the top card only", ObjectType::kTableau, Right, "9S 8H 7S", "50,54,122,150", "22,54,94,190"},
-      {"left: the top card only", ObjectType::kTableau, Left, "9S 8H 7S", "22,94,94,190", "22,54,94,190"},
-      {"compact reserve", ObjectType::kReserve, Compact, "2S 3S 4S 5S 6S 7S 8S 9S TS JS", "22,54,94,150",
-       "22,54,94,150"},
-      {"fanned reserve", ObjectType::kReserve, NoTweak, "2S 3S 4S 5S", "22,54,94,210", "22,54,94,210"},
-      {"top-card-only reserve", ObjectType::kReserve, TopOnly, "2S 3S 4S 5S", "22,114,94,210", "22,54,94,210"},
+      {"right: the top card only", ObjectType::kTableau, Right, "9S 8H 7S", "50,54,122,150",
+       "22,54,94,190"},
+      {"left: the top card only", ObjectType::kTableau, Left, "9S 8H 7S", "22,94,94,190",
+       "22,54,94,190"},
+      {"compact reserve", ObjectType::kReserve, Compact, "2S 3S 4S 5S 6S 7S 8S 9S TS JS",
+       "22,54,94,150", "22,54,94,150"},
+      {"fanned reserve", ObjectType::kReserve, NoTweak, "2S 3S 4S 5S", "22,54,94,210",
+       "22,54,94,210"},
+      {"top-card-only reserve", ObjectType::kReserve, TopOnly, "2S 3S 4S 5S", "22,114,94,210",
+       "22,54,94,210"},
       {"waste fan of three", ObjectType::kWaste, NoTweak, "2S 3S 4S* 5S* 6S*", "50,54,122,150",
        "22,54,122,150"},
-      {"waste fan of two", ObjectType::kWaste, NoTweak, "2S 3S 4S* 5S*", "36,54,108,150", "22,54,108,150"},
+      {"waste fan of two", ObjectType::kWaste, NoTweak, "2S 3S 4S* 5S*", "36,54,108,150",
+       "22,54,108,150"},
       {"waste without fan", ObjectType::kWaste, NoTweak, "2S 3S", "22,54,94,150", "22,54,94,150"},
       {"stock", ObjectType::kStock, NoTweak, "#2S #3S #4S #5S #6S", "22,58,94,154", "22,54,94,154"},
       {"foundation", ObjectType::kFoundation, NoTweak, "AS 2S", "22,54,94,150", "22,54,94,150"},
@@ -166,11 +172,14 @@ TEST(HighlightTest, TellsWhetherAPressWouldAct) {
        },
        "", 60, false, "22,54,94,150"},
       {"empty stock with unlimited redials", ObjectType::kStock,
-       [](Board& b, BoardObject&) { AddObject(b, ObjectType::kWaste, 20, 0); }, "", 60, true, "22,54,94,150"},
-      {"empty stock dealing to substitutes", ObjectType::kStock, none, "", 60, false, "22,54,94,150"},
+       [](Board& b, BoardObject&) { AddObject(b, ObjectType::kWaste, 20, 0); }, "", 60, true,
+       "22,54,94,150"},
+      {"empty stock dealing to substitutes", ObjectType::kStock, none, "", 60, false,
+       "22,54,94,150"},
       {"stock dealing to substitutes", ObjectType::kStock, none, "#2S", 60, true, "22,54,94,150"},
       {"empty waste", ObjectType::kWaste, none, "", 60, false, "22,54,94,150"},
-      {"foundation without available top", ObjectType::kFoundation, none, "AS", 60, false, "22,54,94,150"},
+      {"foundation without available top", ObjectType::kFoundation, none, "AS", 60, false,
+       "22,54,94,150"},
       {"foundation with available top", ObjectType::kFoundation,
        [](Board&, BoardObject& o) { o.isTopCardAvailable = true; }, "AS", 60, true, "22,54,94,150"},
       {"cell", ObjectType::kCell, none, "AS", 60, true, "22,54,94,150"},
@@ -179,7 +188,8 @@ TEST(HighlightTest, TellsWhetherAPressWouldAct) {
       {"face-down tableau top", ObjectType::kTableau, none, "9S #8H", 100, true, "22,74,94,170"},
       {"tableau run from the pointed card", ObjectType::kTableau, none, "#2S 9S 8H 7S", 80, true,
        "22,74,94,210"},
-      {"tableau run the rules refuse", ObjectType::kTableau, none, "#2S 9S 8S 7H", 80, false, "22,74,94,210"},
+      {"tableau run the rules refuse", ObjectType::kTableau, none, "#2S 9S 8S 7H", 80, false,
+       "22,74,94,210"},
       {"tableau top card of a refused run", ObjectType::kTableau, none, "#2S 9S 8S 7H", 120, true,
        "22,114,94,210"},
       {"empty tableau", ObjectType::kTableau, none, "", 60, false, "22,54,94,150"},
@@ -206,7 +216,8 @@ TEST(HighlightTest, FirstUsableObjectUnderTheCursorDecides) {
   SetPile(fullCell, "KS");
   Rect out;
   board->drag.cursorPos = Point{22, 54};  // left and top edges are inside
-  EXPECT_FALSE(HighlightAt(*board, board->drag.cursorPos, &out)) << "the empty cell decides, not the full one";
+  EXPECT_FALSE(HighlightAt(*board, board->drag.cursorPos, &out))
+      << "the empty cell decides, not the full one";
   SetPile(emptyCell, "QS");
   EXPECT_TRUE(HighlightAt(*board, board->drag.cursorPos, &out));
   board->drag.cursorPos = Point{94, 60};  // the right edge is outside

@@ -139,7 +139,9 @@ TEST_F(HistoryTest, FullHistoryDropsTheOldestPosition) {
     SetPile(board->game.objects[2], text.substr(5));
     TakeSnapshot(board->history, board->game);
   };
-  auto shown = [&] { return PileText(board->game.objects[1]) + " | " + PileText(board->game.objects[2]); };
+  auto shown = [&] {
+    return PileText(board->game.objects[1]) + " | " + PileText(board->game.objects[2]);
+  };
   // 100 moves fill the 101 snapshots; the 101st and 102nd drop the two oldest.
   for (int move = 1; move <= 102; ++move) {
     play(move);

@@ -38,7 +38,9 @@ class MovesTest : public ::testing::Test {
   Point OnCard(int slot, int k) const {
     return CenterOf(CardRect(board->layout, board->game.objects[slot], k, false));
   }
-  Point OnObject(int slot) const { return CenterOf(ActiveRect(board->layout, board->game.objects[slot])); }
+  Point OnObject(int slot) const {
+    return CenterOf(ActiveRect(board->layout, board->game.objects[slot]));
+  }
   // The release point that lays the held group's first card exactly on the target.
   Point OverTarget(int slot) const {
     Rect target = DropTargetRect(board->layout, board->game.objects[slot]);
@@ -146,7 +148,8 @@ TEST_F(MovesTest, DealingToSubstitutesByPutToEmpty) {
     Record();
     PressBoard(*board, host, OnObject(0));
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Pile(i + 1), c.piles[i]) << "mode " << static_cast<int>(c.putToEmpty) << " pile " << i;
+      EXPECT_EQ(Pile(i + 1), c.piles[i])
+          << "mode " << static_cast<int>(c.putToEmpty) << " pile " << i;
     }
     EXPECT_EQ(Pile(4), "9S");
     EXPECT_EQ(host.beeps, c.beeps) << "mode " << static_cast<int>(c.putToEmpty);

@@ -28,7 +28,8 @@ CardCounts CountBoardCards(const Board& board) {
   for (int slot = 0; slot < board.game.objectCount; ++slot) {
     const BoardObject& object = board.game.objects[slot];
     int n = CountCards(object);
-    for (int k = 0; k < n; ++k) ++counts[SuitCode(object.cards[k].suit) * 14 + object.cards[k].rank];
+    for (int k = 0; k < n; ++k)
+      ++counts[SuitCode(object.cards[k].suit) * 14 + object.cards[k].rank];
     for (int k = n; k < kMaxCards; ++k) {
       EXPECT_EQ(object.cards[k].rank, 0) << "gap in object " << slot;
     }

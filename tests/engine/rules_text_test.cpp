@@ -256,11 +256,14 @@ TEST_F(RulesTextTest, HighestNumberedObjectUnderTheCursorIsDescribed) {
   SetPile(AddObject(*board, ObjectType::kCell, 0, 0), "5H");
   SetPile(AddObject(*board, ObjectType::kFoundation, 1, 0), "");
   board->drag.cursorPos = Point{testing::kTestOriginX + 20, testing::kTestOriginY + 5};
-  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind, "Foundation");
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind,
+            "Foundation");
   board->drag.cursorPos = Point{testing::kTestOriginX + 5, testing::kTestOriginY + 5};
-  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind, "Cell");
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos).kind,
+            "Cell");
   board->drag.cursorPos = Point{0, 0};
-  ObjectDescription d = DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos);
+  ObjectDescription d =
+      DescribeObjectUnderCursor(board->game, board->layout, board->drag.cursorPos);
   EXPECT_EQ(d.kind + d.count + d.hint, "");
 }
 

@@ -67,7 +67,8 @@ TEST(BoardQueriesTest, CountsAndFinds) {
   Board board;
   EXPECT_EQ(FindFirstObjectOfType(board.game, ObjectType::kStock), -1);
   BoardObject& pile = board.game.objects[0];
-  for (int k = 0; k < kMaxCards; ++k) pile.cards[k] = Card{Suit::kSpades, 1 + k % 13, k % 2 != 0 ? Side::kFaceUp : Side::kFaceDown};
+  for (int k = 0; k < kMaxCards; ++k)
+    pile.cards[k] = Card{Suit::kSpades, 1 + k % 13, k % 2 != 0 ? Side::kFaceUp : Side::kFaceDown};
   EXPECT_EQ(CountCards(pile), kMaxCards);
   EXPECT_EQ(CountFaceUp(pile), kMaxCards / 2);
   pile.cards[0].rank = 0;

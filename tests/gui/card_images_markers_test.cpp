@@ -33,7 +33,9 @@ class CardImageCacheTest : public ::testing::TestWithParam<CacheCase> {
     settings_.cardSet = static_cast<CardSet>(c.cardSet);
     settings_.cardSize = static_cast<CardSize>(c.cardSize);
     settings_.cornerRadius = cornerRadius;
-    ApplyCardMetrics(board_->layout, ComputeCardMetrics(static_cast<CardSize>(c.cardSize), static_cast<CardSet>(c.cardSet), settings_.typeDy));
+    ApplyCardMetrics(board_->layout,
+                     ComputeCardMetrics(static_cast<CardSize>(c.cardSize),
+                                        static_cast<CardSet>(c.cardSet), settings_.typeDy));
     ASSERT_EQ(board_->layout.cardWidth, c.width);
     CreateCardImageCache(cache_, testing::BuiltArtFolder());
     RebuildCardImages(cache_, *board_, settings_);

@@ -16,8 +16,7 @@ using testing::Surface;
 constexpr QRgb kUntouched = 0xFFFF00FFu;
 constexpr int32_t kBorder = static_cast<int32_t>(MakeColor(10, 20, 30));
 
-QImage RenderSheet(const Settings& settings,
-                   const QString& artFolder = testing::BuiltArtFolder()) {
+QImage RenderSheet(const Settings& settings, const QString& artFolder = testing::BuiltArtFolder()) {
   QImage target = Surface(1560, 736, kUntouched);
   RenderFaceSheet(artFolder, settings, target);
   return target;

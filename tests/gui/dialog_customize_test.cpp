@@ -49,10 +49,11 @@ class CustomizeSheetTest : public ::testing::Test {
   }
 
   std::unique_ptr<CustomizeSheet> Open(CustomizePage page) {
-    auto sheet = std::make_unique<CustomizeSheet>(rig.context.ForCustomize(), page, [this](QWidget*) {
-      ++chooserCalls;
-      return chosenColor;
-    });
+    auto sheet =
+        std::make_unique<CustomizeSheet>(rig.context.ForCustomize(), page, [this](QWidget*) {
+          ++chooserCalls;
+          return chosenColor;
+        });
     sheet->resize(900, 600);
     sheet->show();
     return sheet;
@@ -188,7 +189,8 @@ TEST_F(CustomizeSheetTest, ShadowChoiceRedrawsTheCardPreviewsBeforeApplying) {
   const std::string soft = previewPixel(2);
 
   QImage board = testing::Surface(248, 400, 0xFF000000u);
-  RenderBackground(board, testing::BuiltArtFolder(), QRect(0, 0, 248, page.sets().RenderCell(1).height() - 28), rig.settings);
+  RenderBackground(board, testing::BuiltArtFolder(),
+                   QRect(0, 0, 248, page.sets().RenderCell(1).height() - 28), rig.settings);
   EXPECT_EQ(off, PixelAt(board, x, y));
   EXPECT_NE(solid, off);
   EXPECT_NE(soft, solid);

@@ -33,7 +33,9 @@ inline std::string PixelAt(const QImage& image, int x, int y) {
 inline QString BuiltArtFolder() { return QStringLiteral(TARNWICK_DIST_DIR); }
 
 // A test folder as the art folder.
-inline QString FolderText(const TempDir& dir) { return QString::fromStdString(dir.path().string()); }
+inline QString FolderText(const TempDir& dir) {
+  return QString::fromStdString(dir.path().string());
+}
 
 inline QImage BuiltArt(const QString& relative) {
   return QImage(QStringLiteral(TARNWICK_DIST_DIR "/") + relative)

@@ -29,8 +29,8 @@ TEST(PaintTest, BackgroundAndCardFacesLieWhereTheLayoutPutsThem) {
   const int top = board.layout.originY + board.game.objects[3].y * board.layout.gridUnit;
   EXPECT_TRUE(IsLight(image.pixel(left + 4, top + board.layout.cardHeight / 2)));
   // Between the two tableaus lies the background again.
-  EXPECT_TRUE(
-      IsBackgroundGreen(image.pixel(left + board.layout.cardWidth + 4, top + board.layout.cardHeight / 2)));
+  EXPECT_TRUE(IsBackgroundGreen(
+      image.pixel(left + board.layout.cardWidth + 4, top + board.layout.cardHeight / 2)));
 }
 
 TEST(PaintTest, ATwofoldPixelRatioScalesTheBoardWithoutCuttingOrMovingIt) {
@@ -46,7 +46,8 @@ TEST(PaintTest, ATwofoldPixelRatioScalesTheBoardWithoutCuttingOrMovingIt) {
   const int left = board.layout.originX + board.game.objects[3].x * board.layout.gridUnit;
   const int top = board.layout.originY + board.game.objects[3].y * board.layout.gridUnit;
   EXPECT_TRUE(IsLight(image.pixel(2 * (left + 4), 2 * (top + board.layout.cardHeight / 2))));
-  EXPECT_TRUE(IsBackgroundGreen(image.pixel(2 * (left - 4), 2 * (top + board.layout.cardHeight / 2))));
+  EXPECT_TRUE(
+      IsBackgroundGreen(image.pixel(2 * (left - 4), 2 * (top + board.layout.cardHeight / 2))));
   const QRect area = view.BoardArea();
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(2 * area.right() - 2, 2 * area.bottom() - 2)));
 }

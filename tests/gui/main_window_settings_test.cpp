@@ -42,7 +42,8 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
               kFrameSlack);
     app.window().close();
     geometry = app.window().geometry();
-    cardSize = static_cast<int32_t>(app.settings().cardSize);  // auto scaling chose it for the screen
+    cardSize =
+        static_cast<int32_t>(app.settings().cardSize);  // auto scaling chose it for the screen
   }
   ASSERT_GE(cardSize, 0);
   ASSERT_LE(cardSize, 2);

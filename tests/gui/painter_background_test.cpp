@@ -12,8 +12,8 @@ namespace {
 
 using testing::PixelAt;
 using testing::Rgb;
-using testing::TempDir;
 using testing::Surface;
+using testing::TempDir;
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;
 

@@ -32,7 +32,8 @@ class BoardPaintTest : public ::testing::Test {
   BoardPaintTest() {
     settings_.cardSet = CardSet::kLight;
     settings_.cardSize = CardSize::kMedium;
-    ApplyCardMetrics(board_->layout, ComputeCardMetrics(CardSize::kMedium, CardSet::kLight, settings_.typeDy));
+    ApplyCardMetrics(board_->layout,
+                     ComputeCardMetrics(CardSize::kMedium, CardSet::kLight, settings_.typeDy));
     board_->layout.cornerRadius = settings_.cornerRadius;
     board_->layout.originX = kOriginX;
     board_->layout.originY = kOriginY;
@@ -41,7 +42,8 @@ class BoardPaintTest : public ::testing::Test {
     board_->drag.cursorPos = Point{-100, -100};
     CreateCardImageCache(cache_, testing::BuiltArtFolder());
     RebuildCardImages(cache_, *board_, settings_);
-    RebuildBackgroundSurfaces(surfaces_, testing::BuiltArtFolder(), QSize(kWidth, kHeight), settings_);
+    RebuildBackgroundSurfaces(surfaces_, testing::BuiltArtFolder(), QSize(kWidth, kHeight),
+                              settings_);
   }
 
   BoardObject& Add(ObjectType type, int x, int y) {
@@ -165,7 +167,8 @@ TEST_F(BoardPaintTest, WasteFansTheLatestDealtCards) {
   for (int k = 2; k < 5; ++k) waste.cards[k].flag = true;
   Paint();
   for (int j = 0; j < 3; ++j) {
-    EXPECT_EQ(Screen(BaseX(0) + j * 19 + 10, BaseY(0) + 74), Face(3 + j, Suit::kHearts, 10, 74)) << j;
+    EXPECT_EQ(Screen(BaseX(0) + j * 19 + 10, BaseY(0) + 74), Face(3 + j, Suit::kHearts, 10, 74))
+        << j;
   }
   EXPECT_EQ(Screen(BaseX(0) + 2 * 19 + 90, BaseY(0) + 74), Face(5, Suit::kHearts, 90, 74));
 

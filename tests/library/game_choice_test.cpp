@@ -58,7 +58,7 @@ TEST_F(ChooseGameTest, AFailedLoadLeavesNoGameButKeepsTheChoice) {
   EXPECT_EQ(Choose("All", 0), ChoiceOutcome::kLoadFailed);
   EXPECT_EQ(board->game.objectCount, 0);
   EXPECT_EQ(board->progress.currentGame, "Broken");  // a later Restart tries it again
-  EXPECT_EQ(host.messages.size(), 1u);      // the loader's message
+  EXPECT_EQ(host.messages.size(), 1u);               // the loader's message
   EXPECT_EQ(layoutPasses, 0);
 }
 

@@ -65,7 +65,9 @@ TEST_F(GameListTest, OpensOnAKnownGroupAndTheCurrentGame) {
   EXPECT_EQ(FindOpeningRow(rows, "Klondike"), 2);
   EXPECT_EQ(FindOpeningRow(rows, "KLONDIKE"), 2);
   EXPECT_EQ(FindOpeningRow(rows, "Klondike by"), -1);
-  EXPECT_EQ(FindOpeningRow(ListGroupRows(catalogue, "Favorite", board->progress, settings), "Klondike"), -1);
+  EXPECT_EQ(
+      FindOpeningRow(ListGroupRows(catalogue, "Favorite", board->progress, settings), "Klondike"),
+      -1);
 }
 
 TEST_F(GameListTest, FindSimilarListsTheGamesWithTheSameCounts) {

@@ -7,9 +7,9 @@
 
 #include "engine/history.h"
 #include "engine/script_loader.h"
+#include "pile_text.h"
 #include "saves/saved_game_format.h"
 #include "support/test_support.h"
-#include "pile_text.h"
 
 namespace tarnwick {
 namespace {
@@ -46,7 +46,8 @@ class LoadSavedGameTest : public ::testing::Test {
     tableau.cards[0] = Card{};
     BoardObject& stock = board->game.objects[0];
     int top = CountCards(stock) - 1;
-    board->game.objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, Side::kFaceUp, true};
+    board->game.objects[1].cards[0] = {stock.cards[top].suit, stock.cards[top].rank, Side::kFaceUp,
+                                       true};
     stock.cards[top] = Card{};
     return board;
   }

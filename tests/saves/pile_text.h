@@ -13,8 +13,7 @@ inline std::string Pile(const BoardObject& object) {
   for (int k = 0; k < CountCards(object); ++k) {
     const Card& c = object.cards[k];
     text += std::to_string(c.rank) + "/" + std::to_string(SuitCode(c.suit)) +
-            (c.IsFaceUp() ? "u" : "d") +
-            (c.flag ? "*" : "") + " ";
+            (c.IsFaceUp() ? "u" : "d") + (c.flag ? "*" : "") + " ";
   }
   return text;
 }

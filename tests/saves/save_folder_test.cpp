@@ -23,14 +23,19 @@ std::unique_ptr<Board> OneCardGame() {
 }
 
 // The ready-to-run folder's saves folder, as the program uses it.
-std::filesystem::path SavesFolder(const testing::TempDir& dir) { return FoldersIn(dir.path()).saves; }
+std::filesystem::path SavesFolder(const testing::TempDir& dir) {
+  return FoldersIn(dir.path()).saves;
+}
 
 TEST(SaveGameAsTest, CreatesTheFolderAndWritesTheGame) {
   testing::TempDir dir;
   testing::RecordingHost host;
   auto board = OneCardGame();
-  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), "[Klondike]-[1_1_2026]"), SaveOutcome::kSaved);
-  EXPECT_EQ(dir.Read("Save/[Klondike]-[1_1_2026].twk"), ComposeSavedGameText(board->game, board->progress.currentGame).view());
+  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir),
+                       "[Klondike]-[1_1_2026]"),
+            SaveOutcome::kSaved);
+  EXPECT_EQ(dir.Read("Save/[Klondike]-[1_1_2026].twk"),
+            ComposeSavedGameText(board->game, board->progress.currentGame).view());
   EXPECT_EQ(host.messages, std::vector<std::string>{"Game saved"});
   EXPECT_EQ(host.messageIcons, std::vector<MessageIcon>{MessageIcon::Information});
   EXPECT_TRUE(host.questions.empty());
@@ -43,15 +48,18 @@ TEST(SaveGameAsTest, AsksBeforeReplacingAnExistingGame) {
 
   testing::RecordingHost keep;
   keep.yesNoAnswer = false;
-  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, keep, SavesFolder(dir), "mine"), SaveOutcome::kNotOverwritten);
+  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, keep, SavesFolder(dir), "mine"),
+            SaveOutcome::kNotOverwritten);
   EXPECT_EQ(keep.questions, std::vector<std::string>{"Warning. File already exist. Overwrite?"});
   EXPECT_TRUE(keep.messages.empty());
   EXPECT_EQ(dir.Read("Save/mine.twk"), "first");
 
   testing::RecordingHost replace;
   replace.yesNoAnswer = true;
-  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, replace, SavesFolder(dir), "mine"), SaveOutcome::kSaved);
-  EXPECT_EQ(dir.Read("Save/mine.twk"), ComposeSavedGameText(board->game, board->progress.currentGame).view());
+  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, replace, SavesFolder(dir), "mine"),
+            SaveOutcome::kSaved);
+  EXPECT_EQ(dir.Read("Save/mine.twk"),
+            ComposeSavedGameText(board->game, board->progress.currentGame).view());
 }
 
 // With ".twk" appended, the names "." and ".." are files of their own.
@@ -59,10 +67,13 @@ TEST(SaveGameAsTest, DotNamesAreOrdinaryNames) {
   testing::TempDir dir;
   auto board = OneCardGame();
   testing::RecordingHost host;
-  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), "."), SaveOutcome::kSaved);
-  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), ".."), SaveOutcome::kSaved);
+  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), "."),
+            SaveOutcome::kSaved);
+  EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), ".."),
+            SaveOutcome::kSaved);
   EXPECT_EQ(ListSavedGames(SavesFolder(dir)), (std::vector<std::string>{"...twk", "..twk"}));
-  EXPECT_EQ(dir.Read("Save/..twk"), ComposeSavedGameText(board->game, board->progress.currentGame).view());
+  EXPECT_EQ(dir.Read("Save/..twk"),
+            ComposeSavedGameText(board->game, board->progress.currentGame).view());
 }
 
 TEST(SaveGameAsTest, RefusesBadNamesWithoutWriting) {
@@ -70,7 +81,9 @@ TEST(SaveGameAsTest, RefusesBadNamesWithoutWriting) {
   auto board = OneCardGame();
   for (std::string_view name : {"", "../tarnwick", "a/b", "x?"}) {
     testing::RecordingHost host;
-    EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), name), SaveOutcome::kInvalidName) << name;
+    EXPECT_EQ(SaveGameAs(board->game, board->progress.currentGame, host, SavesFolder(dir), name),
+              SaveOutcome::kInvalidName)
+        << name;
     EXPECT_EQ(host.messages.size(), 1u) << name;
   }
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path()), {}), 0);
@@ -93,7 +106,8 @@ TEST(ListSavedGamesTest, ListsSavedGameFilesSortedWithoutRegardToCase) {
     dir.Write(std::string("Save/") + name, "x");
   }
   fs::create_directories(dir.path() / "Save" / "folder.twk");
-  EXPECT_EQ(ListSavedGames(SavesFolder(dir)), (std::vector<std::string>{"A.twk", "a.twk", "b.twk", "Zeta.twk"}));
+  EXPECT_EQ(ListSavedGames(SavesFolder(dir)),
+            (std::vector<std::string>{"A.twk", "a.twk", "b.twk", "Zeta.twk"}));
 }
 
 TEST(DeleteSavedGameTest, DeletesOneFileOrReportsWhyNot) {

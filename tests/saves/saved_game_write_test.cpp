@@ -73,7 +73,8 @@ TEST(ComposeSavedGameTextTest, AFullPileAndNoGame) {
   EXPECT_EQ(text.find("CARD_104"), std::string::npos);
 
   board->game.objectCount = 0;
-  EXPECT_EQ(ComposeSavedGameText(board->game, board->progress.currentGame).view(), "[MAIN]\r\nNAME = Full\r\n\r\n");
+  EXPECT_EQ(ComposeSavedGameText(board->game, board->progress.currentGame).view(),
+            "[MAIN]\r\nNAME = Full\r\n\r\n");
 }
 
 }  // namespace

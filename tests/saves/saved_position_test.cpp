@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "saves/saved_game_format.h"
 #include "pile_text.h"
+#include "saves/saved_game_format.h"
 
 namespace tarnwick {
 namespace {
@@ -103,7 +103,8 @@ std::string NumberedFromOne(std::string text, int objects) {
 // shift up by one, which the tally accepts only when the last object was empty.
 TEST(ReadSavedPositionTest, SectionsNumberedFromOneShiftThePiles) {
   auto emptyLast = Deal();
-  std::string shifted = NumberedFromOne(ComposeSavedGameText(emptyLast->game, emptyLast->progress.currentGame).str(), 3);
+  std::string shifted = NumberedFromOne(
+      ComposeSavedGameText(emptyLast->game, emptyLast->progress.currentGame).str(), 3);
   auto board = Deal();
   EXPECT_EQ(ReadInto(*board, shifted), "");
   EXPECT_EQ(CountCards(board->game.objects[0]), 0);
@@ -112,7 +113,8 @@ TEST(ReadSavedPositionTest, SectionsNumberedFromOneShiftThePiles) {
 
   auto fullLast = Deal();
   PushCard(fullLast->game.objects[2], {Suit::kClubs, 7, Side::kFaceUp});
-  shifted = NumberedFromOne(ComposeSavedGameText(fullLast->game, fullLast->progress.currentGame).str(), 3);
+  shifted = NumberedFromOne(
+      ComposeSavedGameText(fullLast->game, fullLast->progress.currentGame).str(), 3);
   board = Deal();
   PushCard(board->game.objects[2], {Suit::kClubs, 7, Side::kFaceUp});
   EXPECT_EQ(ReadInto(*board, shifted), kWrongCardsMessage);

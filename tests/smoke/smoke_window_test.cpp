@@ -169,7 +169,8 @@ TEST_F(SmokeTest, DealsPaintsTakesADragRefusesASecondCopyAndSavesOnExit) {
   EXPECT_TRUE(IsBackgroundGreen(image.pixel(geometry.x + geometry.width - 8, boardTop + 8)));
 
   // The real mouse drags the ace onto the foundation, whose grey marker it then covers.
-  const int foundationLeft = geometry.x + origin.x + board.game.objects[2].x * board.layout.gridUnit;
+  const int foundationLeft =
+      geometry.x + origin.x + board.game.objects[2].x * board.layout.gridUnit;
   const int foundationTop = boardTop + origin.y + board.game.objects[2].y * board.layout.gridUnit;
   const int middle = board.layout.cardHeight / 2;
   EXPECT_FALSE(IsLight(image.pixel(foundationLeft + 4, foundationTop + middle)));

@@ -40,7 +40,8 @@ TEST(ComputeCardMetricsTest, SizesAndStepsOfEveryCardSet) {
   for (const MetricsCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "size " << c.cardSize << " set " << c.cardSet << " dy " << c.typeDy);
-    CardMetrics m = ComputeCardMetrics(static_cast<CardSize>(c.cardSize), static_cast<CardSet>(c.cardSet), c.typeDy);
+    CardMetrics m = ComputeCardMetrics(static_cast<CardSize>(c.cardSize),
+                                       static_cast<CardSet>(c.cardSet), c.typeDy);
     EXPECT_EQ(m.width, c.expected.width);
     EXPECT_EQ(m.height, c.expected.height);
     EXPECT_EQ(m.verticalStep, c.expected.verticalStep);

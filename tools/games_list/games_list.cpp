@@ -48,7 +48,8 @@ std::string EscapeHtml(std::string_view text) {
 
 std::vector<Game> ReadGames(const std::filesystem::path& folder) {
   std::vector<Game> games;
-  for (const std::string& file : tarnwick::ListFolder(folder, ".txt", tarnwick::ListOrder::kByStem)) {
+  for (const std::string& file :
+       tarnwick::ListFolder(folder, ".txt", tarnwick::ListOrder::kByStem)) {
     tarnwick::IniFile script;
     script.Load(folder / file);
     Game game;

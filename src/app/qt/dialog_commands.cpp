@@ -3,13 +3,13 @@
 #include "app/qt/about_box.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/help_window.h"
-#include "view/qt/card_images.h"
-#include "library/qt/new_game_dialog.h"
 #include "engine/script_loader.h"
+#include "library/qt/new_game_dialog.h"
 #include "library/user_lists.h"
 #include "saves/load_saved_game.h"
 #include "saves/qt/load_game_dialog.h"
 #include "saves/qt/save_name_dialog.h"
+#include "view/qt/card_images.h"
 #include "view/qt/customize_sheet.h"
 
 namespace tarnwick {
@@ -35,13 +35,14 @@ void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
 }  // namespace
 
 NewGameContext DialogContext::ForNewGame() const {
-  return NewGameContext{window,        board,        settings, host, catalogue,
-                        ScriptFolder(folders.data), runLayoutPass, openHelp};
+  return NewGameContext{window,        board,     settings,
+                        host,          catalogue, ScriptFolder(folders.data),
+                        runLayoutPass, openHelp};
 }
 
 CustomizeContext DialogContext::ForCustomize() const {
-  return CustomizeContext{window,          settings,         ArtFolder(folders), runLayoutPass,
-                          applyCardSize,   rebuildCardBack, renderBackground,    openHelp};
+  return CustomizeContext{window,        settings,        ArtFolder(folders), runLayoutPass,
+                          applyCardSize, rebuildCardBack, renderBackground,   openHelp};
 }
 
 bool RunDialogCommand(int command, const DialogContext& context) {

@@ -13,7 +13,6 @@
 
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
-#include "base/qt/display_text.h"
 #include "app/qt/elapsed_clock.h"
 #include "app/qt/help_window.h"
 #include "app/qt/rect_conversions.h"
@@ -21,6 +20,7 @@
 #include "app/qt/status_panel.h"
 #include "app/qt/tool_bar.h"
 #include "base/clock.h"
+#include "base/qt/display_text.h"
 #include "engine/autoplay.h"
 #include "engine/history.h"
 #include "engine/moves.h"

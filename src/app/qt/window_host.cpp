@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "app/qt/board_view.h"
-#include "base/qt/display_text.h"
 #include "app/qt/elapsed_clock.h"
+#include "base/qt/display_text.h"
 
 namespace tarnwick {
 namespace {

@@ -150,7 +150,8 @@ bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewGameDialog::FillGameList() {
-  rows_ = ListGroupRows(*context_.catalogue, CurrentGroup(), context_.board->progress, *context_.settings);
+  rows_ = ListGroupRows(*context_.catalogue, CurrentGroup(), context_.board->progress,
+                        *context_.settings);
   list_->clearContents();
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
@@ -201,7 +202,8 @@ void NewGameDialog::ShowRules() {
 }
 
 void NewGameDialog::RemoveSelected() {
-  if (!RemoveSelectedGame(context_.board->progress, *context_.host, CurrentGroup(), rows_, SelectedRow())) {
+  if (!RemoveSelectedGame(context_.board->progress, *context_.host, CurrentGroup(), rows_,
+                          SelectedRow())) {
     return;
   }
   FillGameList();

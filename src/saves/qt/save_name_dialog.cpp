@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "base/qt/display_text.h"
 #include "base/file_names.h"
+#include "base/qt/display_text.h"
 #include "saves/save_folder.h"
 #include "saves/save_names.h"
 

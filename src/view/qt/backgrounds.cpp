@@ -20,7 +20,9 @@ constexpr int kFourthSetSourceY = (110 - 96) / 2;
 
 QColor ToColor(int32_t color) { return QColor::fromRgb(ToRgb(color)); }
 
-bool IsSingleSizeCardSet(const Settings& settings) { return settings.cardSet == CardSet::kWindows95; }
+bool IsSingleSizeCardSet(const Settings& settings) {
+  return settings.cardSet == CardSet::kWindows95;
+}
 
 // The image a settings file names in one of the art folder's image folders. The name
 // comes from a file anyone can edit, so only a plain file name inside that folder is

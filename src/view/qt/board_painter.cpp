@@ -42,8 +42,9 @@ struct Painter {
         image = &cache.stockMarkers;
         break;
     }
-    BlitCardImage(target, x, y, w == 0 ? board.layout.cardWidth : w, h == 0 ? board.layout.cardHeight : h, *image,
-                  col * board.layout.cardWidth, row * board.layout.cardHeight, settings);
+    BlitCardImage(target, x, y, w == 0 ? board.layout.cardWidth : w,
+                  h == 0 ? board.layout.cardHeight : h, *image, col * board.layout.cardWidth,
+                  row * board.layout.cardHeight, settings);
   }
 
   void Face(const Card& card, int x, int y, int w = 0, int h = 0) const {
@@ -128,7 +129,8 @@ struct Painter {
     }
     int step = board.layout.verticalStep;
     for (int k = 0; k < n - 1; ++k) {
-      FaceOrBack(object.cards[k], bx, by + k * step, board.layout.cardWidth, step + settings.cornerRadius);
+      FaceOrBack(object.cards[k], bx, by + k * step, board.layout.cardWidth,
+                 step + settings.cornerRadius);
     }
     FaceOrBack(object.cards[n - 1], bx, by + (n - 1) * step);
   }
@@ -184,7 +186,8 @@ struct Painter {
     DrawShadow(settings.shadow, target, gx + s, gy + s, board.layout.cardWidth,
                std::max(m - 1, 0) * step + board.layout.cardHeight, settings.cornerRadius);
     for (int k = 0; k < m - 1; ++k) {
-      Face(board.drag.dragCards[k], gx, gy + k * step, board.layout.cardWidth, step + settings.cornerRadius);
+      Face(board.drag.dragCards[k], gx, gy + k * step, board.layout.cardWidth,
+           step + settings.cornerRadius);
     }
     Face(board.drag.dragCards[m - 1], gx, gy + (m - 1) * step);
   }
@@ -197,8 +200,9 @@ int ClampedCoordinate(int64_t coordinate) {
 }
 
 QPoint ObjectBasePoint(const Board& board, const BoardObject& object) {
-  return QPoint(ClampedCoordinate(board.layout.originX + int64_t{object.x} * board.layout.gridUnit),
-                ClampedCoordinate(board.layout.originY + int64_t{object.y} * board.layout.gridUnit));
+  return QPoint(
+      ClampedCoordinate(board.layout.originX + int64_t{object.x} * board.layout.gridUnit),
+      ClampedCoordinate(board.layout.originY + int64_t{object.y} * board.layout.gridUnit));
 }
 
 QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
@@ -221,7 +225,8 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
     painter.DraggedCards();
   } else {
     Rect highlighted;
-    if (settings.highlight != Highlight::kOff && HighlightAt(board, board.drag.cursorPos, &highlighted)) {
+    if (settings.highlight != Highlight::kOff &&
+        HighlightAt(board, board.drag.cursorPos, &highlighted)) {
       painter.Frame(highlighted);
     }
     if (board.infoCountdown != 0) DrawObjectLabels(target, board);

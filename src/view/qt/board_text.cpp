@@ -65,8 +65,8 @@ void DrawObjectLabels(QImage& target, const Board& board) {
   for (int i = 0; i < count; ++i) {
     const BoardObject& object = board.game.objects[i];
     QPoint base = ObjectBasePoint(board, object);
-    QRect label(base.x() + (board.layout.cardWidth - kLabelWidth) / 2 - 2, base.y() - 10, kLabelWidth,
-                kLabelHeight);
+    QRect label(base.x() + (board.layout.cardWidth - kLabelWidth) / 2 - 2, base.y() - 10,
+                kLabelWidth, kLabelHeight);
     DarkenPixels(target, label.translated(kLabelShadowOffset, kLabelShadowOffset), nullptr,
                  kLabelShadowOpacity);
     painter.setPen(QColor::fromRgb(kLabelOutline));

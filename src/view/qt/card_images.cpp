@@ -36,7 +36,9 @@ bool HasSingleSizeFaces(const Settings& settings) {
 // cards/<kind>-<slot>.png.
 QString FaceSheetFile(const Settings& settings) {
   if (HasSingleSizeFaces(settings)) return QStringLiteral("cards/faces-4-0.png");
-  int size = settings.cardSize == CardSize::kSmall ? 0 : settings.cardSize == CardSize::kMedium ? 1 : 2;
+  int size = settings.cardSize == CardSize::kSmall    ? 0
+             : settings.cardSize == CardSize::kMedium ? 1
+                                                      : 2;
   return QStringLiteral("cards/faces-%1-%2.png").arg(static_cast<int>(settings.cardSet)).arg(size);
 }
 
@@ -63,8 +65,7 @@ void RenderMarker(QImage& target, int x, const QString& file, const BoardLayout&
 }
 
 void RenderMarkers(QImage& target, const QString& artFolder, const char* kind, int slotCount,
-                   const BoardLayout& layout,
-                   int cornerRadius) {
+                   const BoardLayout& layout, int cornerRadius) {
   for (int slot = 0; slot < slotCount; ++slot) {
     QString file = QStringLiteral("cards/%1-%2.png").arg(QLatin1String(kind)).arg(slot);
     RenderMarker(target, slot * layout.cardWidth, ArtPath(artFolder, file), layout, cornerRadius);

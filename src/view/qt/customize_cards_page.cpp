@@ -200,8 +200,8 @@ const QImage& CardsPage::FaceSheetFor(const Settings& choices) {
 // The board's own background behind a small fan: the ace with the highlight, a column of
 // three court cards, and the seven with its drag shadow.
 void CardsPage::PaintCell(QImage& cell, int entry) {
-  RenderBackground(cell, artFolder(), QRect(0, 0, cell.width(), std::max(0, cell.height() - kNameBand)),
-                   settings());
+  RenderBackground(cell, artFolder(),
+                   QRect(0, 0, cell.width(), std::max(0, cell.height() - kNameBand)), settings());
   Settings choices = Choices();
   choices.cardSet = static_cast<CardSet>(entry);
   choices.cardSize = CardSize::kSmall;
