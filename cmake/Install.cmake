@@ -66,3 +66,10 @@ endif()
 if(TARGET tarnwick-cli)
   install(FILES ${CMAKE_SOURCE_DIR}/docs/tarnwick-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+
+# The check of these rules: an install into a scratch prefix, in the test suite.
+if(TARGET tarnwick AND TARGET tarnwick-cli)
+  add_test(NAME install.layout
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check_install.sh ${CMAKE_BINARY_DIR}
+      ${CMAKE_SOURCE_DIR})
+endif()
