@@ -42,4 +42,8 @@ QImage RenderTexture(const QString& name);
 // The 203 x 61 About-box logo.
 QImage RenderLogo();
 
+// The application icon drawn from its SVG file into size x size pixels, with
+// transparency. Null when the file cannot be read.
+QImage RenderIcon(const QString& svgFile, int size);
+
 }  // namespace tarnwick::artgen

@@ -6,6 +6,7 @@
 //   tarnwick-artgen deck-back <deck.svgz> <out.bmp>
 //   tarnwick-artgen texture <name> <out.bmp>
 //   tarnwick-artgen logo <out.png>
+//   tarnwick-artgen icon <icon.svg> <size> <out.png>
 //
 // The build runs it on the offscreen platform; the file format follows the extension.
 #include <QDir>
@@ -37,6 +38,10 @@ QImage Render(const QStringList& args) {
   if (command == "deck-back" && args.size() == 3) return RenderDeckBack(args[1]);
   if (command == "texture" && args.size() == 3) return RenderTexture(args[1]);
   if (command == "logo" && args.size() == 2) return RenderLogo();
+  if (command == "icon" && args.size() == 4) {
+    int size = args[2].toInt();
+    return size > 0 ? RenderIcon(args[1], size) : QImage();
+  }
   return {};
 }
 
@@ -56,9 +61,10 @@ int main(int argc, char** argv) {
   }
   QString output = args.last();
   QDir().mkpath(QFileInfo(output).absolutePath());
-  // Every file, PNG or bitmap, is written opaque with 24-bit pixels: the program makes
-  // the card corners transparent itself when it rounds them.
-  image = image.convertToFormat(QImage::Format_RGB888);
+  // Every file but the icons, PNG or bitmap, is written opaque with 24-bit pixels: the
+  // program makes the card corners transparent itself when it rounds them. Icons keep
+  // their transparency for the desktop to draw them on any background.
+  if (args[0] != "icon") image = image.convertToFormat(QImage::Format_RGB888);
   if (!image.save(output)) {
     std::fprintf(stderr, "tarnwick-artgen: cannot write %s\n", qPrintable(output));
     return 1;

@@ -1,5 +1,6 @@
 // Tarnwick: one copy per user, one main window, the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 #include "app/qt/main_window.h"
@@ -9,6 +10,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+  QApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/" TARNWICK_APP_ID ".svg")));
 
   tarnwick::SingleInstance instance(tarnwick::SingleInstance::UserKey());
   if (!instance.Claim()) return 0;
