@@ -33,14 +33,20 @@ std::optional<fs::path> BaseFolder(const EnvironmentReader& environment, const c
 
 }  // namespace
 
+fs::path FindDataFolder(const fs::path& binaryFolder) {
+  const fs::path installedData =
+      (binaryFolder / ".." / "share" / kProgramFolder).lexically_normal();
+  if (HoldsScripts(binaryFolder) || !HoldsScripts(installedData)) return {};
+  return installedData;
+}
+
 std::optional<InstallFolders> FindInstallFolders(const fs::path& binaryFolder,
                                                  const EnvironmentReader& environment,
                                                  std::string* problem) {
   InstallFolders folders;
   static_cast<Folders&>(folders) = FoldersIn({});
-  const fs::path installedData =
-      (binaryFolder / ".." / "share" / kProgramFolder).lexically_normal();
-  if (HoldsScripts(binaryFolder) || !HoldsScripts(installedData)) return folders;
+  const fs::path installedData = FindDataFolder(binaryFolder);
+  if (installedData.empty()) return folders;
 
   std::optional<fs::path> config = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
   std::optional<fs::path> data = BaseFolder(environment, "XDG_DATA_HOME", ".local/share");
@@ -65,6 +71,22 @@ bool CreateUserFolder(const fs::path& folder) {
   if (parent != folder && !parent.empty() && !CreateUserFolder(parent)) return false;
   if (::mkdir(folder.c_str(), S_IRWXU) == 0) return true;
   return errno == EEXIST && fs::is_directory(folder, error);
+}
+
+Status PrepareRunFolders(const fs::path& binaryFolder, const EnvironmentReader& environment,
+                         InstallFolders* folders) {
+  std::string problem;
+  std::optional<InstallFolders> found = FindInstallFolders(binaryFolder, environment, &problem);
+  if (!found) return Status::FileError(problem);
+  if (found->layout == FolderLayout::kInstalled) {
+    for (const fs::path& folder : {found->settings, found->saves}) {
+      if (!CreateUserFolder(folder)) {
+        return Status::FileError("cannot create the folder " + folder.string());
+      }
+    }
+  }
+  *folders = *found;
+  return Status::Ok();
 }
 
 }  // namespace tarnwick

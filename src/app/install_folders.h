@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/folders.h"
+#include "base/status.h"
 
 namespace tarnwick {
 
@@ -45,9 +46,22 @@ std::optional<InstallFolders> FindInstallFolders(const std::filesystem::path& bi
                                                  const EnvironmentReader& environment,
                                                  std::string* problem);
 
+// The data folder alone, by the same rule, for a run that writes nothing (tarnwick-cli):
+// <binaryFolder>/../share/tarnwick in the installed layout, else the empty path (the
+// working folder). Needs no environment.
+std::filesystem::path FindDataFolder(const std::filesystem::path& binaryFolder);
+
 // Creates folder and every missing folder above it, each private to the user (mode 0700)
 // as the XDG specification asks; folders that exist are left as they are. True when folder
 // is a folder afterwards; an empty path (the working folder) needs nothing.
 bool CreateUserFolder(const std::filesystem::path& folder);
+
+// The folders of a window run, ready for its writes: FindInstallFolders, then in the
+// installed layout the settings and saves folders created with CreateUserFolder. A failure
+// to decide or create them is an error status whose message names the problem; *folders
+// is then unchanged.
+// REQUIRES: folders is not null.
+Status PrepareRunFolders(const std::filesystem::path& binaryFolder,
+                         const EnvironmentReader& environment, InstallFolders* folders);
 
 }  // namespace tarnwick

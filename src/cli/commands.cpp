@@ -35,7 +35,7 @@ int UsageError(const std::string& problem) {
 }
 
 int RunCheck(const std::vector<std::string>& args) {
-  std::vector<std::string> scripts = args.empty() ? ListScriptFiles(WorkingScriptFolder()) : args;
+  std::vector<std::string> scripts = args.empty() ? ListScriptFiles(RunScriptFolder()) : args;
   bool anyFailed = false;
   for (const std::string& script : scripts) {
     GameSession session(stdout);

@@ -6,8 +6,8 @@
 //   play FILE --seed N [--card-size S] [--card-set C] [--type-dy D] [--origin X,Y]
 //                       replays actions read from stdin (see play_session.h)
 //
-// Scripts are named as the loader takes them ("Klondike.txt") and read from Script/ in
-// the working directory.
+// Scripts are named as the loader takes them ("Klondike.txt") and read from the run's
+// Script/ folder (RunScriptFolder in game_session.h).
 #pragma once
 
 #include <cstdio>

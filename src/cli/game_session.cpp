@@ -5,6 +5,22 @@
 
 namespace tarnwick::cli {
 
+namespace {
+
+// Set once by main before any command runs; the working folder until then.
+std::filesystem::path& RunDataFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+}  // namespace
+
+std::filesystem::path RunScriptFolder() {
+  return ScriptFolder(RunDataFolder().empty() ? std::filesystem::path(".") : RunDataFolder());
+}
+
+void SetRunDataFolder(const std::filesystem::path& dataFolder) { RunDataFolder() = dataFolder; }
+
 Status StartGame(GameSession& session, const std::string& script, uint32_t seed) {
   session.board->random.Seed(seed);
   session.board->progress.currentGame = std::string(ScriptGameName(script));

@@ -13,15 +13,18 @@
 
 namespace tarnwick::cli {
 
-// tarnwick-cli runs in a folder that holds Script/, as the ready-to-run folder does.
-inline std::filesystem::path WorkingScriptFolder() { return ScriptFolder("."); }
+// The Script/ folder of this run's data folder, which main decides once at start from
+// where the binary is (app/install_folders.h): the working folder's Script/ for the
+// ready-to-run folder, the installed data's otherwise.
+std::filesystem::path RunScriptFolder();
+void SetRunDataFolder(const std::filesystem::path& dataFolder);
 
 struct GameSession {
   explicit GameSession(std::FILE* out) : host(out) { board->history.Allocate(); }
 
   std::unique_ptr<Board> board = std::make_unique<Board>();
   CliHost host;
-  std::filesystem::path scriptFolder = WorkingScriptFolder();
+  std::filesystem::path scriptFolder = RunScriptFolder();
 };
 
 // Seeds the generator, makes the script's name (without its last four characters) the

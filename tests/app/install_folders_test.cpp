@@ -175,5 +175,53 @@ TEST(CreateUserFolderTest, FailsWhenAFileIsInTheWay) {
   EXPECT_FALSE(fs::exists(dir.path() / "config" / "tarnwick"));
 }
 
+// The start of a window run: installed, the player's folders exist and are private before
+// anything is written; when one cannot be made, the message says which.
+TEST_F(InstallFoldersTest, PreparingAnInstalledRunCreatesThePlayersFolders) {
+  const fs::path home = dir_.path() / "home";
+  const Environment environment = {{"HOME", home.string()}};
+  InstallFolders folders;
+  ASSERT_TRUE(PrepareRunFolders(prefix() / "bin", ReaderOf(environment), &folders).ok());
+  EXPECT_EQ(folders.layout, FolderLayout::kInstalled);
+  for (const fs::path& folder :
+       {home / ".config" / "tarnwick", home / ".local" / "share" / "tarnwick" / "Save"}) {
+    EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    EXPECT_EQ(ModeOf(folder), fs::perms::owner_all) << folder;
+  }
+  EXPECT_EQ(folders.saves, home / ".local" / "share" / "tarnwick" / "Save");
+}
+
+TEST_F(InstallFoldersTest, PreparingARunReportsFoldersItCannotDecideOrCreate) {
+  dir_.Write("config", "not a folder");
+  struct Case {
+    Environment environment;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{},
+       "cannot place the player's files: neither XDG_CONFIG_HOME nor HOME names an "
+       "absolute folder"},
+      {{{"XDG_CONFIG_HOME", (dir_.path() / "config").string()}, {"XDG_DATA_HOME", "/d"}},
+       "cannot create the folder " + (dir_.path() / "config" / "tarnwick").string()},
+  };
+  for (const Case& c : cases) {
+    InstallFolders folders;
+    folders.saves = "untouched";
+    const Status status = PrepareRunFolders(prefix() / "bin", ReaderOf(c.environment), &folders);
+    EXPECT_EQ(status.kind(), StatusKind::kFileError);
+    EXPECT_EQ(status.message(), c.message);
+    EXPECT_EQ(folders.saves, fs::path("untouched"));
+  }
+}
+
+TEST_F(InstallFoldersTest, PreparingAReadyToRunFolderRunCreatesNothing) {
+  const fs::path home = dir_.path() / "home";
+  const Environment environment = {{"HOME", home.string()}};
+  InstallFolders folders;
+  ASSERT_TRUE(PrepareRunFolders(dist(), ReaderOf(environment), &folders).ok());
+  ExpectWorkingFolder(folders);
+  EXPECT_FALSE(fs::exists(home));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,11 +1,14 @@
 // Tarnwick: one copy per user, one main window, the event loop.
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
 #include <memory>
 
+#include "app/install_folders.h"
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "app/qt/single_instance.h"
+#include "app/qt/window_host.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -17,8 +20,19 @@ int main(int argc, char* argv[]) {
   if (!instance.Claim()) return 0;
 
   auto state = std::make_unique<tarnwick::ProgramState>();
-  // Run from the ready-to-run folder: the data and the player's files are all there.
-  state->folders = tarnwick::FoldersIn(".");
+  // From the ready-to-run folder everything stays in the working folder; installed, the
+  // data is beside the binary and the player's files go to the XDG folders.
+  tarnwick::InstallFolders folders;
+  const tarnwick::Status prepared = tarnwick::PrepareRunFolders(
+      QCoreApplication::applicationDirPath().toStdString(), std::getenv, &folders);
+  if (!prepared.ok()) {
+    tarnwick::ShowMessageBox(nullptr,
+                             QCoreApplication::translate("main", "Tarnwick cannot start: %1")
+                                 .arg(QString::fromStdString(prepared.message())),
+                             tarnwick::MessageIcon::Error);
+    return 1;
+  }
+  state->folders = folders;
   tarnwick::AllocateUndoHistory(state->board);
   tarnwick::MainWindow window(state->folders, state->board, state->settings);
   instance.SetWindow(&window);
