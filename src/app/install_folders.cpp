@@ -50,9 +50,12 @@ std::optional<InstallFolders> FindInstallFolders(const fs::path& binaryFolder,
 
   std::optional<fs::path> config = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
   std::optional<fs::path> data = BaseFolder(environment, "XDG_DATA_HOME", ".local/share");
-  if (!config || !data) {
+  std::optional<fs::path> cache = BaseFolder(environment, "XDG_CACHE_HOME", ".cache");
+  if (!config || !data || !cache) {
     *problem = std::string("cannot place the player's files: neither ") +
-               (config ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME") +
+               (!config ? "XDG_CONFIG_HOME"
+                : !data ? "XDG_DATA_HOME"
+                        : "XDG_CACHE_HOME") +
                " nor HOME names an absolute folder";
     return std::nullopt;
   }
@@ -60,6 +63,7 @@ std::optional<InstallFolders> FindInstallFolders(const fs::path& binaryFolder,
   folders.data = installedData;
   folders.settings = (*config / kProgramFolder).lexically_normal();
   folders.saves = (*data / kProgramFolder / FoldersIn({}).saves).lexically_normal();
+  folders.cache = (*cache / kProgramFolder).lexically_normal();
   return folders;
 }
 
@@ -79,7 +83,7 @@ Status PrepareRunFolders(const fs::path& binaryFolder, const EnvironmentReader& 
   std::optional<InstallFolders> found = FindInstallFolders(binaryFolder, environment, &problem);
   if (!found) return Status::FileError(problem);
   if (found->layout == FolderLayout::kInstalled) {
-    for (const fs::path& folder : {found->settings, found->saves}) {
+    for (const fs::path& folder : {found->settings, found->saves, found->cache}) {
       if (!CreateUserFolder(folder)) {
         return Status::FileError("cannot create the folder " + folder.string());
       }

@@ -10,6 +10,7 @@
 //
 //   settings and statistics  $XDG_CONFIG_HOME/tarnwick/    (default ~/.config/tarnwick/)
 //   saved games              $XDG_DATA_HOME/tarnwick/Save/ (default ~/.local/share/tarnwick/Save/)
+//   rendered card faces      $XDG_CACHE_HOME/tarnwick/     (default ~/.cache/tarnwick/)
 //
 // An XDG variable that is unset, empty or relative is ignored, as the XDG specification
 // says, and its default used instead.
@@ -57,7 +58,7 @@ std::filesystem::path FindDataFolder(const std::filesystem::path& binaryFolder);
 bool CreateUserFolder(const std::filesystem::path& folder);
 
 // The folders of a window run, ready for its writes: FindInstallFolders, then in the
-// installed layout the settings and saves folders created with CreateUserFolder. A failure
+// installed layout the settings, saves and cache folders created with CreateUserFolder. A failure
 // to decide or create them is an error status whose message names the problem; *folders
 // is then unchanged.
 // REQUIRES: folders is not null.

@@ -3,7 +3,7 @@
 namespace tarnwick {
 
 Folders FoldersIn(const std::filesystem::path& folder) {
-  return Folders{folder, folder, folder / "Save"};
+  return Folders{folder, folder, folder / "Save", {}};
 }
 
 }  // namespace tarnwick

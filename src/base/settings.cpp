@@ -76,6 +76,7 @@ const SettingKey kKeys[] = {
     Int<&S::cornerRadius>("VIEW", "ROUNDED CORNERS", 1, RadiusOfSwitch),
     Int<&S::autoScaling>("VIEW", "AUTO SCALING", 1),
     Int<&S::cardSet>("VIEW", "CARD SET", 2),
+    Int<&S::fitToWindow>("VIEW", "FIT TO WINDOW", 0),
 
     Int<&S::backgroundType>("BACKGROUND", "TYPE", 0),
     Text<&S::backgroundFileName>("BACKGROUND", "FILE NAME", ""),

@@ -79,6 +79,7 @@ struct Settings {
   std::string suitFileName;
   OnOff autoScaling;
   CardSet cardSet;
+  OnOff fitToWindow;  // draw the large layout scaled to fill the window
 };
 
 }  // namespace tarnwick

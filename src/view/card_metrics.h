@@ -22,7 +22,14 @@ struct CardMetrics {
 CardMetrics ComputeCardMetrics(CardSize cardSize, CardSet cardSet, int32_t typeDy);
 // Writes the card metrics into the layout.
 void ApplyCardMetrics(BoardLayout& layout, const CardMetrics& metrics);
+// Which cards the extent of a pile makes room for.
+enum class ExtentCards {
+  kDealt,  // the cards the script deals it (its amountCards): what the layout pass sizes by
+  kHeld,   // those, or the cards it holds now when they are more
+};
+
 // The client size the loaded game needs; statusBarHeight is 0 when it is hidden.
-Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics, int32_t statusBarHeight);
+Size ComputeBoardExtent(const GameState& game, const CardMetrics& metrics, int32_t statusBarHeight,
+                        ExtentCards cards = ExtentCards::kDealt);
 
 }  // namespace tarnwick

@@ -43,6 +43,7 @@ void ExpectWorkingFolder(const InstallFolders& folders) {
   EXPECT_EQ(folders.data, fs::path());
   EXPECT_EQ(folders.settings, fs::path());
   EXPECT_EQ(folders.saves, fs::path("Save"));
+  EXPECT_EQ(folders.cache, fs::path());
 }
 
 TEST_F(InstallFoldersTest, ReadyToRunFolderKeepsEverythingInTheWorkingFolder) {
@@ -87,32 +88,48 @@ TEST_F(InstallFoldersTest, InstalledLayoutFollowsTheXdgFolders) {
     Environment environment;
     const char* settings;
     const char* saves;
+    const char* cache;
   };
   const Case cases[] = {
-      {"both set",
-       {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}},
+      {"all set",
+       {{"HOME", "/home/ann"},
+        {"XDG_CONFIG_HOME", "/cfg"},
+        {"XDG_DATA_HOME", "/d"},
+        {"XDG_CACHE_HOME", "/c"}},
        "/cfg/tarnwick",
-       "/d/tarnwick/Save"},
-      {"both unset",
+       "/d/tarnwick/Save",
+       "/c/tarnwick"},
+      {"all unset",
        {{"HOME", "/home/ann"}},
        "/home/ann/.config/tarnwick",
-       "/home/ann/.local/share/tarnwick/Save"},
+       "/home/ann/.local/share/tarnwick/Save",
+       "/home/ann/.cache/tarnwick"},
       {"empty values are ignored",
-       {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""}},
+       {{"HOME", "/home/ann"},
+        {"XDG_CONFIG_HOME", ""},
+        {"XDG_DATA_HOME", ""},
+        {"XDG_CACHE_HOME", ""}},
        "/home/ann/.config/tarnwick",
-       "/home/ann/.local/share/tarnwick/Save"},
+       "/home/ann/.local/share/tarnwick/Save",
+       "/home/ann/.cache/tarnwick"},
       {"relative values are ignored",
-       {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}, {"XDG_DATA_HOME", "./d"}},
+       {{"HOME", "/home/ann"},
+        {"XDG_CONFIG_HOME", "cfg"},
+        {"XDG_DATA_HOME", "./d"},
+        {"XDG_CACHE_HOME", "c"}},
        "/home/ann/.config/tarnwick",
-       "/home/ann/.local/share/tarnwick/Save"},
-      {"one set, one default",
+       "/home/ann/.local/share/tarnwick/Save",
+       "/home/ann/.cache/tarnwick"},
+      {"one set, the others default",
        {{"HOME", "/home/ann/"}, {"XDG_DATA_HOME", "/d/"}},
        "/home/ann/.config/tarnwick",
-       "/d/tarnwick/Save"},
-      {"no home needed when both are set",
-       {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}},
+       "/d/tarnwick/Save",
+       "/home/ann/.cache/tarnwick"},
+      {"no home needed when all are set",
+       {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}},
        "/cfg/tarnwick",
-       "/d/tarnwick/Save"},
+       "/d/tarnwick/Save",
+       "/c/tarnwick"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,6 +140,7 @@ TEST_F(InstallFoldersTest, InstalledLayoutFollowsTheXdgFolders) {
     EXPECT_EQ(folders->data, prefix() / "share" / "tarnwick");
     EXPECT_EQ(folders->settings, fs::path(c.settings));
     EXPECT_EQ(folders->saves, fs::path(c.saves));
+    EXPECT_EQ(folders->cache, fs::path(c.cache));
   }
 }
 
@@ -135,6 +153,7 @@ TEST_F(InstallFoldersTest, InstalledLayoutNeedsAnAbsoluteHomeForEachDefault) {
       {{}, "XDG_CONFIG_HOME"},
       {{{"HOME", ""}, {"XDG_CONFIG_HOME", "/cfg"}}, "XDG_DATA_HOME"},
       {{{"HOME", "home/ann"}, {"XDG_DATA_HOME", "/d"}}, "XDG_CONFIG_HOME"},
+      {{{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}}, "XDG_CACHE_HOME"},
   };
   for (const Case& c : cases) {
     std::string problem;
@@ -201,7 +220,9 @@ TEST_F(InstallFoldersTest, PreparingARunReportsFoldersItCannotDecideOrCreate) {
       {{},
        "cannot place the player's files: neither XDG_CONFIG_HOME nor HOME names an "
        "absolute folder"},
-      {{{"XDG_CONFIG_HOME", (dir_.path() / "config").string()}, {"XDG_DATA_HOME", "/d"}},
+      {{{"XDG_CONFIG_HOME", (dir_.path() / "config").string()},
+        {"XDG_DATA_HOME", "/d"},
+        {"XDG_CACHE_HOME", "/c"}},
        "cannot create the folder " + (dir_.path() / "config" / "tarnwick").string()},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,7 @@ constexpr std::string_view kFirstRunText =
     "ROUNDED CORNERS = 8\r\n"
     "AUTO SCALING = 1\r\n"
     "CARD SET = 2\r\n"
+    "FIT TO WINDOW = 0\r\n"
     "\r\n"
     "[BACKGROUND]\r\n"
     "TYPE = 0\r\n"

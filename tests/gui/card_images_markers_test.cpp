@@ -1,11 +1,13 @@
 // The card image cache: markers and the back cut for the board's card size.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <memory>
 
 #include "gui/image_test_support.h"
 #include "view/card_metrics.h"
 #include "view/qt/card_images.h"
+#include "view/qt/marker_art.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
@@ -41,12 +43,17 @@ class CardImageCacheTest : public ::testing::TestWithParam<CacheCase> {
     RebuildCardImages(cache_, *board_, settings_);
   }
 
-  // Pixel (x, y) of slot `slot` of a cache surface against the same pixel of the strip.
-  void ExpectSlotMatchesStrip(const QImage& surface, int slot, const QString& file, int x, int y) {
+  // Pixel (x, y) of slot `slot` of a cache surface against the same pixel of the marker
+  // picture drawn for the card width (the single-size set's is the small one's top left).
+  void ExpectSlotShowsPicture(const QImage& surface, int slot, MarkerKind kind, int x, int y) {
     const CacheCase& c = GetParam();
-    QImage strip = BuiltArt(file);
-    EXPECT_EQ(PixelAt(surface, slot * c.width + x, y), PixelAt(strip, c.stripOffset + x, y))
-        << file.toStdString() << " at " << x << ", " << y;
+    const QSize size = c.width == 71 ? QSize(72, 110) : QSize(c.width, c.height);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    DrawMarkerPicture(painter, kind, slot, picture.rect());
+    painter.end();
+    EXPECT_EQ(PixelAt(surface, slot * c.width + x, y), PixelAt(picture, x, y))
+        << "slot " << slot << " at " << x << ", " << y;
   }
 
   std::unique_ptr<Board> board_ = std::make_unique<Board>();
@@ -58,11 +65,11 @@ TEST_P(CardImageCacheTest, MarkerSlotsHoldThePicturesOfTheCardWidth) {
   Rebuild(0);
   const CacheCase& c = GetParam();
   for (QPoint p : {QPoint(c.width / 2, c.height / 2), QPoint(8, 8), QPoint(c.width - 8, 20)}) {
-    ExpectSlotMatchesStrip(cache_.rankMarkers, 0, "cards/rank-0.png", p.x(), p.y());
-    ExpectSlotMatchesStrip(cache_.rankMarkers, 12, "cards/rank-12.png", p.x(), p.y());
-    ExpectSlotMatchesStrip(cache_.rankMarkers, 13, "cards/rank-13.png", p.x(), p.y());
-    ExpectSlotMatchesStrip(cache_.suitMarkers, 3, "cards/suit-3.png", p.x(), p.y());
-    ExpectSlotMatchesStrip(cache_.stockMarkers, 1, "cards/stock-1.png", p.x(), p.y());
+    ExpectSlotShowsPicture(cache_.rankMarkers, 0, MarkerKind::kRank, p.x(), p.y());
+    ExpectSlotShowsPicture(cache_.rankMarkers, 12, MarkerKind::kRank, p.x(), p.y());
+    ExpectSlotShowsPicture(cache_.rankMarkers, 13, MarkerKind::kRank, p.x(), p.y());
+    ExpectSlotShowsPicture(cache_.suitMarkers, 3, MarkerKind::kSuit, p.x(), p.y());
+    ExpectSlotShowsPicture(cache_.stockMarkers, 1, MarkerKind::kStock, p.x(), p.y());
   }
   EXPECT_EQ(PixelAt(cache_.rankMarkers, 5 * c.width + 2, c.height / 2), Rgb(kMarkerArea));
   EXPECT_EQ(PixelAt(cache_.stockMarkers, c.width / 2, c.height / 2), Rgb(qRgb(225, 75, 75)));

@@ -3,6 +3,7 @@
 
 #include "gui/image_test_support.h"
 #include "view/qt/card_images.h"
+#include "view/qt/deck_faces.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
@@ -16,9 +17,14 @@ using testing::Surface;
 constexpr QRgb kUntouched = 0xFFFF00FFu;
 constexpr int32_t kBorder = static_cast<int32_t>(MakeColor(10, 20, 30));
 
-QImage RenderSheet(const Settings& settings, const QString& artFolder = testing::BuiltArtFolder()) {
+FaceSheetFolders BuiltFolders() {
+  return {testing::BuiltArtFolder(), CardDecksFolder(), QString()};
+}
+
+QImage RenderSheet(const Settings& settings, const FaceSheetFolders& folders = BuiltFolders()) {
+  FaceSheets faces(folders, FaceRendering::kNow);
   QImage target = Surface(1560, 736, kUntouched);
-  RenderFaceSheet(artFolder, settings, target);
+  RenderFaceSheet(faces, settings, target);
   return target;
 }
 
@@ -104,17 +110,18 @@ TEST(FaceSheetTest, RenderingAgainOutlinesInTheNewBorderColour) {
   settings.cardSize = CardSize::kSmall;
   QImage sheet = RenderSheet(settings);
   settings.borderColor = kBorder;
-  RenderFaceSheet(testing::BuiltArtFolder(), settings, sheet);
+  FaceSheets faces(BuiltFolders(), FaceRendering::kNow);
+  RenderFaceSheet(faces, settings, sheet);
   for (int column = 0; column < 13; ++column) {
     EXPECT_EQ(PixelAt(sheet, column * 72 + 36, 3 * 110), Rgb(ToRgb(kBorder))) << column;
   }
 }
 
-TEST(FaceSheetTest, MissingSheetGivesBlankOutlinedCards) {
+TEST(FaceSheetTest, NeitherSheetNorDeckGivesBlankOutlinedCards) {
   Settings settings;
   settings.cardSize = CardSize::kSmall;
   settings.borderColor = kBorder;
-  QImage sheet = RenderSheet(settings, QStringLiteral("no-such-folder"));
+  QImage sheet = RenderSheet(settings, {"no-such-folder", "no-such-folder", QString()});
   EXPECT_EQ(PixelAt(sheet, 36, 55), Rgb(0xFFFFFFFFu));
   EXPECT_EQ(PixelAt(sheet, 72, 55), Rgb(ToRgb(kBorder)));
   EXPECT_EQ(PixelAt(sheet, 13 * 72, 55), Rgb(kUntouched));

@@ -1,9 +1,9 @@
-// The build-time art generators. Each returns a finished image; main.cpp writes it.
+// The build-time art generators. Each returns a finished image; main.cpp writes it. The
+// card faces and backs are drawn by the program's own code (src/view/qt), so that what
+// the build ships is what the program draws at other pixel densities.
 #pragma once
 
 #include <QImage>
-#include <QPainterPath>
-#include <QRectF>
 #include <QString>
 
 namespace tarnwick::artgen {
@@ -19,22 +19,13 @@ constexpr int kStripOffsets[3] = {0, 72, 168};
 constexpr int kStripWidth = 288;
 constexpr int kStripHeight = 184;
 
-// The outline of a suit symbol (1 hearts, 2 diamonds, 3 spades, 4 clubs) filling box.
-QPainterPath SuitPath(int suit, const QRectF& box);
+// The face sheet of a card set for cards of width x height pixels, at one device pixel per
+// logical pixel. Null when the deck cannot be read.
+QImage RenderFaceSheet(const QString& deckFolder, int cardSet, int width, int height);
 
-// 13 x 4 cells of cellWidth x cellHeight: ranks ace..king left to right, suits hearts,
-// diamonds, spades, clubs top to bottom. Null when the deck cannot be read.
-QImage RenderFaceSheet(const QString& deckFile, int cellWidth, int cellHeight);
-
-// Empty-pile markers as three-size strips. kind is "rank" (slot 0..13), "suit" (0..3,
-// hearts, diamonds, spades, clubs) or "stock" (0 red: no redeal left, 1 green).
-// Null for an unknown kind or slot.
-QImage RenderMarker(const QString& kind, int slot);
-
-// A card back as a three-size strip: a drawn pattern by name, or the back design of an
-// SVG deck. Null when the pattern is unknown or the deck cannot be read.
-QImage RenderPatternBack(const QString& pattern);
-QImage RenderDeckBack(const QString& deckFile);
+// A shipped card back (by its file name in Suit/) as a three-size strip. Null when the name
+// is not a shipped back or its deck cannot be read.
+QImage RenderShippedBack(const QString& fileName, const QString& deckFolder);
 
 // A seamless tile for the table background, by name. Null when the name is unknown.
 QImage RenderTexture(const QString& name);

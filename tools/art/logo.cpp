@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "artgen.h"
+#include "view/qt/suit_shapes.h"
 
 namespace tarnwick::artgen {
 namespace {

@@ -1,9 +1,7 @@
 // tarnwick-artgen: renders one piece of the program's art and writes it to a file.
 //
-//   tarnwick-artgen faces <deck.svgz> <cell width> <cell height> <out.png>
-//   tarnwick-artgen marker rank|suit|stock <slot> <out>
-//   tarnwick-artgen back <pattern> <out.bmp>
-//   tarnwick-artgen deck-back <deck.svgz> <out.bmp>
+//   tarnwick-artgen faces <deck folder> <card set> <card width> <card height> <out.png>
+//   tarnwick-artgen back <file name in Suit/> <deck folder> <out.bmp>
 //   tarnwick-artgen texture <name> <out.bmp>
 //   tarnwick-artgen logo <out.png>
 //   tarnwick-artgen icon <icon.svg> <size> <out.png>
@@ -23,19 +21,15 @@ using namespace tarnwick::artgen;
 
 QImage Render(const QStringList& args) {
   const QString& command = args[0];
-  if (command == "faces" && args.size() == 5) {
-    int width = args[2].toInt();
-    int height = args[3].toInt();
-    if (width <= 0 || height <= 0) return {};
-    return RenderFaceSheet(args[1], width, height);
-  }
-  if (command == "marker" && args.size() == 4) {
+  if (command == "faces" && args.size() == 6) {
     bool ok = false;
-    int slot = args[2].toInt(&ok);
-    return ok ? RenderMarker(args[1], slot) : QImage();
+    const int set = args[2].toInt(&ok);
+    const int width = args[3].toInt();
+    const int height = args[4].toInt();
+    if (!ok || width <= 0 || height <= 0) return {};
+    return RenderFaceSheet(args[1], set, width, height);
   }
-  if (command == "back" && args.size() == 3) return RenderPatternBack(args[1]);
-  if (command == "deck-back" && args.size() == 3) return RenderDeckBack(args[1]);
+  if (command == "back" && args.size() == 4) return RenderShippedBack(args[1], args[2]);
   if (command == "texture" && args.size() == 3) return RenderTexture(args[1]);
   if (command == "logo" && args.size() == 2) return RenderLogo();
   if (command == "icon" && args.size() == 4) {

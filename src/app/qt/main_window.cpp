@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
@@ -56,10 +57,18 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   const StartupSettings startup =
       ReadSettingsAtStart(folders_.settings, board_.progress, settings_,
                           FromQSize(QGuiApplication::primaryScreen()->size()));
-  ApplyCardSettings(board_.layout, settings_);
+  ApplyCardSettings(board_.layout, CardSizeSettings(settings_));
 
-  CreateCardImageCache(cache_, ArtFolder(folders_));
-  RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
+  // Faces that must be rendered for this screen come from a worker; until they arrive,
+  // the nearest faces at hand stand in.
+  deviceRatio_ = devicePixelRatioF();
+  CreateCardImageCache(cache_, ArtFolder(folders_), FaceRendering::kInBackground,
+                       QString::fromStdString(folders_.cache.string()));
+  cache_.faces->SetOnSheetReady([this] {
+    RebuildCards();
+    host_->InvalidateBoardArea();
+  });
+  RebuildSurfaces();
   board_.random.Seed(MillisecondTick());
 
   connect(&dragWatch_, &QTimer::timeout, this, [this] { WatchDrag(); });
@@ -157,11 +166,13 @@ DialogContext MainWindow::DialogContextForWindow() {
   context.runLayoutPass = [this] { RunLayoutPass(); };
   context.applyCardSize = [this] { ApplyCardSize(); };
   context.rebuildCardBack = [this] {
-    RebuildCardBack(cache_, settings_);
+    Settings sized = CardSizeSettings(settings_);
+    RebuildCardBack(cache_, sized);
+    settings_.suitType = sized.suitType;
     host_->InvalidateBoardArea();
   };
   context.renderBackground = [this] {
-    RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
+    RebuildSurfaces();
     host_->InvalidateBoardArea();
   };
   context.openHelp = [this](int topic) { OpenHelpTopic(this, HelpFolder(), topic); };
@@ -248,15 +259,58 @@ LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
 }
 
 void MainWindow::ApplyCardSize() {
-  ApplyCardSettings(board_.layout, settings_);
-  RebuildCardImages(cache_, board_, settings_);
+  ApplyCardSettings(board_.layout, CardSizeSettings(settings_));
+  RebuildCards();
   host_->InvalidateBoardArea();
+}
+
+// Cards at the density the board is drawn with: the screen's, times the fit scale.
+double MainWindow::CardScale() const { return deviceRatio_ * transform_.scale; }
+
+void MainWindow::RebuildCards() {
+  Settings sized = CardSizeSettings(settings_);
+  RebuildCardImages(cache_, board_, sized, CardScale());
+  settings_.suitType = sized.suitType;  // a back image that failed to load
+}
+
+void MainWindow::RebuildSurfaces() {
+  RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_, deviceRatio_);
+}
+
+Point MainWindow::ToBoard(QPoint client) const {
+  return transform_.ToBoard(Point{client.x(), client.y()});
+}
+
+void MainWindow::SetBoardTransform(const BoardTransform& transform) {
+  if (transform == transform_) return;
+  transform_ = transform;
+  RebuildCards();
+}
+
+// The board at the large size, scaled to fill the board area; the window keeps its size.
+bool MainWindow::ApplyFitPlan() {
+  const QRect area = view_->BoardArea();
+  const FitPlan plan = PlanFitToWindow(board_.game, CardMetricsFor(CardSizeSettings(settings_)),
+                                       area.top(), Size{area.width(), area.height()});
+  const bool changed = !(plan.transform == transform_) || plan.origin.x != board_.layout.originX ||
+                       plan.origin.y != board_.layout.originY;
+  board_.layout.originX = plan.origin.x;
+  board_.layout.originY = plan.origin.y;
+  SetBoardTransform(plan.transform);
+  return changed;
 }
 
 void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Resizing the window below runs the pass again from the resize event; that inner
   // pass would only repeat this one.
   if (inLayoutPass_) return;
+  if (IsOn(settings_.fitToWindow)) {
+    ApplyFitPlan();
+    UpdateMinimumSize();
+    host_->InvalidateBoardArea();
+    return;
+  }
+  SetBoardTransform(BoardTransform{});
   inLayoutPass_ = true;
   Settings layoutSettings = settings_;
   if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = OnOff::kOff;
@@ -280,12 +334,21 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
 }
 
 // The window may not be made smaller than the board at the smallest size auto scaling
-// can choose, nor larger than the work area.
+// (or fit to window) can choose, nor larger than the work area.
 void MainWindow::UpdateMinimumSize() {
-  const CardSize size = IsOn(settings_.autoScaling) ? CardSize::kSmall : settings_.cardSize;
-  const Size extent =
-      ComputeBoardExtent(board_.game, ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
-                         view_->VisibleStatusBarHeight());
+  Size extent;
+  if (IsOn(settings_.fitToWindow)) {
+    const Size large =
+        ComputeBoardExtent(board_.game, CardMetricsFor(CardSizeSettings(settings_)), 0);
+    extent.width = static_cast<int32_t>(std::ceil(large.width * kSmallestFitScale));
+    extent.height = static_cast<int32_t>(std::ceil(large.height * kSmallestFitScale)) +
+                    view_->VisibleToolBarHeight() + view_->VisibleStatusBarHeight();
+  } else {
+    const CardSize size = IsOn(settings_.autoScaling) ? CardSize::kSmall : settings_.cardSize;
+    extent = ComputeBoardExtent(board_.game,
+                                ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
+                                view_->VisibleStatusBarHeight());
+  }
   const QSize workArea = screen() != nullptr ? screen()->availableGeometry().size() : ScreenSize();
   setMinimumSize(std::min(extent.width, workArea.width()),
                  std::min(extent.height + MenuBarHeight(), workArea.height()));
@@ -327,19 +390,37 @@ void MainWindow::WatchScreen(QScreen* current) {
 
 void MainWindow::DisplayChanged() {
   if (toolBar_ == nullptr) return;  // still being created
+  deviceRatio_ = devicePixelRatioF();
   if (!isMinimized()) RunLayoutPass();
-  RebuildBackgroundSurfaces(surfaces_, cache_.artFolder, ScreenSize(), settings_);
-  RebuildCardImages(cache_, board_, settings_);
+  RebuildSurfaces();
+  RebuildCards();
   host_->InvalidateClientArea();
 }
 
 // ---- Painting and mouse --------------------------------------------------------------
 
 void MainWindow::PaintBoardArea(QPainter& painter) {
-  const PaintFrame frame{view_->width(), view_->height(), view_->VisibleToolBarHeight(),
-                         view_->VisibleStatusBarHeight()};
+  // A screen of another pixel density (the window moved, or the screen's scale changed)
+  // gets surfaces and cards of its own before anything is drawn.
+  if (view_->devicePixelRatioF() != deviceRatio_) {
+    deviceRatio_ = view_->devicePixelRatioF();
+    RebuildSurfaces();
+    RebuildCards();
+  }
+  // Piles that grew or shrank change what fits; never while cards are held, so that they
+  // stay under the cursor.
+  if (IsOn(settings_.fitToWindow) && !HoldsCards(board_.drag)) ApplyFitPlan();
+  PaintFrame frame;
+  frame.clientWidth = view_->width();
+  frame.clientHeight = view_->height();
+  frame.toolBarHeight = view_->VisibleToolBarHeight();
+  frame.statusBarHeight = view_->VisibleStatusBarHeight();
+  frame.deviceRatio = deviceRatio_;
+  frame.board = transform_;
+  frame.fitToWindow = IsOn(settings_.fitToWindow);
   const QRect area = PaintBoard(surfaces_, cache_, board_, settings_, frame);
-  painter.drawImage(area.topLeft(), surfaces_.backBuffer, area);
+  // The back buffer holds device pixels: drawn 1:1 at its logical place.
+  painter.drawImage(QPointF(area.topLeft()) / deviceRatio_, surfaces_.backBuffer, QRectF(area));
 }
 
 void MainWindow::DescribeCursorObject() {
@@ -353,7 +434,7 @@ void MainWindow::DescribeCursorObject() {
 }
 
 void MainWindow::BoardMouseMoved(QPoint point) {
-  board_.drag.cursorPos = Point{point.x(), point.y()};
+  board_.drag.cursorPos = ToBoard(point);
   DescribeCursorObject();
   if (settings_.highlight != Highlight::kOff || board_.drag.isMouseHeld) {
     host_->InvalidateBoardArea();
@@ -363,7 +444,7 @@ void MainWindow::BoardMouseMoved(QPoint point) {
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
   if (!board_.game.isGameLoaded) return;
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
-  const Point at{point.x(), point.y()};
+  const Point at = ToBoard(point);
   if (button == Qt::LeftButton) {
     PressBoard(board_, *host_, at);
   } else {
@@ -376,7 +457,7 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   board_.drag.isMouseHeld = false;
-  ReleaseBoard(board_, *host_, Point{point.x(), point.y()});
+  ReleaseBoard(board_, *host_, ToBoard(point));
   RefreshCommandStates();
   DescribeCursorObject();
 }
@@ -390,7 +471,7 @@ void MainWindow::WatchDrag() {
   if (!board_.game.isGameLoaded || !board_.drag.isMouseHeld) return;
   const QPoint global = QCursor::pos();
   const QPoint local = view_->mapFromGlobal(global);
-  board_.drag.cursorPos = Point{local.x(), local.y()};
+  board_.drag.cursorPos = ToBoard(local);
   const QWidget* under = QApplication::widgetAt(global);
   if (frameGeometry().contains(global) && under != nullptr && under->window() == this) return;
   const bool buttonDown =

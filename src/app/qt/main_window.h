@@ -19,6 +19,7 @@
 #include "engine/board.h"
 #include "library/catalogue.h"
 #include "view/card_metrics.h"
+#include "view/fit_to_window.h"
 #include "view/layout.h"
 #include "view/qt/backgrounds.h"
 #include "view/qt/card_images.h"
@@ -58,6 +59,10 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QString HelpFolder() const;
   // The client size: the area below the menu bar.
   QSize ClientSize() const;
+  // Client pixels from board pixels: the identity unless the board is fitted to the window.
+  const BoardTransform& boardTransform() const { return transform_; }
+  // The card images, at the board's pixel density.
+  const CardImageCache& cardImages() const { return cache_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +78,12 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
 
   void PlaceWindow(const std::optional<Rect>& stored);
   void ApplyCardSize();
+  void RebuildCards();
+  void RebuildSurfaces();
+  double CardScale() const;
+  bool ApplyFitPlan();
+  void SetBoardTransform(const BoardTransform& transform);
+  Point ToBoard(QPoint client) const;
   void Restart();
   void ToggleStatusBar();
   void ToggleToolBar();
@@ -105,6 +116,8 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QTimer clock_;
   std::unique_ptr<WindowHost> host_;
   QScreen* watchedScreen_ = nullptr;
+  double deviceRatio_ = 1.0;  // of the screen the surfaces and cards were made for
+  BoardTransform transform_;
   bool inLayoutPass_ = false;
   bool settingsWritten_ = false;
 };

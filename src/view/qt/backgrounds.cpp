@@ -6,7 +6,10 @@
 #include "base/qt/display_text.h"
 #include "view/card_metrics.h"
 #include "view/layout.h"
+#include "view/qt/back_art.h"
 #include "view/qt/card_images.h"
+#include "view/qt/deck_faces.h"
+#include "view/qt/device_pixels.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
@@ -33,15 +36,44 @@ QImage LoadNamedImage(const QString& artFolder, const char* folder, const std::s
       ArtPath(artFolder, QLatin1String(folder) + QLatin1Char('/') + DecodeDisplayText(name)));
 }
 
-// Draws the back image at card, or returns false when it cannot be loaded.
+// The picture of the card size within a three-size back file, which the single-size set
+// cuts from the middle rows of the small picture.
+QRect StripPicture(const Settings& settings, QSize card) {
+  return QRect(QPoint(ThreeSizeStripOffset(card.width()),
+                      IsSingleSizeCardSet(settings) ? kFourthSetSourceY : 0),
+               card);
+}
+
+// Draws the back image at device rectangle card (logical size logicalCard), or returns false
+// when it cannot be loaded.
 bool DrawBackImage(QPainter& painter, const QString& artFolder, const Settings& settings,
-                   const QRect& card) {
+                   const QRect& card, QSize logicalCard, double scale) {
   QImage image = LoadNamedImage(artFolder, "Suit", settings.suitFileName);
   if (image.isNull()) return false;
-  if (image.width() == kStripWidth && image.height() == kStripHeight) {
-    QPoint source(ThreeSizeStripOffset(card.width()),
-                  IsSingleSizeCardSet(settings) ? kFourthSetSourceY : 0);
-    painter.drawImage(card.topLeft(), image, QRect(source, card.size()));
+  const bool threeSizes = image.width() == kStripWidth && image.height() == kStripHeight;
+  if (scale != 1.0) {
+    // A back the build ships is drawn again at this size: as sharp as the faces.
+    const ShippedBack* shipped = FindShippedBack(DecodeDisplayText(settings.suitFileName));
+    if (threeSizes && shipped != nullptr) {
+      const QRect picture = StripPicture(settings, logicalCard);
+      const QSize drawn(ScaledLength(logicalCard.width(), scale),
+                        ScaledLength(picture.y() * 2 + logicalCard.height(), scale));
+      QImage design(drawn, QImage::Format_ARGB32_Premultiplied);
+      QPainter designPainter(&design);
+      if (DrawShippedBack(designPainter, *shipped, CardDecksFolder(), design.rect(), scale)) {
+        designPainter.end();
+        painter.drawImage(card.topLeft(), design,
+                          QRect(QPoint(0, ScaledLength(picture.y(), scale)), card.size()));
+        return true;
+      }
+    }
+    const QImage source = threeSizes ? image.copy(StripPicture(settings, logicalCard)) : image;
+    painter.drawImage(card.topLeft(),
+                      source.scaled(card.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return true;
+  }
+  if (threeSizes) {
+    painter.drawImage(card.topLeft(), image, StripPicture(settings, card.size()));
   } else {
     // Scaled smoothly, so that pixels are averaged rather than dropped.
     painter.drawImage(card.topLeft(),
@@ -62,14 +94,22 @@ QSize CardPictureSize(const Settings& settings) {
 }
 
 void RenderBackground(QImage& target, const QString& artFolder, const QRect& rect,
-                      const Settings& settings) {
+                      const Settings& settings, double scale) {
   if (rect.isEmpty() || target.isNull()) return;
   QPainter painter(&target);
+  // In the target's device pixels, whatever pixel ratio it carries.
+  painter.scale(1 / target.devicePixelRatio(), 1 / target.devicePixelRatio());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (IsImage(settings.backgroundType)) {
     QImage image = LoadNamedImage(artFolder, "Background", settings.backgroundFileName);
+    if (image.isNull()) return;
     // The brush tiles from the target's origin, whatever rect is.
-    if (!image.isNull()) painter.fillRect(rect, QBrush(image));
+    QBrush tiles(image);
+    if (scale != 1.0) {
+      tiles.setTransform(QTransform::fromScale(scale, scale));
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    painter.fillRect(rect, tiles);
     return;
   }
   if (!IsOn(settings.backgroundFade)) {
@@ -88,31 +128,42 @@ void RenderBackground(QImage& target, const QString& artFolder, const QRect& rec
   }
 }
 
-void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y) {
-  QRect card(QPoint(x, y), CardPictureSize(settings));
+void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y,
+                    double scale) {
+  const QSize logical = CardPictureSize(settings);
+  QRect card(QPoint(x, y),
+             QSize(ScaledLength(logical.width(), scale), ScaledLength(logical.height(), scale)));
   {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (IsImage(settings.suitType) && !DrawBackImage(painter, artFolder, settings, card)) {
+    if (IsImage(settings.suitType) &&
+        !DrawBackImage(painter, artFolder, settings, card, logical, scale)) {
       settings.suitType = Fill::kColor;
     }
     if (!IsImage(settings.suitType)) painter.fillRect(card, ToColor(settings.suitColor));
   }
   if (IsOn(settings.suitBorder)) {
-    DrawRoundedOutline(target, card, settings.cornerRadius, ToRgb(settings.suitBorderColor));
+    DrawRoundedOutline(target, card, ScaledLength(settings.cornerRadius, scale),
+                       ToRgb(settings.suitBorderColor), LineWidth(scale));
   }
 }
 
 void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder, QSize screenSize,
-                               const Settings& settings) {
-  screenSize = screenSize.expandedTo(QSize(1, 1));
+                               const Settings& settings, double scale) {
+  screenSize =
+      QSize(ScaledLength(screenSize.width(), scale), ScaledLength(screenSize.height(), scale))
+          .expandedTo(QSize(1, 1));
   surfaces.backgroundSurface = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
   surfaces.backBuffer = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
   // A background image that cannot be loaded leaves the plain background colour.
   surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
   surfaces.backBuffer.fill(ToColor(settings.backgroundColor));
   RenderBackground(surfaces.backgroundSurface, artFolder, surfaces.backgroundSurface.rect(),
-                   settings);
+                   settings, scale);
+  // Set last, so that the background above is drawn in device pixels; the window draws the
+  // back buffer 1:1 onto its device pixels.
+  surfaces.backgroundSurface.setDevicePixelRatio(scale);
+  surfaces.backBuffer.setDevicePixelRatio(scale);
 }
 
 }  // namespace tarnwick

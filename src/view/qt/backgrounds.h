@@ -27,15 +27,21 @@ QSize CardPictureSize(const Settings& settings);
 int ThreeSizeStripOffset(int cardWidth);
 
 // Fills rect of target with the background the settings describe (image tiled from the
-// target's origin, vertical gradient, or flat colour).
+// target's origin, vertical gradient, or flat colour); target has scale device pixels per
+// logical pixel, rect is in its device pixels, and an image tile is drawn at that scale.
 void RenderBackground(QImage& target, const QString& artFolder, const QRect& rect,
-                      const Settings& settings);
-// Draws the card back for the settings' card set and size at (x, y). A back image that
-// cannot be loaded sets settings.suitType to 0 and draws the solid colour.
+                      const Settings& settings, double scale = 1.0);
+// Draws the card back for the settings' card set and size at device pixel (x, y), at scale
+// device pixels per logical pixel. At scale 1 an image is cut or stretched as it is; at
+// any other scale a back the build ships is drawn afresh at that size, and any other
+// image stretched smoothly. A back image that cannot be loaded sets settings.suitType to 0
+// and draws the solid colour.
 // REQUIRES: target is a 32-bit image.
-void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y);
-// Replaces both surfaces by new ones of screenSize and renders the background.
+void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y,
+                    double scale = 1.0);
+// Replaces both surfaces by new ones of screenSize logical pixels at scale device pixels
+// each, and renders the background.
 void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder, QSize screenSize,
-                               const Settings& settings);
+                               const Settings& settings, double scale = 1.0);
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 // The drawing operations shared by the board and the Cards page previews: card copies
 // with rounded corners, the highlight frame and the drag shadow.
 #include "view/qt/board_painter.h"
+#include "view/qt/device_pixels.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
@@ -20,58 +21,73 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 
 // The clip of a rounded copy or shadow reaches one pixel past the right and bottom edges,
 // with a corner ellipse two pixels smaller than the card's (none for square corners).
-RoundedRegion CardClip(int x, int y, int w, int h, int radius) {
-  return RoundedRegion(QRect(x, y, w + 1, h + 1), radius - 2);
+RoundedRegion CardClip(int x, int y, int w, int h, int radius, double scale) {
+  const int one = LineWidth(scale);
+  return RoundedRegion(QRect(x, y, w + one, h + one), ScaledLength(radius - 2, scale));
+}
+
+// Whether a device rectangle fits a source of the given logical size.
+bool FitsSource(int w, int h, int sourceWidth, int sourceHeight, double scale) {
+  return w <= ScaledLength(sourceWidth, scale) && h <= ScaledLength(sourceHeight, scale);
 }
 
 }  // namespace
 
 void BlitCardImage(QImage& target, int x, int y, int w, int h, const QImage& source, int srcX,
-                   int srcY, const Settings& settings) {
+                   int srcY, const Settings& settings, double scale) {
   if (w <= 0 || h <= 0) return;
   QRect area(x, y, w, h);
   if (settings.cornerRadius == 0) {
     CopyPixels(target, area, nullptr, source, QPoint(srcX, srcY));
     return;
   }
-  RoundedRegion clip = CardClip(x, y, w, h, settings.cornerRadius);
+  RoundedRegion clip = CardClip(x, y, w, h, settings.cornerRadius, scale);
   CopyPixels(target, area, &clip, source, QPoint(srcX, srcY));
 }
 
 void DrawHighlightFrame(QImage& target, int left, int top, int right, int bottom,
-                        const Settings& settings) {
-  int radius = settings.cornerRadius;
+                        const Settings& settings, double scale) {
+  const int radius = settings.cornerRadius;
+  auto px = [scale](int logical) { return ScaledLength(logical, scale); };
   if (settings.highlight == Highlight::kWideBorder) {
     // A three-pixel line centred two pixels outside the rectangle.
-    RoundedRegion outer(QRect(QPoint(left - 3, top - 3), QPoint(right + 2, bottom + 2)),
-                        radius + 7);
-    RoundedRegion inner(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), radius + 1);
+    RoundedRegion outer(
+        QRect(QPoint(left - px(3), top - px(3)), QPoint(right + px(2), bottom + px(2))),
+        px(radius + 7));
+    RoundedRegion inner(QRect(QPoint(left, top), QPoint(right - px(1), bottom - px(1))),
+                        px(radius + 1));
     FillRing(target, outer, inner, ToRgb(settings.borderColor));
   } else if (settings.highlight == Highlight::kLightBorder) {
-    QRect area(left - 5, top - 5, right - left + 10, bottom - top + 10);
-    if (area.width() > kLightSourceWidth || area.height() > kLightSourceHeight) return;
-    int ellipse = std::max(radius - 2, 0);
-    RoundedRegion outer(QRect(QPoint(left - 5, top - 5), QPoint(right + 5, bottom + 5)), ellipse);
+    const int band = px(5);
+    QRect area(left - band, top - band, right - left + 2 * band, bottom - top + 2 * band);
+    if (!FitsSource(area.width(), area.height(), kLightSourceWidth, kLightSourceHeight, scale)) {
+      return;
+    }
+    int ellipse = std::max(px(radius - 2), 0);
+    RoundedRegion outer(QRect(QPoint(left - band, top - band), QPoint(right + band, bottom + band)),
+                        ellipse);
     RoundedRegion inner(QRect(QPoint(left, top), QPoint(right, bottom)), ellipse);
     BlendRing(target, area, outer, inner, kWhite, kLightOpacity);
   }
 }
 
-void DrawShadow(Shadow mode, QImage& target, int x, int y, int w, int h, int radius) {
-  if (w <= 0 || h <= 0 || w > kShadeSourceWidth || h > kShadeSourceHeight) return;
+void DrawShadow(Shadow mode, QImage& target, int x, int y, int w, int h, int radius, double scale) {
+  if (w <= 0 || h <= 0 || !FitsSource(w, h, kShadeSourceWidth, kShadeSourceHeight, scale)) return;
   if (mode == Shadow::kSolid) {
-    RoundedRegion clip = CardClip(x, y, w, h, radius);
+    RoundedRegion clip = CardClip(x, y, w, h, radius, scale);
     DarkenPixels(target, QRect(x, y, w, h), &clip, kShadowOpacity);
   } else if (mode == Shadow::kSoft) {
     // Layers shrinking by a pixel on every side, each a little darker: the shadow is
     // darkest in its middle and fades out at its edges.
     DarkLayer layers[kSoftShadowLayers];
-    QRect layer(x, y, w, h);
     int count = 0;
-    for (int i = 0; i < kSoftShadowLayers && !layer.isEmpty(); ++i) {
-      RoundedRegion clip = CardClip(layer.x(), layer.y(), layer.width(), layer.height(), radius);
+    for (int i = 0; i < kSoftShadowLayers; ++i) {
+      const int inset = ScaledLength(i, scale);
+      QRect layer = QRect(x, y, w, h).adjusted(inset, inset, -inset, -inset);
+      if (layer.isEmpty()) break;
+      RoundedRegion clip =
+          CardClip(layer.x(), layer.y(), layer.width(), layer.height(), radius, scale);
       layers[count++] = DarkLayer{layer, clip, (i / 2 + 7) * 255 / 100};
-      layer.adjust(1, 1, -1, -1);
     }
     DarkenLayers(target, layers, count);
   }

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/moves.h"
 #include "view/card_metrics.h"
+#include "view/qt/device_pixels.h"
 #include "view/qt/paint_parts.h"
 #include "view/qt/pixels.h"
 
@@ -23,8 +24,10 @@ struct Painter {
   const CardImageCache& cache;
   const Board& board;
   const Settings& settings;
+  PixelMap map;  // board pixels to the target's device pixels
 
-  // One card-sized (or w x h) copy from a cache surface at column col, row row of it.
+  // One card-sized (or w x h) copy from a cache surface at column col, row row of it. A
+  // full card is one cell of the cache; a strip is as deep as its edges map.
   void Blit(Source source, int x, int y, int col, int row, int w = 0, int h = 0) const {
     const QImage* image = &cache.faceSheet;
     switch (source) {
@@ -42,9 +45,13 @@ struct Painter {
         image = &cache.stockMarkers;
         break;
     }
-    BlitCardImage(target, x, y, w == 0 ? board.layout.cardWidth : w,
-                  h == 0 ? board.layout.cardHeight : h, *image, col * board.layout.cardWidth,
-                  row * board.layout.cardHeight, settings);
+    const BoardLayout& layout = board.layout;
+    const int dx = map.X(x);
+    const int dy = map.Y(y);
+    const int dw = w == 0 || w == layout.cardWidth ? cache.cell.width() : map.X(x + w) - dx;
+    const int dh = h == 0 || h == layout.cardHeight ? cache.cell.height() : map.Y(y + h) - dy;
+    BlitCardImage(target, dx, dy, dw, dh, *image, col * cache.cell.width(),
+                  row * cache.cell.height(), settings, map.scale);
   }
 
   void Face(const Card& card, int x, int y, int w = 0, int h = 0) const {
@@ -99,9 +106,9 @@ struct Painter {
     const int suit = SuitCode(object.startSuit);
     if (suit >= 1 && suit <= 4) {
       // The middle square of the suit marker, over the rank marker's suit block.
-      int w = board.layout.cardWidth;
-      int d = (board.layout.cardHeight - w) / 2;
-      CopyPixels(target, QRect(bx, by + d, w, w), nullptr, cache.suitMarkers,
+      const int w = cache.cell.width();
+      const int d = map.Length((board.layout.cardHeight - board.layout.cardWidth) / 2);
+      CopyPixels(target, QRect(map.X(bx), map.Y(by) + d, w, w), nullptr, cache.suitMarkers,
                  QPoint((suit - 1) * w, d));
     }
   }
@@ -167,7 +174,8 @@ struct Painter {
   }
 
   void Frame(const Rect& r) const {
-    DrawHighlightFrame(target, r.left, r.top, r.right, r.bottom, settings);
+    DrawHighlightFrame(target, map.X(r.left), map.Y(r.top), map.X(r.right), map.Y(r.bottom),
+                       settings, map.scale);
   }
 
   // The held group at the cursor with its shadow, and the frame of the drop target.
@@ -183,8 +191,10 @@ struct Painter {
     int gy = ClampedCoordinate(int64_t{board.drag.cursorPos.y} - board.drag.grabOffset.y);
     int step = board.layout.verticalStep;
     int s = board.layout.cardWidth / 9;
-    DrawShadow(settings.shadow, target, gx + s, gy + s, board.layout.cardWidth,
-               std::max(m - 1, 0) * step + board.layout.cardHeight, settings.cornerRadius);
+    // As deep as the group lands on the target: its top card's place and one cell.
+    const int groupHeight = map.Y(gy + std::max(m - 1, 0) * step) - map.Y(gy) + cache.cell.height();
+    DrawShadow(settings.shadow, target, map.X(gx + s), map.Y(gy + s), cache.cell.width(),
+               groupHeight, settings.cornerRadius, map.scale);
     for (int k = 0; k < m - 1; ++k) {
       Face(board.drag.dragCards[k], gx, gy + k * step, board.layout.cardWidth,
            step + settings.cornerRadius);
@@ -208,18 +218,24 @@ QPoint ObjectBasePoint(const Board& board, const BoardObject& object) {
 QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
                  const Settings& settings, const PaintFrame& frame) {
   QImage& target = surfaces.backBuffer;
-  int width = std::clamp(frame.clientWidth, 0, target.width());
-  int height = std::clamp(frame.clientHeight, 0, target.height());
-  QRect client(0, 0, width, height);
+  const PixelMap window{frame.deviceRatio};
+  const PixelMap boardMap{frame.deviceRatio * frame.board.scale,
+                          frame.deviceRatio * frame.board.offsetX,
+                          frame.deviceRatio * frame.board.offsetY};
+  const int width = std::clamp(frame.clientWidth, 0, kFarAway32);
+  const int height = std::clamp(frame.clientHeight, 0, kFarAway32);
+  const QRect client = window.Rect(0, 0, width, height).intersected(target.rect());
   if (!IsImage(settings.backgroundType) && !IsOn(settings.backgroundFade)) {
     FillPixels(target, client, ToRgb(settings.backgroundColor));
   } else {
     CopyRect(target, surfaces.backgroundSurface, client);
   }
-  int statusBar = std::clamp(frame.statusBarHeight, 0, height);
-  if (!board.game.isGameLoaded) return QRect(0, 0, width, height - statusBar);
+  const int statusBar = std::clamp(frame.statusBarHeight, 0, height);
+  if (!board.game.isGameLoaded) {
+    return window.Rect(0, 0, width, height - statusBar).intersected(client);
+  }
 
-  Painter painter{target, cache, board, settings};
+  Painter painter{target, cache, board, settings, boardMap};
   painter.Objects();
   if (HoldsCards(board.drag)) {
     painter.DraggedCards();
@@ -229,16 +245,20 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
         HighlightAt(board, board.drag.cursorPos, &highlighted)) {
       painter.Frame(highlighted);
     }
-    if (board.infoCountdown != 0) DrawObjectLabels(target, board);
+    if (board.infoCountdown != 0) DrawObjectLabels(target, board, boardMap);
   }
 
-  int toolBar = std::clamp(frame.toolBarHeight, 0, height - statusBar);
-  CardMetrics metrics = ComputeCardMetrics(settings.cardSize, settings.cardSet, settings.typeDy);
-  Size extent = ComputeBoardExtent(board.game, metrics, frame.statusBarHeight);
-  if (extent.width > frame.clientWidth || extent.height > frame.clientHeight) {
-    DrawTooSmallWarning(target, settings, toolBar);
+  const int toolBar = std::clamp(frame.toolBarHeight, 0, height - statusBar);
+  if (!frame.fitToWindow) {
+    // The board as the layout sizes it, and the piles as long as they have grown.
+    CardMetrics metrics = ComputeCardMetrics(settings.cardSize, settings.cardSet, settings.typeDy);
+    Size extent =
+        ComputeBoardExtent(board.game, metrics, frame.statusBarHeight, ExtentCards::kHeld);
+    if (extent.width > frame.clientWidth || extent.height > frame.clientHeight) {
+      DrawTooSmallWarning(target, settings, toolBar, frame.deviceRatio);
+    }
   }
-  return QRect(0, toolBar, width, height - statusBar - toolBar);
+  return window.Rect(0, toolBar, width, height - statusBar - toolBar).intersected(client);
 }
 
 }  // namespace tarnwick

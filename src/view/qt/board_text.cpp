@@ -57,9 +57,14 @@ QFont LabelFont() {
 
 }  // namespace
 
-void DrawObjectLabels(QImage& target, const Board& board) {
+void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map) {
   static const QFont font = LabelFont();
   QPainter painter(&target);
+  // The labels are drawn in board pixels; the painter scales them, text included. A
+  // painter on a target with a device pixel ratio works in its logical pixels already.
+  const double ratio = target.devicePixelRatio();
+  painter.translate(map.offsetX / ratio, map.offsetY / ratio);
+  painter.scale(map.scale / ratio, map.scale / ratio);
   painter.setFont(font);
   int count = std::clamp(board.game.objectCount, 0, kMaxObjects);
   for (int i = 0; i < count; ++i) {
@@ -67,7 +72,8 @@ void DrawObjectLabels(QImage& target, const Board& board) {
     QPoint base = ObjectBasePoint(board, object);
     QRect label(base.x() + (board.layout.cardWidth - kLabelWidth) / 2 - 2, base.y() - 10,
                 kLabelWidth, kLabelHeight);
-    DarkenPixels(target, label.translated(kLabelShadowOffset, kLabelShadowOffset), nullptr,
+    const QRect shadow = label.translated(kLabelShadowOffset, kLabelShadowOffset);
+    DarkenPixels(target, map.Rect(shadow.x(), shadow.y(), shadow.width(), shadow.height()), nullptr,
                  kLabelShadowOpacity);
     painter.setPen(QColor::fromRgb(kLabelOutline));
     painter.setBrush(Qt::white);
@@ -77,10 +83,12 @@ void DrawObjectLabels(QImage& target, const Board& board) {
   }
 }
 
-void DrawTooSmallWarning(QImage& target, const Settings& settings, int top) {
+void DrawTooSmallWarning(QImage& target, const Settings& settings, int top, double deviceRatio) {
   QString text = QString::fromLatin1(kTooSmallWarning);
   if (settings.cardSize != CardSize::kSmall) text += QString::fromLatin1(kTooSmallHint);
   QPainter painter(&target);
+  const double scale = deviceRatio / target.devicePixelRatio();
+  painter.scale(scale, scale);
   QFontMetrics metrics(painter.font());
   QRect box(1, top + 1, metrics.horizontalAdvance(text), metrics.height());
   painter.fillRect(box, Qt::white);

@@ -1,74 +1,70 @@
 #include "view/qt/card_images.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "view/qt/backgrounds.h"
+#include "view/qt/deck_faces.h"
+#include "view/qt/device_pixels.h"
+#include "view/qt/marker_art.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
 namespace {
 
-// The largest cards, which size every cache surface.
+// The largest cards, which size every cache surface at first.
 constexpr int kLargestWidth = 120;
 constexpr int kLargestHeight = 184;
-constexpr int kRankSlots = 14;
-constexpr int kSuitSlots = 4;
-constexpr int kStockSlots = 2;
 constexpr int kSheetColumns = 13;
 constexpr int kSheetRows = 4;
 constexpr QRgb kMarkerOutline = 0xFF7D7D7Du;  // 125, 125, 125
 constexpr QRgb kBlankFace = 0xFFFFFFFFu;
-constexpr QSize kSingleSizeFace(71, 96);
 
-QImage NewSurface(int width, int height) {
-  QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
+// A surface of at least width x height, kept when it is large enough already; the part
+// that is not drawn over stays transparent.
+void EnsureSurface(QImage& surface, int width, int height) {
+  if (surface.width() >= width && surface.height() >= height) return;
+  surface = QImage(std::max(width, surface.width()), std::max(height, surface.height()),
+                   QImage::Format_ARGB32_Premultiplied);
   surface.fill(Qt::transparent);
-  return surface;
 }
 
-// Sets 0 to 3 come in three sizes; any other set shows the single-size faces of set 4.
-bool HasSingleSizeFaces(const Settings& settings) {
-  const int set = static_cast<int>(settings.cardSet);
-  return set < 0 || set > 3;
+// The marker pictures come in three sizes; a card of another width (the single-size set's
+// 71 pixels) shows the top-left of the small one.
+QSize MarkerPictureSize(int cardWidth) {
+  if (cardWidth == 96) return QSize(96, 148);
+  if (cardWidth == 120) return QSize(120, 184);
+  return QSize(72, 110);
 }
 
-// File names follow the build's art rules: cards/faces-<set>-<size>.png, and the markers
-// cards/<kind>-<slot>.png.
-QString FaceSheetFile(const Settings& settings) {
-  if (HasSingleSizeFaces(settings)) return QStringLiteral("cards/faces-4-0.png");
-  int size = settings.cardSize == CardSize::kSmall    ? 0
-             : settings.cardSize == CardSize::kMedium ? 1
-                                                      : 2;
-  return QStringLiteral("cards/faces-%1-%2.png").arg(static_cast<int>(settings.cardSet)).arg(size);
-}
-
-// Copies the picture for the card width from a three-size marker strip to (x, 0) of
-// target, outlined and with cut corners when the corners are rounded. A missing strip
-// leaves the slot transparent.
-void RenderMarker(QImage& target, int x, const QString& file, const BoardLayout& layout,
-                  int cornerRadius) {
-  int width = layout.cardWidth;
-  int height = layout.cardHeight;
-  QRect slot(x, 0, width, height);
-  QImage strip(file);
-  if (strip.isNull()) {
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(slot, Qt::transparent);
-    return;
+// Draws one marker into slot of target: the picture of the card width, outlined and with
+// cut corners when the corners are rounded.
+void RenderMarker(QImage& target, const QRect& slot, MarkerKind kind, int index,
+                  const BoardLayout& layout, int cornerRadius, double scale) {
+  const QSize logical = MarkerPictureSize(layout.cardWidth);
+  QImage picture(ScaledLength(logical.width(), scale), ScaledLength(logical.height(), scale),
+                 QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    DrawMarkerPicture(painter, kind, index, picture.rect(), scale);
   }
-  strip.convertTo(QImage::Format_ARGB32_Premultiplied);
-  QRect picture(ThreeSizeStripOffset(width), 0, width, height);
-  if (cornerRadius != 0) DrawRoundedOutline(strip, picture, cornerRadius, kMarkerOutline);
-  CopyPixels(target, slot, nullptr, strip, picture.topLeft());
-  if (cornerRadius != 0) ClearOutsideCorners(target, slot, cornerRadius);
+  const QRect cell(QPoint(0, 0), slot.size());
+  if (cornerRadius != 0) {
+    DrawRoundedOutline(picture, cell, ScaledLength(cornerRadius, scale), kMarkerOutline,
+                       LineWidth(scale));
+  }
+  FillPixels(target, slot, 0u);
+  CopyPixels(target, slot, nullptr, picture, QPoint(0, 0));
+  if (cornerRadius != 0) ClearOutsideCorners(target, slot, ScaledLength(cornerRadius, scale));
 }
 
-void RenderMarkers(QImage& target, const QString& artFolder, const char* kind, int slotCount,
+void RenderMarkers(QImage& target, MarkerKind kind, int slotCount, const CardImageCache& cache,
                    const BoardLayout& layout, int cornerRadius) {
+  EnsureSurface(target, slotCount * cache.cell.width(), cache.cell.height());
   for (int slot = 0; slot < slotCount; ++slot) {
-    QString file = QStringLiteral("cards/%1-%2.png").arg(QLatin1String(kind)).arg(slot);
-    RenderMarker(target, slot * layout.cardWidth, ArtPath(artFolder, file), layout, cornerRadius);
+    RenderMarker(target, QRect(QPoint(slot * cache.cell.width(), 0), cache.cell), kind, slot,
+                 layout, cornerRadius, cache.scale);
   }
 }
 
@@ -84,51 +80,71 @@ QImage LoadAboutLogo(const QString& artFolder) {
   return QImage(ArtPath(artFolder, QStringLiteral("cards/logo.png")));
 }
 
-void CreateCardImageCache(CardImageCache& cache, const QString& artFolder) {
+void CreateCardImageCache(CardImageCache& cache, const QString& artFolder, FaceRendering rendering,
+                          const QString& diskCache) {
   cache.artFolder = artFolder;
-  cache.faceSheet = NewSurface(kSheetColumns * kLargestWidth, kSheetRows * kLargestHeight);
-  cache.cardBack = NewSurface(kLargestWidth, kLargestHeight);
-  cache.rankMarkers = NewSurface(kRankSlots * kLargestWidth, kLargestHeight);
-  cache.suitMarkers = NewSurface(kSuitSlots * kLargestWidth, kLargestHeight);
-  cache.stockMarkers = NewSurface(kStockSlots * kLargestWidth, kLargestHeight);
+  cache.faces = std::make_shared<FaceSheets>(
+      FaceSheetFolders{artFolder, CardDecksFolder(), diskCache}, rendering);
+  cache.scale = 1.0;
+  cache.cell = QSize(kLargestWidth, kLargestHeight);
+  EnsureSurface(cache.faceSheet, kSheetColumns * kLargestWidth, kSheetRows * kLargestHeight);
+  EnsureSurface(cache.cardBack, kLargestWidth, kLargestHeight);
+  EnsureSurface(cache.rankMarkers, kRankMarkerCount * kLargestWidth, kLargestHeight);
+  EnsureSurface(cache.suitMarkers, kSuitMarkerCount * kLargestWidth, kLargestHeight);
+  EnsureSurface(cache.stockMarkers, kStockMarkerCount * kLargestWidth, kLargestHeight);
 }
 
-void RenderFaceSheet(const QString& artFolder, const Settings& settings, QImage& target) {
-  QImage sheet(ArtPath(artFolder, FaceSheetFile(settings)));
-  QSize cell = HasSingleSizeFaces(settings) ? kSingleSizeFace : CardPictureSize(settings);
-  if (sheet.isNull()) {
-    sheet = QImage(kSheetColumns * cell.width(), kSheetRows * cell.height(),
-                   QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(kBlankFace);
+void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target, double scale,
+                     bool* exact) {
+  const QSize card = CardPictureSize(settings);
+  const FaceSheets::Sheet sheet = faces.Faces(settings.cardSet, card.width(), card.height(), scale);
+  const QSize cell(ScaledLength(card.width(), scale), ScaledLength(card.height(), scale));
+  const QRect area(0, 0, kSheetColumns * cell.width(), kSheetRows * cell.height());
+  if (sheet.image.isNull()) {
+    FillPixels(target, area, kBlankFace);
   } else {
-    sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
-    cell = QSize(sheet.width() / kSheetColumns, sheet.height() / kSheetRows);
+    FillPixels(target, area, 0u);
+    CopyPixels(target, area, nullptr, sheet.image, QPoint(0, 0));
   }
-  CopyPixels(target, sheet.rect(), nullptr, sheet, QPoint(0, 0));
-  QRgb border = ToRgb(settings.borderColor);
+  if (exact != nullptr) *exact = sheet.exact;
+  const QRgb border = ToRgb(settings.borderColor);
+  const int radius = ScaledLength(settings.cornerRadius, scale);
   for (int row = 0; row < kSheetRows; ++row) {
     for (int column = 0; column < kSheetColumns; ++column) {
-      QRect card(QPoint(column * cell.width(), row * cell.height()), cell);
-      DrawRoundedOutline(target, card, settings.cornerRadius, border);
-      if (settings.cornerRadius != 0) ClearOutsideCorners(target, card, settings.cornerRadius);
+      QRect rect(QPoint(column * cell.width(), row * cell.height()), cell);
+      DrawRoundedOutline(target, rect, radius, border, LineWidth(scale));
+      if (settings.cornerRadius != 0) ClearOutsideCorners(target, rect, radius);
     }
   }
 }
 
-void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings) {
-  RenderFaceSheet(cache.artFolder, settings, cache.faceSheet);
-  const QString& art = cache.artFolder;
-  RenderMarkers(cache.stockMarkers, art, "stock", kStockSlots, board.layout, settings.cornerRadius);
-  RenderMarkers(cache.rankMarkers, art, "rank", kRankSlots, board.layout, settings.cornerRadius);
-  RenderMarkers(cache.suitMarkers, art, "suit", kSuitSlots, board.layout, settings.cornerRadius);
+void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings,
+                       double scale) {
+  cache.scale = scale;
+  cache.cell = QSize(ScaledLength(board.layout.cardWidth, scale),
+                     ScaledLength(board.layout.cardHeight, scale));
+  cache.cornerRadius = ScaledLength(settings.cornerRadius, scale);
+  EnsureSurface(cache.faceSheet, kSheetColumns * cache.cell.width(),
+                kSheetRows * cache.cell.height());
+  RenderFaceSheet(*cache.faces, settings, cache.faceSheet, scale, &cache.facesExact);
+  RenderMarkers(cache.stockMarkers, MarkerKind::kStock, kStockMarkerCount, cache, board.layout,
+                settings.cornerRadius);
+  RenderMarkers(cache.rankMarkers, MarkerKind::kRank, kRankMarkerCount, cache, board.layout,
+                settings.cornerRadius);
+  RenderMarkers(cache.suitMarkers, MarkerKind::kSuit, kSuitMarkerCount, cache, board.layout,
+                settings.cornerRadius);
   RebuildCardBack(cache, settings);
 }
 
 void RebuildCardBack(CardImageCache& cache, Settings& settings) {
-  RenderCardBack(cache.cardBack, cache.artFolder, settings, 0, 0);
+  const QSize card = CardPictureSize(settings);
+  const QSize cell(ScaledLength(card.width(), cache.scale),
+                   ScaledLength(card.height(), cache.scale));
+  EnsureSurface(cache.cardBack, cell.width(), cell.height());
+  RenderCardBack(cache.cardBack, cache.artFolder, settings, 0, 0, cache.scale);
   if (settings.cornerRadius != 0) {
-    ClearOutsideCorners(cache.cardBack, QRect(QPoint(0, 0), CardPictureSize(settings)),
-                        settings.cornerRadius);
+    ClearOutsideCorners(cache.cardBack, QRect(QPoint(0, 0), cell),
+                        ScaledLength(settings.cornerRadius, cache.scale));
   }
 }
 

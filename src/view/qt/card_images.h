@@ -1,26 +1,36 @@
 // The card image cache: prepared surfaces from which the painter only copies.
 //
 // Faces, markers and backs are prepared for the current card set, card size and
-// appearance settings by RebuildCardImages; painting never loads or scales an image.
-// Surfaces are premultiplied ARGB images allocated at the largest card size.
+// appearance settings by RebuildCardImages, at the pixel density the board is drawn with
+// (the screen's device pixel ratio, times the fit-to-window scale): a card is always one
+// unscaled copy of cell pixels, never a stretched bitmap. Painting never loads or scales
+// an image. Surfaces are premultiplied ARGB images, grown when a denser scale needs more.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <memory>
 
 #include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
+#include "view/qt/face_sheets.h"
 
 namespace tarnwick {
 
 struct CardImageCache {
-  QString artFolder;    // the data folder holding cards/ and Suit/
-  QImage faceSheet;     // 1560 x 736: 13 x 4 cells of cardWidth x cardHeight
-  QImage cardBack;      // 120 x 184, cardWidth x cardHeight of it in use
-  QImage rankMarkers;   // 14 slots side by side
-  QImage suitMarkers;   // 4 slots
-  QImage stockMarkers;  // 2 slots
+  QString artFolder;  // the data folder holding cards/ and Suit/
+  std::shared_ptr<FaceSheets> faces;
+  double scale = 1.0;      // device pixels per logical pixel of the board
+  QSize cell;              // one card slot, in device pixels
+  int cornerRadius = 0;    // the corner ellipse of the cards, in device pixels
+  bool facesExact = true;  // false while stand-in faces wait for the exact ones
+  QImage faceSheet;        // 13 x 4 cells: ace .. king by hearts, diamonds, spades, clubs
+  QImage cardBack;         // one cell
+  QImage rankMarkers;      // 14 cells side by side
+  QImage suitMarkers;      // 4 cells
+  QImage stockMarkers;     // 2 cells
 };
 
 // The art folder of a run: its data folder.
@@ -31,20 +41,29 @@ QString ArtPath(const QString& artFolder, const QString& relative);
 // The 203 x 61 About-box logo; null when its file is missing.
 QImage LoadAboutLogo(const QString& artFolder);
 
-// Allocates the cache surfaces once, at the largest card size, for the art of artFolder.
-void CreateCardImageCache(CardImageCache& cache, const QString& artFolder);
-// Refills faces, markers and the back for the settings and the board's card size. With
-// rounded corners, the corners outside each card's outline are made transparent. A back
-// image that cannot be loaded sets settings.suitType to 0.
-// REQUIRES: the cache was created by CreateCardImageCache.
-void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings);
+// Allocates the cache surfaces at the largest card size, for the art of artFolder and the
+// decks of CardDecksFolder(). rendering says whether faces that must be rendered are
+// rendered at once or in the background (see face_sheets.h); diskCache is the folder that
+// keeps rendered faces between runs, empty for none.
+void CreateCardImageCache(CardImageCache& cache, const QString& artFolder,
+                          FaceRendering rendering = FaceRendering::kNow,
+                          const QString& diskCache = QString());
+// Refills faces, markers and the back for the settings and the board's card size at scale
+// device pixels per logical pixel. With rounded corners, the corners outside each card's
+// outline are made transparent. A back image that cannot be loaded sets settings.suitType
+// to 0.
+// REQUIRES: the cache was created by CreateCardImageCache; scale > 0.
+void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings,
+                       double scale = 1.0);
 // Re-renders only the back (what applying the Suit page needs), with the same corners as
-// RebuildCardImages gives it.
+// RebuildCardImages gives it, at the cache's scale.
 void RebuildCardBack(CardImageCache& cache, Settings& settings);
-// The face sheet of the settings' card set and size, each cell outlined in borderColor
-// with corner ellipse cornerRadius, at (0, 0) of target; the rest of target is unchanged.
-// A sheet that cannot be loaded gives blank outlined cards.
+// The face sheet of the settings' card set and size at scale, each cell outlined in
+// borderColor with the corner ellipse cornerRadius (both scaled), at (0, 0) of target; the
+// rest of target is unchanged. *exact (when given) tells whether these are the exact faces
+// or a stand-in. A deck that cannot be read gives blank outlined cards.
 // REQUIRES: target is a 32-bit image.
-void RenderFaceSheet(const QString& artFolder, const Settings& settings, QImage& target);
+void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target,
+                     double scale = 1.0, bool* exact = nullptr);
 
 }  // namespace tarnwick

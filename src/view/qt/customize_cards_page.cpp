@@ -16,6 +16,7 @@
 #include "view/qt/backgrounds.h"
 #include "view/qt/board_painter.h"
 #include "view/qt/customize_preview_strip.h"
+#include "view/qt/deck_faces.h"
 
 namespace tarnwick {
 namespace {
@@ -69,7 +70,9 @@ CardsPage::CardsPage(const PageEnvironment& environment, std::function<void()> a
                      std::function<void()> runLayoutPass, QWidget* parent)
     : CustomizePageBase(environment, parent),
       applyCardSize_(std::move(applyCardSize)),
-      runLayoutPass_(std::move(runLayoutPass)) {
+      runLayoutPass_(std::move(runLayoutPass)),
+      faces_(std::make_unique<FaceSheets>(
+          FaceSheetFolders{artFolder(), CardDecksFolder(), QString()}, FaceRendering::kNow)) {
   auto* highlightBox = new QGroupBox(QStringLiteral("Highlight"), this);
   highlight_ = RadioGroup(highlightBox, {"Off", "Wide border", "Light border"});
   auto* shadowBox = new QGroupBox(QStringLiteral("Shadow"), this);
@@ -190,7 +193,7 @@ const QImage& CardsPage::FaceSheetFor(const Settings& choices) {
     cache.sheet = QImage(kSheetColumns * card.width(), kSheetRows * card.height(),
                          QImage::Format_ARGB32_Premultiplied);
     cache.sheet.fill(Qt::transparent);
-    RenderFaceSheet(artFolder(), choices, cache.sheet);
+    RenderFaceSheet(*faces_, choices, cache.sheet);
     cache.cornerRadius = choices.cornerRadius;
     cache.borderColor = choices.borderColor;
   }

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "view/qt/customize_page.h"
+#include "view/qt/face_sheets.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -52,6 +54,7 @@ class CardsPage : public CustomizePageBase {
   QCheckBox* rounded_ = nullptr;
   ColorButton* border_ = nullptr;
   PreviewStrip* sets_ = nullptr;
+  std::unique_ptr<FaceSheets> faces_;
   // The small face sheet of each set, kept while the outline it was drawn with holds.
   struct SheetCache {
     QImage sheet;

@@ -215,8 +215,16 @@ void FillRing(QImage& target, const RoundedRegion& outer, const RoundedRegion& i
   });
 }
 
-void DrawRoundedOutline(QImage& target, const QRect& rect, int ellipse, QRgb color) {
+void DrawRoundedOutline(QImage& target, const QRect& rect, int ellipse, QRgb color, int width) {
   if (rect.isEmpty()) return;
+  if (width > 1) {
+    const QRect inner = rect.adjusted(width, width, -width, -width);
+    FillRing(
+        target, RoundedRegion(rect, ellipse),
+        inner.isEmpty() ? RoundedRegion() : RoundedRegion(inner, std::max(0, ellipse - 2 * width)),
+        color);
+    return;
+  }
   RoundedRegion region(rect, ellipse);
   int top = rect.y();
   int bottom = rect.y() + rect.height();

@@ -69,8 +69,9 @@ void BlendRing(QImage& target, const QRect& area, const RoundedRegion& outer,
 // Sets the pixels of outer that are not in inner to color.
 void FillRing(QImage& target, const RoundedRegion& outer, const RoundedRegion& inner, QRgb color);
 // Draws the one-pixel outline of a rounded rectangle: the pixels of the region that touch
-// a pixel outside it.
-void DrawRoundedOutline(QImage& target, const QRect& rect, int ellipse, QRgb color);
+// a pixel outside it. A wider line is the ring between the region and the region inset by
+// width on every side, whose corner ellipse is smaller by twice the width.
+void DrawRoundedOutline(QImage& target, const QRect& rect, int ellipse, QRgb color, int width = 1);
 // Makes the pixels of rect outside its rounded region fully transparent.
 void ClearOutsideCorners(QImage& target, const QRect& rect, int ellipse);
 

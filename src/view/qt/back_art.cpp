@@ -1,10 +1,12 @@
-// Card backs as three-size strips: drawn patterns, or the back design of an SVG deck.
-#include <QPainter>
+#include "view/qt/back_art.h"
+
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cstring>
 
-#include "artgen.h"
+#include "view/qt/suit_shapes.h"
 
-namespace tarnwick::artgen {
+namespace tarnwick {
 namespace {
 
 struct Pattern {
@@ -20,8 +22,19 @@ const Pattern kPatterns[] = {
     {"green-checks", QColor(20, 100, 55), QColor(60, 150, 95), true},
 };
 
-void DrawLattice(QPainter& painter, const QRect& field, const QColor& ink, int step) {
-  painter.setPen(QPen(ink, 1));
+const ShippedBack kShippedBacks[] = {
+    {"standard 6.bmp", "blue-lattice", nullptr},
+    {"red lattice.bmp", "red-lattice", nullptr},
+    {"green checks.bmp", "green-checks", nullptr},
+    {"penguins.bmp", nullptr, "svg-penguins/penguins.svgz"},
+    {"ornamental.bmp", nullptr, "svg-nicu-ornamental/ornamental.svgz"},
+    {"oxygen.bmp", nullptr, "svg-oxygen/oxygen.svgz"},
+    {"royal.bmp", nullptr, "svg-jolly-royal/jolly-royal.svgz"},
+};
+
+void DrawLattice(QPainter& painter, const QRect& field, const QColor& ink, int step,
+                 double lineWidth) {
+  painter.setPen(QPen(ink, lineWidth));
   int span = field.width() + field.height();
   for (int d = -span; d < span; d += step) {
     painter.drawLine(field.left() + d, field.top(), field.left() + d + field.height(),
@@ -41,7 +54,7 @@ void DrawChecks(QPainter& painter, const QRect& field, const QColor& ink, int st
   }
 }
 
-void DrawPatternCard(QPainter& painter, const Pattern& pattern, const QRect& card) {
+void DrawPatternCard(QPainter& painter, const Pattern& pattern, const QRect& card, double scale) {
   painter.fillRect(card, Qt::white);
   int margin = card.width() / 14;
   QRect field = card.adjusted(margin, margin, -margin, -margin);
@@ -49,11 +62,11 @@ void DrawPatternCard(QPainter& painter, const Pattern& pattern, const QRect& car
   painter.save();
   painter.setClipRect(field);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  int step = card.width() / 9;
+  int step = std::max(1, card.width() / 9);
   if (pattern.checks) {
     DrawChecks(painter, field, pattern.ink, step);
   } else {
-    DrawLattice(painter, field, pattern.ink, step);
+    DrawLattice(painter, field, pattern.ink, step, scale);
   }
   // A medallion in the middle: a white suit symbol on a ring of the ground colour.
   qreal size = card.width() * 0.34;
@@ -71,33 +84,33 @@ void DrawPatternCard(QPainter& painter, const Pattern& pattern, const QRect& car
 
 }  // namespace
 
-QImage RenderPatternBack(const QString& name) {
-  for (const Pattern& pattern : kPatterns) {
-    if (name != pattern.name) continue;
-    QImage strip(kStripWidth, kStripHeight, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    QPainter painter(&strip);
-    for (int i = 0; i < 3; ++i) {
-      DrawPatternCard(painter, pattern,
-                      QRect(kStripOffsets[i], 0, kStripSizes[i].width, kStripSizes[i].height));
+std::span<const ShippedBack> ShippedBacks() { return kShippedBacks; }
+
+const ShippedBack* FindShippedBack(const QString& fileName) {
+  for (const ShippedBack& back : kShippedBacks) {
+    if (fileName == QLatin1String(back.fileName)) return &back;
+  }
+  return nullptr;
+}
+
+bool DrawShippedBack(QPainter& painter, const ShippedBack& back, const QString& deckFolder,
+                     const QRect& card, double scale) {
+  if (back.pattern != nullptr) {
+    for (const Pattern& pattern : kPatterns) {
+      if (std::strcmp(back.pattern, pattern.name) != 0) continue;
+      DrawPatternCard(painter, pattern, card, scale);
+      return true;
     }
-    return strip;
+    return false;
   }
-  return {};
-}
-
-QImage RenderDeckBack(const QString& deckFile) {
-  QSvgRenderer deck(deckFile);
-  if (!deck.isValid() || !deck.elementExists("back")) return {};
-  QImage strip(kStripWidth, kStripHeight, QImage::Format_RGB32);
-  strip.fill(Qt::white);
-  QPainter painter(&strip);
+  QSvgRenderer deck(deckFolder + QLatin1Char('/') + QLatin1String(back.deck));
+  if (!deck.isValid() || !deck.elementExists(QStringLiteral("back"))) return false;
+  painter.save();
+  painter.fillRect(card, Qt::white);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  for (int i = 0; i < 3; ++i) {
-    deck.render(&painter, "back",
-                QRectF(kStripOffsets[i], 0, kStripSizes[i].width, kStripSizes[i].height));
-  }
-  return strip;
+  deck.render(&painter, QStringLiteral("back"), QRectF(card));
+  painter.restore();
+  return true;
 }
 
-}  // namespace tarnwick::artgen
+}  // namespace tarnwick

@@ -1,9 +1,9 @@
-// Suit symbols as vector outlines, drawn in a unit square and scaled to the box.
+// Suit symbols drawn in a unit square and scaled to the box.
+#include "view/qt/suit_shapes.h"
+
 #include <QTransform>
 
-#include "artgen.h"
-
-namespace tarnwick::artgen {
+namespace tarnwick {
 namespace {
 
 QPainterPath UnitHeart() {
@@ -80,4 +80,4 @@ QPainterPath SuitPath(int suit, const QRectF& box) {
   return toBox.map(unit);
 }
 
-}  // namespace tarnwick::artgen
+}  // namespace tarnwick

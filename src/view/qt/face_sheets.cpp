@@ -1,0 +1,249 @@
+#include "view/qt/face_sheets.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QPainter>
+#include <QtEndian>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "base/safe_file.h"
+
+#ifndef TARNWICK_ART_KEY
+#define TARNWICK_ART_KEY "unversioned"
+#endif
+
+namespace tarnwick {
+namespace {
+
+constexpr int kColumns = 13;
+constexpr int kRows = 4;
+// Sheets kept in memory, and in the disk cache, at most; each is a few to a few tens of
+// megabytes.
+constexpr size_t kSheetsInMemory = 3;
+constexpr int kSheetsOnDisk = 4;
+// A cached sheet: this tag, its width and height as 32-bit little-endian numbers, then its
+// premultiplied 32-bit pixels row by row.
+constexpr char kDiskTag[4] = {'T', 'W', 'F', '1'};
+constexpr int kDiskHeader = 12;
+
+struct SheetKey {
+  CardSet cardSet = CardSet::kLight;
+  FaceLayout layout;
+  bool operator==(const SheetKey&) const = default;
+};
+
+QSize SheetSize(const FaceLayout& layout) {
+  return QSize(kColumns * layout.cell.width(), kRows * layout.cell.height());
+}
+
+// cards/faces-<set>-<size>.png, as the build names the sheets it ships.
+QString ShippedSheetFile(const QString& artFolder, CardSet cardSet, int width) {
+  const int set = static_cast<int>(cardSet);
+  const bool singleSize = set < 0 || set > 3;
+  const int size = width == 96 ? 1 : width == 120 ? 2 : 0;
+  const QString name = singleSize ? QStringLiteral("cards/faces-4-0.png")
+                                  : QStringLiteral("cards/faces-%1-%2.png").arg(set).arg(size);
+  return artFolder.isEmpty() ? name : artFolder + QLatin1Char('/') + name;
+}
+
+// The name of a sheet in the disk cache. It changes with the art's code, the deck file and
+// the layout, so that no build ever reads a sheet another build or deck made.
+QString DiskCacheName(const FaceSheetFolders& folders, const SheetKey& key) {
+  const QFileInfo deck(folders.decks + QLatin1Char('/') + DeckFileOf(key.cardSet));
+  const QString identity = QStringLiteral("%1|%2|%3|%4")
+                               .arg(QLatin1String(TARNWICK_ART_KEY), deck.absoluteFilePath())
+                               .arg(deck.size())
+                               .arg(deck.lastModified().toMSecsSinceEpoch());
+  const QByteArray hash =
+      QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QStringLiteral("faces-%1-%2x%3-%4x%5-%6.raw")
+      .arg(static_cast<int>(key.cardSet))
+      .arg(key.layout.cell.width())
+      .arg(key.layout.cell.height())
+      .arg(key.layout.indexCell.width())
+      .arg(key.layout.indexCell.height())
+      .arg(QLatin1String(hash));
+}
+
+QImage ReadCachedSheet(const QString& path, QSize expected) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  char header[kDiskHeader];
+  if (file.read(header, kDiskHeader) != kDiskHeader || std::memcmp(header, kDiskTag, 4) != 0) {
+    return {};
+  }
+  const QSize size(qFromLittleEndian<qint32>(header + 4), qFromLittleEndian<qint32>(header + 8));
+  if (size != expected) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  const qint64 bytes = image.sizeInBytes();
+  if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+  return image;
+}
+
+// Writes the sheet safely, then keeps only the newest sheets of the folder.
+void WriteCachedSheet(const QString& folder, const QString& name, const QImage& image) {
+  if (!QDir().mkpath(folder)) return;
+  std::string contents(kDiskHeader, '\0');
+  std::memcpy(contents.data(), kDiskTag, 4);
+  qToLittleEndian<qint32>(image.width(), contents.data() + 4);
+  qToLittleEndian<qint32>(image.height(), contents.data() + 8);
+  contents.append(reinterpret_cast<const char*>(image.constBits()),
+                  static_cast<size_t>(image.sizeInBytes()));
+  if (!WriteFileSafely((folder + QLatin1Char('/') + name).toStdString(), contents)) return;
+  const QFileInfoList sheets = QDir(folder).entryInfoList({QStringLiteral("faces-*.raw")},
+                                                          QDir::Files, QDir::Time);  // newest first
+  for (int i = kSheetsOnDisk; i < sheets.size(); ++i) QFile::remove(sheets[i].absoluteFilePath());
+}
+
+// The sheet scaled to the layout: a stand-in, soft but in place.
+QImage ScaledStandIn(const QImage& source, const FaceLayout& layout) {
+  QImage sheet(SheetSize(layout), QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(Qt::white);
+  if (!source.isNull()) {
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(sheet.rect()), source);
+  }
+  return sheet;
+}
+
+}  // namespace
+
+struct FaceSheets::State {
+  FaceSheetFolders folders;
+  FaceRendering rendering;
+  std::function<void()> ready;
+  std::deque<std::pair<SheetKey, QImage>> made;  // newest first
+  // Lives on the owner's thread; finished sheets reach it there.
+  QObject receiver;
+
+  // The worker and what it shares with the owner.
+  std::thread worker;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::optional<SheetKey> pending;  // only the latest request matters
+  std::optional<SheetKey> rendering_now;
+  std::atomic<bool> stop{false};
+
+  const QImage* Made(const SheetKey& key) {
+    for (auto& [madeKey, image] : made) {
+      if (madeKey == key) return &image;
+    }
+    return nullptr;
+  }
+
+  void Keep(const SheetKey& key, QImage image) {
+    if (Made(key) != nullptr) return;
+    made.emplace_front(key, std::move(image));
+    if (made.size() > kSheetsInMemory) made.pop_back();
+  }
+
+  QImage Render(const SheetKey& key) {
+    QImage sheet = RenderDeckFaces(folders.decks, key.cardSet, key.layout, &stop);
+    if (!sheet.isNull() && !folders.diskCache.isEmpty()) {
+      WriteCachedSheet(folders.diskCache, DiskCacheName(folders, key), sheet);
+    }
+    return sheet;
+  }
+
+  void Request(const SheetKey& key) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (rendering_now == key) return;
+      pending = key;
+    }
+    if (!worker.joinable()) worker = std::thread([this] { Work(); });
+    wake.notify_one();
+  }
+
+  void Work() {
+    for (;;) {
+      SheetKey key;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [this] { return stop.load() || pending.has_value(); });
+        if (stop.load()) return;
+        key = *pending;
+        pending.reset();
+        rendering_now = key;
+      }
+      QImage sheet = Render(key);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        rendering_now.reset();
+      }
+      if (sheet.isNull()) continue;
+      QMetaObject::invokeMethod(
+          &receiver,
+          [this, key, sheet] {
+            Keep(key, sheet);
+            if (ready) ready();
+          },
+          Qt::QueuedConnection);
+    }
+  }
+};
+
+FaceSheets::FaceSheets(FaceSheetFolders folders, FaceRendering rendering)
+    : state_(std::make_unique<State>()) {
+  state_->folders = std::move(folders);
+  state_->rendering = rendering;
+}
+
+FaceSheets::~FaceSheets() {
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->stop = true;
+  }
+  state_->wake.notify_one();
+  if (state_->worker.joinable()) state_->worker.join();
+}
+
+void FaceSheets::SetOnSheetReady(std::function<void()> ready) { state_->ready = std::move(ready); }
+
+FaceSheets::Sheet FaceSheets::Faces(CardSet cardSet, int width, int height, double scale) {
+  const SheetKey key{cardSet, FaceLayoutFor(cardSet, width, height, scale)};
+  const QSize size = SheetSize(key.layout);
+  if (const QImage* made = state_->Made(key)) return {*made, true};
+
+  QImage shipped(ShippedSheetFile(state_->folders.art, cardSet, width));
+  if (!shipped.isNull()) shipped.convertTo(QImage::Format_ARGB32_Premultiplied);
+  // The build renders its sheets with this code at one device pixel per logical pixel.
+  if (shipped.size() == size && key.layout == FaceLayoutFor(cardSet, width, height, 1.0)) {
+    state_->Keep(key, shipped);
+    return {shipped, true};
+  }
+  if (!state_->folders.diskCache.isEmpty()) {
+    QImage cached = ReadCachedSheet(
+        state_->folders.diskCache + QLatin1Char('/') + DiskCacheName(state_->folders, key), size);
+    if (!cached.isNull()) {
+      state_->Keep(key, cached);
+      return {cached, true};
+    }
+  }
+  if (state_->rendering == FaceRendering::kNow) {
+    QImage rendered = state_->Render(key);
+    if (!rendered.isNull()) {
+      state_->Keep(key, rendered);
+      return {rendered, true};
+    }
+    return {ScaledStandIn(shipped, key.layout), true};  // no deck: nothing better will come
+  }
+  state_->Request(key);
+  // Any sheet of the set made before stands in better than the shipped one, which may be
+  // smaller.
+  for (const auto& [madeKey, image] : state_->made) {
+    if (madeKey.cardSet == cardSet) return {ScaledStandIn(image, key.layout), false};
+  }
+  return {ScaledStandIn(shipped, key.layout), false};
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,27 @@
+// The empty-pile markers, drawn at any size: a light grey card area with a darker one-pixel
+// outline and a grey picture (the suit block with a rank letter, one large suit symbol,
+// or a red or green circle for the stock).
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+namespace tarnwick {
+
+enum class MarkerKind {
+  kRank,   // slot 0: any rank (no letter); slots 1..13: ace .. king
+  kSuit,   // slots 0..3: hearts, diamonds, spades, clubs
+  kStock,  // slot 0: no redeal left (red); slot 1: redeal possible (green)
+};
+
+constexpr int kRankMarkerCount = 14;
+constexpr int kSuitMarkerCount = 4;
+constexpr int kStockMarkerCount = 2;
+
+// Draws the picture of one marker filling card, whose size is the card's in device pixels;
+// scale is device pixels per logical pixel, which sizes the outline. Nothing for a slot
+// outside its kind.
+void DrawMarkerPicture(QPainter& painter, MarkerKind kind, int slot, const QRect& card,
+                       double scale = 1.0);
+
+}  // namespace tarnwick
