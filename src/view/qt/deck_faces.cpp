@@ -16,14 +16,23 @@ namespace {
 constexpr int kColumns = 13;
 constexpr int kRows = 4;
 
+// What keeps the deck's own art from the index.
+enum class Plate {
+  // A plate over the deck's own index, this much of the card's width and height. It
+  // repeats, column by column, the paper of the ace of the same colour just below it, so
+  // that it disappears into shaded or dark paper; or it is white.
+  kCover,
+  kCoverWhite,
+  // The deck has no index there: only a rim of its paper around our glyphs, so that its
+  // court figures and pips stay whole.
+  kHalo,
+};
+
 struct DeckStyle {
   const char* file;
-  // The plate covers the deck's own index: this much of the card's width and height.
+  Plate plate;
   double plateWidth;
   double plateHeight;
-  // The plate repeats, column by column, the paper of the ace of the same colour just
-  // below it, so that it disappears into shaded or dark paper; else it is white.
-  bool plateFromAce;
   QColor redInk;
   QColor blackInk;
 };
@@ -31,17 +40,18 @@ struct DeckStyle {
 // One deck per card set, whose look fits the set's name.
 const DeckStyle kDecks[] = {
     // 0 "Bicycle": a traditional casino deck with full-colour court figures.
-    {"svg-tigullio-international/tigullio-international.svgz", 0.2, 0.235, true,
+    {"svg-tigullio-international/tigullio-international.svgz", Plate::kCover, 0.2, 0.235,
      QColor(208, 16, 16), QColor(0, 0, 0)},
     // 1 "Frosty excitement": pale frosted-grey cards with ornamental aces.
-    {"svg-oxygen-air/oxygen-air.svgz", 0.2, 0.17, true, QColor(176, 16, 32), QColor(48, 48, 48)},
+    {"svg-oxygen-air/oxygen-air.svgz", Plate::kHalo, 0, 0, QColor(176, 16, 32), QColor(48, 48, 48)},
     // 2 "Light": clean white cards with light silhouettes.
-    {"svg-oxygen-white/oxygen-white.svgz", 0.2, 0.17, true, QColor(192, 16, 16),
+    {"svg-oxygen-white/oxygen-white.svgz", Plate::kHalo, 0, 0, QColor(192, 16, 16),
      QColor(32, 32, 32)},
     // 3 "Satin": glossy red and black cards; the index is light on their dark paper.
-    {"svg-oxygen/oxygen.svgz", 0.2, 0.17, true, QColor(240, 240, 240), QColor(240, 240, 240)},
+    {"svg-oxygen/oxygen.svgz", Plate::kHalo, 0, 0, QColor(240, 240, 240), QColor(240, 240, 240)},
     // 4 "Windows-95": a small, plain classic deck.
-    {"svg-standard/standard.svgz", 0.19, 0.31, false, QColor(255, 0, 0), QColor(0, 0, 0)},
+    {"svg-standard/standard.svgz", Plate::kCoverWhite, 0.19, 0.31, QColor(255, 0, 0),
+     QColor(0, 0, 0)},
 };
 
 const DeckStyle& StyleOf(CardSet cardSet) {
@@ -85,36 +95,48 @@ QPainterPath FitToBox(const QPainterPath& path, const QRectF& box) {
   return transform.map(path);
 }
 
-// The plate over the deck's index at the top-left of card, then the rank above the suit
-// in the corner cell.
+// The height of the plate over the deck's own index.
+int PlateHeight(const DeckStyle& style, const FaceLayout& layout) {
+  return std::min(layout.cell.height(),
+                  std::max(int(std::lround(style.plateHeight * layout.cell.height())),
+                           layout.indexCell.height()));
+}
+
+// The rank above the suit in the corner cell of card, on a plate or in a rim of paper;
+// paper is a row of the paper the plate repeats (kCover), or one pixel of it (kHalo).
 void DrawCornerIndex(QPainter& painter, const DeckStyle& style, const FaceLayout& layout,
-                     const QRect& card, int rank, int suit, const QImage& paperRow) {
+                     const QRect& card, int rank, int suit, const QImage& paper) {
   const QSize index = layout.indexCell;
   const int margin = std::max(1, int(std::lround(index.width() * 0.08)));
-  const int plateWidth = std::min(
-      card.width(), std::max(int(std::lround(style.plateWidth * card.width())), index.width()));
-  const int plateHeight = std::min(
-      card.height(), std::max(int(std::lround(style.plateHeight * card.height())), index.height()));
-  if (paperRow.isNull()) {
-    painter.fillRect(QRect(card.topLeft(), QSize(plateWidth, plateHeight)), Qt::white);
-  } else {
-    for (int x = 0; x < plateWidth; ++x) {
-      painter.fillRect(QRect(card.left() + x, card.top(), 1, plateHeight),
-                       paperRow.pixelColor(x, 0));
+  if (style.plate != Plate::kHalo) {
+    const int plateWidth = std::min(
+        card.width(), std::max(int(std::lround(style.plateWidth * card.width())), index.width()));
+    const int plateHeight = PlateHeight(style, layout);
+    if (style.plate == Plate::kCoverWhite || paper.isNull()) {
+      painter.fillRect(QRect(card.topLeft(), QSize(plateWidth, plateHeight)), Qt::white);
+    } else {
+      for (int x = 0; x < plateWidth; ++x) {
+        painter.fillRect(QRect(card.left() + x, card.top(), 1, plateHeight),
+                         paper.pixelColor(x, 0));
+      }
     }
   }
   const QRectF inner(card.left() + margin, card.top() + margin, index.width() - 1.5 * margin,
                      index.height() - 1.5 * margin);
-  const double rankHeight = inner.height() * 0.56;
-  const double gap = inner.height() * 0.08;
+  // The suit gets as much height as the rank: at the smallest cards a suit symbol of
+  // fewer pixels no longer tells a spade from a club.
+  const double rankHeight = inner.height() * 0.5;
+  const double gap = inner.height() * 0.04;
   const double suitSize = std::min(inner.width(), inner.height() - rankHeight - gap);
-  const QColor ink = suit <= 2 ? style.redInk : style.blackInk;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(ink);
-  painter.drawPath(FitToBox(RankGlyphs()[rank - 1],
-                            QRectF(inner.left(), inner.top(), inner.width(), rankHeight)));
-  painter.drawPath(SuitPath(suit, QRectF(inner.left() + (inner.width() - suitSize) / 2,
-                                         inner.top() + rankHeight + gap, suitSize, suitSize)));
+  QPainterPath glyphs = FitToBox(RankGlyphs()[rank - 1],
+                                 QRectF(inner.left(), inner.top(), inner.width(), rankHeight));
+  glyphs.addPath(SuitPath(suit, QRectF(inner.left() + (inner.width() - suitSize) / 2,
+                                       inner.top() + rankHeight + gap, suitSize, suitSize)));
+  if (style.plate == Plate::kHalo && !paper.isNull()) {
+    painter.strokePath(glyphs, QPen(paper.pixelColor(0, 0), 2.0 * margin, Qt::SolidLine,
+                                    Qt::RoundCap, Qt::RoundJoin));
+  }
+  painter.fillPath(glyphs, suit <= 2 ? style.redInk : style.blackInk);
 }
 
 }  // namespace
@@ -159,16 +181,19 @@ QImage RenderDeckFaces(const QString& deckFolder, CardSet cardSet, const FaceLay
       deck.render(&painter, id, QRectF(cardAt(rank, suit)));
     }
   }
-  // The paper under each plate, taken from the aces (hearts for red cards, spades for
-  // black) before any plate covers them.
+  // The paper of each plate or rim, taken from the aces (hearts for red cards, spades for
+  // black) before any index covers them: the row below the plate, or the pixel just
+  // beyond the corner cell.
   QImage paper[2];
-  if (style.plateFromAce) {
-    for (int colour = 0; colour < 2; ++colour) {
-      const QRect ace = cardAt(1, colour == 0 ? 1 : 3);
-      const int plateHeight =
-          std::max(int(std::lround(style.plateHeight * cell.height())), layout.indexCell.height());
-      const int row = ace.top() + std::min(plateHeight, cell.height() - 1);
+  for (int colour = 0; colour < 2; ++colour) {
+    const QRect ace = cardAt(1, colour == 0 ? 1 : 3);
+    if (style.plate == Plate::kCover) {
+      const int row = ace.top() + std::min(PlateHeight(style, layout), cell.height() - 1);
       paper[colour] = sheet.copy(ace.left(), row, cell.width(), 1);
+    } else if (style.plate == Plate::kHalo) {
+      paper[colour] =
+          sheet.copy(ace.left() + std::min(layout.indexCell.width(), cell.width() - 1),
+                     ace.top() + std::min(layout.indexCell.height(), cell.height() - 1), 1, 1);
     }
   }
   for (int suit = 1; suit <= kRows; ++suit) {

@@ -39,17 +39,19 @@ QPainterPath UnitSpade() {
   return path;
 }
 
+// Three lobes apart from each other, so that a small club is not taken for a spade.
 QPainterPath UnitClub() {
+  constexpr double kLobe = 0.21;
   QPainterPath leaves;
-  leaves.addEllipse(QPointF(0.5, 0.26), 0.24, 0.24);
+  leaves.addEllipse(QPointF(0.5, 0.21), kLobe, kLobe);
   QPainterPath left;
-  left.addEllipse(QPointF(0.25, 0.6), 0.24, 0.24);
+  left.addEllipse(QPointF(0.21, 0.59), kLobe, kLobe);
   QPainterPath right;
-  right.addEllipse(QPointF(0.75, 0.6), 0.24, 0.24);
+  right.addEllipse(QPointF(0.79, 0.59), kLobe, kLobe);
   QPainterPath stem;
-  stem.moveTo(0.5, 0.4);
-  stem.lineTo(0.64, 1.0);
-  stem.lineTo(0.36, 1.0);
+  stem.moveTo(0.5, 0.42);
+  stem.lineTo(0.66, 1.0);
+  stem.lineTo(0.34, 1.0);
   stem.closeSubpath();
   return leaves.united(left).united(right).united(stem);
 }
