@@ -74,12 +74,18 @@ BoardObject Object(ObjectType type, int32_t x, int32_t y) {
 }
 
 // The extent without margins, so that each case shows the object's own reach.
-Size BareExtent(const BoardObject& object) {
+Size BareExtent(const BoardObject& object, ExtentCards cards = ExtentCards::kDealt) {
   auto board = std::make_unique<Board>();
   board->game.objects[0] = object;
   board->game.objectCount = 1;
-  Size extent = ComputeBoardExtent(board->game, kSmall, 0);
+  Size extent = ComputeBoardExtent(board->game, kSmall, 0, cards);
   return {extent.width - 72 / 4, extent.height - 110 / 4 - 72 / 8};
+}
+
+// The object holding `held` face-up cards.
+BoardObject Holding(BoardObject object, int held) {
+  for (int k = 0; k < held; ++k) object.cards[k] = Card{Suit::kHearts, 1 + k % 13, Side::kFaceUp};
+  return object;
 }
 
 TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
@@ -135,6 +141,58 @@ TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(BareExtent(c.object), c.expected);
+  }
+}
+
+// The room of the cards piles hold now: what fit to window and the too-small warning
+// measure, a pile that grew past its dealt cards included.
+TEST(ComputeBoardExtentTest, HeldCardsWidenTheRoomOfPilesThatGrew) {
+  struct Case {
+    const char* what;
+    BoardObject object;
+    int held;
+    Size dealt;
+    Size now;
+  };
+  auto tableau = [](PileDirection direction, int32_t amount) {
+    BoardObject o = Object(ObjectType::kTableau, 0, 0);
+    o.pileDirection = direction;
+    o.amountCards = amount;
+    return o;
+  };
+  BoardObject reserve = Object(ObjectType::kReserve, 0, 0);
+  reserve.amountCards = 2;
+  BoardObject compact = reserve;
+  compact.isCompact = true;
+  const Case cases[] = {
+      {"a column of twelve below six dealt",
+       tableau(PileDirection::kDown, 6),
+       12,
+       {72, 110 + 5 * 22},
+       {72, 110 + 11 * 22}},
+      {"fewer cards than dealt keep the dealt room",
+       tableau(PileDirection::kDown, 6),
+       2,
+       {72, 110 + 5 * 22},
+       {72, 110 + 5 * 22}},
+      {"a pile fanned left grows downwards",
+       tableau(PileDirection::kLeft, 1),
+       7,
+       {72, 110},
+       {72, 110 + 6 * 22}},
+      {"a pile fanned right grows to the right",
+       tableau(PileDirection::kRight, 1),
+       9,
+       {4 * 14 + 72, 110},
+       {8 * 14 + 72, 110}},
+      {"a fanned reserve", reserve, 5, {72, 110 + 22}, {72, 110 + 4 * 22}},
+      {"a compact reserve stays one card", compact, 5, {72, 110}, {72, 110}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BoardObject object = Holding(c.object, c.held);
+    EXPECT_EQ(BareExtent(object), c.dealt);
+    EXPECT_EQ(BareExtent(object, ExtentCards::kHeld), c.now);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "view/qt/customize_cards_page.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,6 +85,9 @@ CardsPage::CardsPage(const PageEnvironment& environment, std::function<void()> a
   autoScaling_ = new QCheckBox(QStringLiteral("Auto scaling"), sizeBox);
   size_ = RadioGroup(sizeBox, {"Small", "Medium", "Large"});
   static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(0, autoScaling_);
+  fitToWindow_ =
+      new QCheckBox(QCoreApplication::translate("CardsPage", "Fit to window"), sizeBox);
+  static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(1, fitToWindow_);
 
   auto* otherBox = new QGroupBox(QStringLiteral("Other"), this);
   border_ = new ColorButton(chooser(), otherBox);
@@ -120,10 +124,12 @@ CardsPage::CardsPage(const PageEnvironment& environment, std::function<void()> a
   connect(size_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) MarkChanged();
   });
-  connect(autoScaling_, &QCheckBox::toggled, this, [this] {
-    UpdateEnabled();
-    MarkChanged();
-  });
+  for (QCheckBox* sizing : {autoScaling_, fitToWindow_}) {
+    connect(sizing, &QCheckBox::toggled, this, [this] {
+      UpdateEnabled();
+      MarkChanged();
+    });
+  }
   connect(rounded_, &QCheckBox::toggled, this, [this] { ChoiceShown(); });
   border_->SetOnChanged([this] {
     sets_->Refresh();
@@ -142,6 +148,7 @@ void CardsPage::Load() {
   ShowRadioValue(*typeDy_, s.typeDy);
   ShowRadioValue(*size_, static_cast<int32_t>(s.cardSize));
   autoScaling_->setChecked(IsOn(s.autoScaling));
+  fitToWindow_->setChecked(IsOn(s.fitToWindow));
   rounded_->setChecked(s.cornerRadius != 0);
   border_->SetColor(s.borderColor);
   const int set = static_cast<int>(s.cardSet);
@@ -156,6 +163,7 @@ Settings CardsPage::Choices() const {
   choices.typeDy = RadioValue(*typeDy_);
   choices.cardSize = static_cast<CardSize>(RadioValue(*size_));
   choices.autoScaling = ToOnOff(autoScaling_->isChecked());
+  choices.fitToWindow = ToOnOff(fitToWindow_->isChecked());
   choices.cornerRadius = rounded_->isChecked() ? kRoundedRadius : 0;
   choices.borderColor = border_->color();
   if (sets_->currentIndex() >= 0) choices.cardSet = static_cast<CardSet>(sets_->currentIndex());
@@ -172,9 +180,12 @@ void CardsPage::Apply() {
 
 void CardsPage::UpdateEnabled() {
   const bool singleSize = sets_->currentIndex() == static_cast<int>(CardSet::kWindows95);
-  autoScaling_->setEnabled(!singleSize);
+  // Fit to window lays the board out at the large size and scales it: the sizes and auto
+  // scaling have nothing to choose then.
+  const bool fitted = fitToWindow_->isChecked();
+  autoScaling_->setEnabled(!singleSize && !fitted);
   for (QAbstractButton* button : size_->buttons()) {
-    button->setEnabled(!singleSize && !autoScaling_->isChecked());
+    button->setEnabled(!singleSize && !fitted && !autoScaling_->isChecked());
   }
 }
 

@@ -34,6 +34,7 @@ class CardsPage : public CustomizePageBase {
   QButtonGroup& shadowButtons() { return *shadow_; }
   QButtonGroup& sizeButtons() { return *size_; }
   QCheckBox& autoScaling() { return *autoScaling_; }
+  QCheckBox& fitToWindow() { return *fitToWindow_; }
   QCheckBox& roundedCorners() { return *rounded_; }
   ColorButton& borderColor() { return *border_; }
   PreviewStrip& sets() { return *sets_; }
@@ -51,6 +52,7 @@ class CardsPage : public CustomizePageBase {
   QButtonGroup* typeDy_ = nullptr;
   QButtonGroup* size_ = nullptr;
   QCheckBox* autoScaling_ = nullptr;
+  QCheckBox* fitToWindow_ = nullptr;
   QCheckBox* rounded_ = nullptr;
   ColorButton* border_ = nullptr;
   PreviewStrip* sets_ = nullptr;
