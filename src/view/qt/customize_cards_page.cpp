@@ -1,8 +1,8 @@
 #include "view/qt/customize_cards_page.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,8 +85,7 @@ CardsPage::CardsPage(const PageEnvironment& environment, std::function<void()> a
   autoScaling_ = new QCheckBox(QStringLiteral("Auto scaling"), sizeBox);
   size_ = RadioGroup(sizeBox, {"Small", "Medium", "Large"});
   static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(0, autoScaling_);
-  fitToWindow_ =
-      new QCheckBox(QCoreApplication::translate("CardsPage", "Fit to window"), sizeBox);
+  fitToWindow_ = new QCheckBox(QCoreApplication::translate("CardsPage", "Fit to window"), sizeBox);
   static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(1, fitToWindow_);
 
   auto* otherBox = new QGroupBox(QStringLiteral("Other"), this);
