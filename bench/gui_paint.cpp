@@ -1,5 +1,9 @@
-// PaintBoard at 1920 x 1080 on a mid-game Klondike with three cards being dragged (soft
-// shadow, light-border highlight), against one plain copy of a 1920 x 1080 ARGB buffer.
+// PaintBoard on a mid-game Klondike with three cards being dragged (soft shadow,
+// light-border highlight), against one plain copy of an ARGB buffer of the same size:
+//   BM_PaintBoard          1920 x 1080 at ratio 1, large cards
+//   BM_PaintBoardRatio2    the same window at ratio 2: a 3840 x 2160 device surface
+//   BM_PaintBoardFitted    1920 x 1080 at ratio 1 with the board fitted to the window
+// The copies are BM_CopyScreenBuffer/1920/1080 and /3840/2160.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +16,7 @@
 #include "engine/script_loader.h"
 #include "engine_support.h"
 #include "view/card_metrics.h"
+#include "view/fit_to_window.h"
 #include "view/layout.h"
 #include "view/qt/board_painter.h"
 
@@ -30,6 +35,8 @@ struct PaintScene {
   bool ready = false;
 };
 
+enum class Fit { kNo, kYes };
+
 // Moves the top card of one pile onto another, face up.
 void MoveTop(Board& board, int from, int to) {
   BoardObject& source = board.game.objects[from];
@@ -44,7 +51,7 @@ void MoveTop(Board& board, int from, int to) {
 // Klondike as dealt, then played on: cards on the foundations, longer open runs on the
 // tableaus, three cards just dealt to the waste, and three cards held over a tableau that
 // would take them.
-bool BuildScene(PaintScene& scene) {
+bool BuildScene(PaintScene& scene, double ratio, Fit fit) {
   bench::SilentHost host;
   Board& board = *scene.board;
   if (!LoadGameScript(board, host, bench::ShippedScripts(), "Klondike.txt").ok()) return false;
@@ -52,11 +59,21 @@ bool BuildScene(PaintScene& scene) {
   settings.cardSize = CardSize::kLarge;
   settings.shadow = Shadow::kSoft;
   settings.highlight = Highlight::kLightBorder;
+  settings.fitToWindow = ToOnOff(fit == Fit::kYes);
   ApplyCardSettings(board.layout, settings);
   const CardMetrics metrics = CardMetricsFor(settings);
   Size extent = ComputeBoardExtent(board.game, metrics, scene.frame.statusBarHeight);
   board.layout.originX = std::max(0, (metrics.width / 4 + kScreenWidth - extent.width) / 2);
   board.layout.originY = metrics.height / 4;
+  scene.frame.deviceRatio = ratio;
+  scene.frame.fitToWindow = fit == Fit::kYes;
+  if (fit == Fit::kYes) {
+    const FitPlan plan = PlanFitToWindow(
+        board.game, metrics, 0, Size{kScreenWidth, kScreenHeight - scene.frame.statusBarHeight});
+    board.layout.originX = plan.origin.x;
+    board.layout.originY = plan.origin.y;
+    scene.frame.board = plan.transform;
+  }
 
   const int stock = 0, waste = 1, firstFoundation = 2, firstTableau = 6;
   // Of the 24 stock cards, 8 go to the foundations, 10 to the tableaus, 3 to the waste.
@@ -86,20 +103,21 @@ bool BuildScene(PaintScene& scene) {
   if (FindDropTarget(board, board.drag.cursorPos) != firstTableau + 3) return false;
 
   CreateCardImageCache(scene.cache, QStringLiteral(TARNWICK_DIST_DIR));
-  RebuildCardImages(scene.cache, board, settings);
+  RebuildCardImages(scene.cache, board, settings, ratio * scene.frame.board.scale);
   RebuildBackgroundSurfaces(scene.surfaces, scene.cache.artFolder,
-                            QSize(kScreenWidth, kScreenHeight), settings);
+                            QSize(kScreenWidth, kScreenHeight), settings, ratio);
   return true;
 }
 
-PaintScene& Scene() {
-  static PaintScene scene;
-  if (!scene.ready) scene.ready = BuildScene(scene);
+PaintScene& Scene(double ratio, Fit fit) {
+  static PaintScene scenes[3];
+  PaintScene& scene = scenes[fit == Fit::kYes ? 2 : ratio == 1.0 ? 0 : 1];
+  if (!scene.ready) scene.ready = BuildScene(scene, ratio, fit);
   return scene;
 }
 
-void BM_PaintBoard(benchmark::State& state) {
-  PaintScene& scene = Scene();
+void RunPaint(benchmark::State& state, double ratio, Fit fit) {
+  PaintScene& scene = Scene(ratio, fit);
   if (!scene.ready) {
     state.SkipWithError("the Klondike scene could not be built from the ready-to-run folder");
     return;
@@ -110,11 +128,25 @@ void BM_PaintBoard(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+
+void BM_PaintBoard(benchmark::State& state) { RunPaint(state, 1.0, Fit::kNo); }
+void BM_PaintBoardRatio2(benchmark::State& state) { RunPaint(state, 2.0, Fit::kNo); }
+void BM_PaintBoardFitted(benchmark::State& state) { RunPaint(state, 1.0, Fit::kYes); }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoardRatio2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoardFitted)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 void BM_CopyScreenBuffer(benchmark::State& state) {
-  QImage from(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
-  QImage to(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  QImage from(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage to(width, height, QImage::Format_ARGB32_Premultiplied);
   from.fill(Qt::darkGreen);
   to.fill(Qt::black);
   for (auto _ : state) {
@@ -123,6 +155,8 @@ void BM_CopyScreenBuffer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyScreenBuffer)
+    ->Args({kScreenWidth, kScreenHeight})
+    ->Args({2 * kScreenWidth, 2 * kScreenHeight})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -225,10 +225,13 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
   const int width = std::clamp(frame.clientWidth, 0, kFarAway32);
   const int height = std::clamp(frame.clientHeight, 0, kFarAway32);
   const QRect client = window.Rect(0, 0, width, height).intersected(target.rect());
-  if (!IsImage(settings.backgroundType) && !IsOn(settings.backgroundFade)) {
-    FillPixels(target, client, ToRgb(settings.backgroundColor));
-  } else {
+  if (IsImage(settings.backgroundType)) {
     CopyRect(target, surfaces.backgroundSurface, client);
+  } else if (IsOn(settings.backgroundFade)) {
+    // The gradient is one colour a row.
+    FillRowsFrom(target, client, surfaces.backgroundSurface);
+  } else {
+    FillPixels(target, client, ToRgb(settings.backgroundColor));
   }
   const int statusBar = std::clamp(frame.statusBarHeight, 0, height);
   if (!board.game.isGameLoaded) {

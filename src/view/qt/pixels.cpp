@@ -25,6 +25,35 @@ inline uint32_t OpacityFactor(int alpha) {
   return static_cast<uint32_t>((alpha * 256 + 127) / 255);
 }
 
+// Sets row[left..right) to color: a short run by hand, then copies of what is filled
+// already, doubling, so that long runs go at the speed of the library's copy.
+inline void FillRun(uint32_t* row, int left, int right, uint32_t color) {
+  constexpr int kSeed = 64;
+  const int count = right - left;
+  uint32_t* start = row + left;
+  std::fill(start, start + std::min(count, kSeed), color);
+  for (int done = kSeed; done < count;) {
+    const int chunk = std::min(done, count - done);
+    std::memcpy(start + done, start, size_t(chunk) * 4);
+    done += chunk;
+  }
+}
+
+// Premultiplied source pixels from[left..right) composed over row[left..right).
+inline void ComposeOver(uint32_t* row, const uint32_t* from, int left, int right) {
+  for (int x = left; x < right; ++x) {
+    uint32_t pixel = from[x];
+    uint32_t alpha = pixel >> 24;
+    if (alpha == 0xFF) {
+      row[x] = pixel;
+    } else if (alpha != 0) {
+      row[x] = pixel + ScalePixel(row[x], 256 - OpacityFactor(int(alpha)));
+    }
+  }
+}
+
+constexpr int kCopyBlock = 16;
+
 // Calls fn(row pointer, first column, end column, y) for every run of area's pixels that
 // lies inside the image, inside outer (when given) and outside inner (when given).
 template <typename Fn>
@@ -98,9 +127,17 @@ void CopyRect(QImage& target, const QImage& source, const QRect& rect) {
 }
 
 void FillPixels(QImage& target, const QRect& rect, QRgb color) {
-  ForEachRun(target, rect, nullptr, nullptr, [&](uint32_t* row, int left, int right, int) {
-    std::fill(row + left, row + right, color);
-  });
+  ForEachRun(target, rect, nullptr, nullptr,
+             [&](uint32_t* row, int left, int right, int) { FillRun(row, left, right, color); });
+}
+
+void FillRowsFrom(QImage& target, const QRect& rect, const QImage& source) {
+  if (source.depth() != 32) return;
+  ForEachRun(target, rect.intersected(source.rect()), nullptr, nullptr,
+             [&](uint32_t* row, int left, int right, int y) {
+               FillRun(row, left, right,
+                       reinterpret_cast<const uint32_t*>(source.constScanLine(y))[0]);
+             });
 }
 
 void CopyPixels(QImage& target, const QRect& area, const RoundedRegion* clip, const QImage& source,
@@ -124,22 +161,19 @@ void CopyPixels(QImage& target, const QRect& area, const RoundedRegion* clip, co
                  for (int x = left; x < right; ++x) row[x] = from[x + dx] | 0xFF000000u;
                  return;
                }
-               // Rows of opaque pixels (all but a card's corner rows) are plain copies.
-               uint32_t all = 0xFFFFFFFFu;
-               for (int x = left; x < right; ++x) all &= from[x + dx];
-               if ((all >> 24) == 0xFF) {
-                 std::memcpy(row + left, from + left + dx, size_t(right - left) * 4);
-                 return;
-               }
-               for (int x = left; x < right; ++x) {
-                 uint32_t pixel = from[x + dx];
-                 uint32_t alpha = pixel >> 24;
-                 if (alpha == 0xFF) {
-                   row[x] = pixel;
-                 } else if (alpha != 0) {
-                   row[x] = pixel + ScalePixel(row[x], 256 - OpacityFactor(int(alpha)));
+               // Blocks of opaque pixels (all but a card's corners) are plain copies, each
+               // tested while it is in the cache, so that the source is read once.
+               int x = left;
+               for (; x + kCopyBlock <= right; x += kCopyBlock) {
+                 uint32_t all = 0xFFFFFFFFu;
+                 for (int i = 0; i < kCopyBlock; ++i) all &= from[x + dx + i];
+                 if ((all >> 24) == 0xFF) {
+                   std::memcpy(row + x, from + x + dx, kCopyBlock * 4);
+                 } else {
+                   ComposeOver(row, from + dx, x, x + kCopyBlock);
                  }
                }
+               ComposeOver(row, from + dx, x, right);
              });
 }
 
