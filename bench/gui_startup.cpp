@@ -1,5 +1,11 @@
 // Start-up time of the window: create it as the program does, on the offscreen platform,
-// and run the event loop until the first paint of the dealt game.
+// and run the event loop until the first paint of the dealt game. Run it as on a 200 %
+// screen with QT_SCALE_FACTOR=2. There the faces must be rendered for the screen:
+//   BM_WindowUntilFirstDealtPaint/0  no disk cache (the ready-to-run folder): the first
+//                                    paint shows stand-in faces while a worker renders
+//   BM_WindowUntilFirstDealtPaint/1  a warm disk cache (an installed run that started
+//                                    before): the exact faces from the first paint
+//   BM_WindowUntilSharpDealtPaint    no disk cache, until a paint with the exact faces
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,19 +21,29 @@
 
 namespace {
 
-// Ends the loop at the first paint of the board view once a game is dealt.
+enum class Faces { kAny, kExact };
+
+// Ends the loop at the first paint of the board view once a game is dealt (with the exact
+// faces, when asked).
 class FirstDealtPaint : public QObject {
  public:
-  FirstDealtPaint(const tarnwick::Board& board, QEventLoop& loop) : board_(board), loop_(loop) {}
+  FirstDealtPaint(const tarnwick::MainWindow& window, const tarnwick::Board& board, Faces faces,
+                  QEventLoop& loop)
+      : window_(window), board_(board), faces_(faces), loop_(loop) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && board_.game.isGameLoaded) loop_.quit();
+    if (event->type() == QEvent::Paint && board_.game.isGameLoaded &&
+        (faces_ == Faces::kAny || window_.cardImages().facesExact)) {
+      loop_.quit();
+    }
     return false;
   }
 
  private:
+  const tarnwick::MainWindow& window_;
   const tarnwick::Board& board_;
+  Faces faces_;
   QEventLoop& loop_;
 };
 
@@ -37,26 +53,60 @@ std::filesystem::path& ProgramFolder() {
   return folder;
 }
 
-void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
+struct Run {
+  std::unique_ptr<tarnwick::ProgramState> program;
+  std::unique_ptr<tarnwick::MainWindow> window;
+  bool painted = false;
+};
+
+// One start of the window until the paint the watcher waits for.
+Run StartWindow(const std::filesystem::path& diskCache, Faces faces) {
+  auto program = std::make_unique<tarnwick::ProgramState>();
+  program->folders = tarnwick::FoldersIn(ProgramFolder());
+  program->folders.cache = diskCache;
+  tarnwick::AllocateUndoHistory(program->board);
+  QEventLoop loop;
+  auto window =
+      std::make_unique<tarnwick::MainWindow>(program->folders, program->board, program->settings);
+  FirstDealtPaint watcher(*window, program->board, faces, loop);
+  window->boardView().installEventFilter(&watcher);
+  window->show();
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never wait for ever
+  loop.exec();
+  const bool painted =
+      program->board.game.isGameLoaded && (faces == Faces::kAny || window->cardImages().facesExact);
+  return Run{std::move(program), std::move(window), painted};
+}
+
+void RunStarts(benchmark::State& state, const std::filesystem::path& diskCache, Faces faces) {
   for (auto _ : state) {
-    auto program = std::make_unique<tarnwick::ProgramState>();
-    program->folders = tarnwick::FoldersIn(ProgramFolder());
-    tarnwick::AllocateUndoHistory(program->board);
-    QEventLoop loop;
-    auto window =
-        std::make_unique<tarnwick::MainWindow>(program->folders, program->board, program->settings);
-    FirstDealtPaint watcher(program->board, loop);
-    window->boardView().installEventFilter(&watcher);
-    window->show();
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never wait for ever
-    loop.exec();
-    if (!program->board.game.isGameLoaded) state.SkipWithError("no game was dealt");
+    Run run = StartWindow(diskCache, faces);
+    if (!run.painted) state.SkipWithError("no dealt paint came");
     state.PauseTiming();
-    window.reset();
+    run.window.reset();  // closing, and stopping a worker still rendering, is not start-up
     state.ResumeTiming();
   }
 }
+
+void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
+  std::filesystem::path cache;
+  if (state.range(0) != 0) {
+    cache = ProgramFolder() / "cache";
+    StartWindow(cache, Faces::kExact);  // warms the cache, untimed
+  }
+  RunStarts(state, cache, Faces::kAny);
+}
 BENCHMARK(BM_WindowUntilFirstDealtPaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_WindowUntilSharpDealtPaint(benchmark::State& state) { RunStarts(state, {}, Faces::kExact); }
+BENCHMARK(BM_WindowUntilSharpDealtPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "view/qt/suit_shapes.h"
 
@@ -158,29 +160,60 @@ QString CardDecksFolder() { return QStringLiteral(TARNWICK_CARDDECKS_DIR); }
 
 QString DeckFileOf(CardSet cardSet) { return QLatin1String(StyleOf(cardSet).file); }
 
+namespace {
+
+// The 13 cards of one suit, ace .. king, in a row of cells; null when the deck cannot be
+// read or stop is set.
+QImage RenderSuitRow(const QString& deckFile, int suit, QSize cell, const std::atomic<bool>* stop) {
+  QSvgRenderer deck(deckFile);
+  if (!deck.isValid()) return {};
+  // Cards are opaque: the deck's transparent corners become white, and the program
+  // rounds or squares them itself.
+  QImage row(kColumns * cell.width(), cell.height(), QImage::Format_ARGB32_Premultiplied);
+  row.fill(Qt::white);
+  QPainter painter(&row);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  for (int rank = 1; rank <= kColumns; ++rank) {
+    if (stop != nullptr && stop->load()) return {};
+    QString id = ElementId(rank, suit);
+    if (!deck.elementExists(id)) return {};
+    deck.render(&painter, id, QRectF(QPoint((rank - 1) * cell.width(), 0), cell));
+  }
+  return row;
+}
+
+}  // namespace
+
 QImage RenderDeckFaces(const QString& deckFolder, CardSet cardSet, const FaceLayout& layout,
                        const std::atomic<bool>* stop) {
   const DeckStyle& style = StyleOf(cardSet);
-  QSvgRenderer deck(deckFolder + QLatin1Char('/') + QLatin1String(style.file));
-  if (!deck.isValid() || layout.cell.isEmpty()) return {};
+  const QString deckFile = deckFolder + QLatin1Char('/') + QLatin1String(style.file);
+  if (layout.cell.isEmpty()) return {};
   const QSize cell = layout.cell;
-  // Cards are opaque: the deck's transparent corners become white, and the program
-  // rounds or squares them itself.
+  // A deck renders in a few hundred milliseconds at the densest screens: the four suits
+  // at once, each with a renderer of its own.
+  QImage rows[kRows];
+  {
+    std::vector<std::thread> workers;
+    for (int suit = 2; suit <= kRows; ++suit) {
+      workers.emplace_back(
+          [&, suit] { rows[suit - 1] = RenderSuitRow(deckFile, suit, cell, stop); });
+    }
+    rows[0] = RenderSuitRow(deckFile, 1, cell, stop);
+    for (std::thread& worker : workers) worker.join();
+  }
   QImage sheet(kColumns * cell.width(), kRows * cell.height(), QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(Qt::white);
   QPainter painter(&sheet);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (int suit = 1; suit <= kRows; ++suit) {
+    if (rows[suit - 1].isNull()) return {};
+    painter.drawImage(0, (suit - 1) * cell.height(), rows[suit - 1]);
+  }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setRenderHints(QPainter::Antialiasing);
   auto cardAt = [&](int rank, int suit) {
     return QRect(QPoint((rank - 1) * cell.width(), (suit - 1) * cell.height()), cell);
   };
-  for (int suit = 1; suit <= kRows; ++suit) {
-    for (int rank = 1; rank <= kColumns; ++rank) {
-      if (stop != nullptr && stop->load()) return {};
-      QString id = ElementId(rank, suit);
-      if (!deck.elementExists(id)) return {};
-      deck.render(&painter, id, QRectF(cardAt(rank, suit)));
-    }
-  }
   // The paper of each plate or rim, taken from the aces (hearts for red cards, spades for
   // black) before any index covers them: the row below the plate, or the pixel just
   // beyond the corner cell.
