@@ -27,7 +27,7 @@ enum class Faces { kAny, kExact };
 // faces, when asked).
 class FirstDealtPaint : public QObject {
  public:
-  FirstDealtPaint(const tarnwick::MainWindow& window, const tarnwick::Board& board, Faces faces,
+  FirstDealtPaint(tarnwick::MainWindow& window, const tarnwick::Board& board, Faces faces,
                   QEventLoop& loop)
       : window_(window), board_(board), faces_(faces), loop_(loop) {}
 
@@ -41,7 +41,7 @@ class FirstDealtPaint : public QObject {
   }
 
  private:
-  const tarnwick::MainWindow& window_;
+  tarnwick::MainWindow& window_;
   const tarnwick::Board& board_;
   Faces faces_;
   QEventLoop& loop_;

@@ -21,11 +21,12 @@ BoardView::BoardView(QWidget* parent, BoardViewDelegate& delegate)
 void BoardView::SetBars(QToolBar* toolBar, StatusPanel* statusPanel) {
   toolBar_ = toolBar;
   statusPanel_ = statusPanel;
-  toolBar_->setParent(this);
-  statusPanel_->setParent(this);
   // A click on a bar belongs to the bar, never to the board beneath it.
-  toolBar_->setAttribute(Qt::WA_NoMousePropagation);
-  statusPanel_->setAttribute(Qt::WA_NoMousePropagation);
+  for (QWidget* bar : {static_cast<QWidget*>(toolBar_), static_cast<QWidget*>(statusPanel_)}) {
+    if (bar == nullptr || bar->parentWidget() == this) continue;
+    bar->setParent(this);
+    bar->setAttribute(Qt::WA_NoMousePropagation);
+  }
   DockBars();
 }
 

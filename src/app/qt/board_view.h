@@ -27,7 +27,8 @@ class BoardView : public QWidget {
  public:
   BoardView(QWidget* parent, BoardViewDelegate& delegate);
 
-  // Takes the bars as children and docks them; either may be hidden later.
+  // Takes the bars as children and docks them; either may be hidden later, and the tool
+  // bar may come later (null until then).
   void SetBars(QToolBar* toolBar, StatusPanel* statusPanel);
   int VisibleToolBarHeight() const;
   int VisibleStatusBarHeight() const;

@@ -1,6 +1,7 @@
 // Tarnwick: one copy per user, one main window, the event loop.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -10,11 +11,16 @@
 #include "app/qt/single_instance.h"
 #include "app/qt/window_host.h"
 
+namespace {
+
+constexpr int kWindowIconDelayMs = 300;
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/" TARNWICK_APP_ID ".svg")));
 
   tarnwick::SingleInstance instance(tarnwick::SingleInstance::UserKey());
   if (!instance.Claim()) return 0;
@@ -37,5 +43,10 @@ int main(int argc, char* argv[]) {
   tarnwick::MainWindow window(state->folders, state->board, state->settings);
   instance.SetWindow(&window);
   window.show();
+  // The window icon is drawn from its SVG file, which takes a few milliseconds; set a
+  // moment after the window shows, it does not hold up the first paint.
+  QTimer::singleShot(kWindowIconDelayMs, &window, [] {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" TARNWICK_APP_ID ".svg")));
+  });
   return application.exec();
 }

@@ -64,6 +64,10 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   deviceRatio_ = devicePixelRatioF();
   CreateCardImageCache(cache_, ArtFolder(folders_), FaceRendering::kInBackground,
                        QString::fromStdString(folders_.cache.string()));
+  // The faces of the size the layout will most likely keep are read while the window is
+  // built.
+  cache_.faces->PrefetchShipped(settings_.cardSet,
+                                CardMetricsFor(CardSizeSettings(settings_)).width);
   cache_.faces->SetOnSheetReady([this] {
     RebuildCards();
     host_->InvalidateBoardArea();
@@ -77,8 +81,7 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   clock_.start(kClockPeriodMs);
 
   status_ = new StatusPanel(view_);
-  toolBar_ = BuildToolBar(view_, actions_);
-  view_->SetBars(toolBar_, status_);
+  view_->SetBars(nullptr, status_);
   ShowBars();
 
   PlaceWindow(startup.window);
@@ -212,10 +215,23 @@ void MainWindow::Restart() {
   }
 }
 
+// The tool bar is made when it is first shown (or asked for): most players never show it,
+// and its icons take a while to load.
+QToolBar& MainWindow::EnsureToolBar() {
+  if (toolBar_ == nullptr) {
+    toolBar_ = BuildToolBar(view_, actions_);
+    toolBar_->setVisible(IsOn(settings_.showToolBar));
+    view_->SetBars(toolBar_, status_);
+  }
+  return *toolBar_;
+}
+
 void MainWindow::ShowBars() {
   status_->setVisible(IsOn(settings_.showStatusBar));
   actions_.Find(kCmdShowStatusBar)->setChecked(IsOn(settings_.showStatusBar));
-  toolBar_->setVisible(IsOn(settings_.showToolBar));
+  if (IsOn(settings_.showToolBar) || toolBar_ != nullptr) {
+    EnsureToolBar().setVisible(IsOn(settings_.showToolBar));
+  }
   actions_.Find(kCmdShowToolBar)->setChecked(IsOn(settings_.showToolBar));
   view_->DockBars();
 }
@@ -254,7 +270,7 @@ LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
   env.client = FromQSize(ClientSize());
   env.screen = FromQSize(ScreenSize());
   env.statusBarHeight = view_->VisibleStatusBarHeight();
-  env.toolBarHeight = toolBar_->sizeHint().height();
+  env.toolBarHeight = toolBar_ != nullptr ? toolBar_->sizeHint().height() : 0;
   return env;
 }
 
@@ -267,7 +283,13 @@ void MainWindow::ApplyCardSize() {
 // Cards at the density the board is drawn with: the screen's, times the fit scale.
 double MainWindow::CardScale() const { return deviceRatio_ * transform_.scale; }
 
-void MainWindow::RebuildCards() {
+// The card images are made when they are next painted: the size changes of one layout
+// pass, or of start-up, cost one rebuild.
+void MainWindow::RebuildCards() { cardsStale_ = true; }
+
+void MainWindow::EnsureCards() {
+  if (!cardsStale_) return;
+  cardsStale_ = false;
   Settings sized = CardSizeSettings(settings_);
   RebuildCardImages(cache_, board_, sized, CardScale());
   settings_.suitType = sized.suitType;  // a back image that failed to load
@@ -389,7 +411,7 @@ void MainWindow::WatchScreen(QScreen* current) {
 }
 
 void MainWindow::DisplayChanged() {
-  if (toolBar_ == nullptr) return;  // still being created
+  if (status_ == nullptr) return;  // still being created
   deviceRatio_ = devicePixelRatioF();
   if (!isMinimized()) RunLayoutPass();
   RebuildSurfaces();
@@ -410,6 +432,7 @@ void MainWindow::PaintBoardArea(QPainter& painter) {
   // Piles that grew or shrank change what fits; never while cards are held, so that they
   // stay under the cursor.
   if (IsOn(settings_.fitToWindow) && !HoldsCards(board_.drag)) ApplyFitPlan();
+  EnsureCards();
   PaintFrame frame;
   frame.clientWidth = view_->width();
   frame.clientHeight = view_->height();

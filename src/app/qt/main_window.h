@@ -52,7 +52,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   WindowHost& host() { return *host_; }
   BoardView& boardView() { return *view_; }
   StatusPanel& statusPanel() { return *status_; }
-  QToolBar& toolBar() { return *toolBar_; }
+  QToolBar& toolBar() { return EnsureToolBar(); }
   QAction* menuAction(int command) const { return actions_.Find(command); }
   QString elapsedTimeText() const;
   // The help book's folder in the data folder.
@@ -62,7 +62,10 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   // Client pixels from board pixels: the identity unless the board is fitted to the window.
   const BoardTransform& boardTransform() const { return transform_; }
   // The card images, at the board's pixel density.
-  const CardImageCache& cardImages() const { return cache_; }
+  const CardImageCache& cardImages() {
+    EnsureCards();
+    return cache_;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +82,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void PlaceWindow(const std::optional<Rect>& stored);
   void ApplyCardSize();
   void RebuildCards();
+  void EnsureCards();
   void RebuildSurfaces();
   double CardScale() const;
   bool ApplyFitPlan();
@@ -88,6 +92,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void ToggleStatusBar();
   void ToggleToolBar();
   void ShowBars();
+  QToolBar& EnsureToolBar();
   void OnAccelerator(int command);
   DialogContext DialogContextForWindow();
   void DescribeCursorObject();
@@ -118,6 +123,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QScreen* watchedScreen_ = nullptr;
   double deviceRatio_ = 1.0;  // of the screen the surfaces and cards were made for
   BoardTransform transform_;
+  bool cardsStale_ = true;  // the card images wait for the next paint
   bool inLayoutPass_ = false;
   bool settingsWritten_ = false;
 };

@@ -116,15 +116,17 @@ void RenderBackground(QImage& target, const QString& artFolder, const QRect& rec
     painter.fillRect(rect, ToColor(settings.backgroundColor));
     return;
   }
-  // Row y of rect has the top colour, row y + h would have the bottom one.
+  // Row y of rect has the top colour, row y + h would have the bottom one; the rows are
+  // filled one colour each, straight into the pixels.
+  painter.end();
   QColor top = ToColor(settings.backgroundColor);
   QColor bottom = ToColor(settings.backgroundColor2);
   int height = rect.height();
   for (int row = 0; row < height; ++row) {
     auto mix = [&](int from, int to) { return from + (to - from) * row / height; };
-    QColor color(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
-                 mix(top.blue(), bottom.blue()));
-    painter.fillRect(QRect(rect.x(), rect.y() + row, rect.width(), 1), color);
+    const QRgb color = qRgb(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                            mix(top.blue(), bottom.blue()));
+    FillPixels(target, QRect(rect.x(), rect.y() + row, rect.width(), 1), color);
   }
 }
 
@@ -154,10 +156,13 @@ void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder
       QSize(ScaledLength(screenSize.width(), scale), ScaledLength(screenSize.height(), scale))
           .expandedTo(QSize(1, 1));
   surfaces.backgroundSurface = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
+  // The painter covers what the window shows of the back buffer on every paint.
   surfaces.backBuffer = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
-  // A background image that cannot be loaded leaves the plain background colour.
-  surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
-  surfaces.backBuffer.fill(ToColor(settings.backgroundColor));
+  // A background image that cannot be loaded leaves the plain background colour; a colour
+  // or a gradient covers the surface anyway.
+  if (IsImage(settings.backgroundType)) {
+    surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
+  }
   RenderBackground(surfaces.backgroundSurface, artFolder, surfaces.backgroundSurface.rect(),
                    settings, scale);
   // Set last, so that the background above is drawn in device pixels; the window draws the

@@ -12,7 +12,7 @@
 namespace tarnwick {
 namespace {
 
-// The largest cards, which size every cache surface at first.
+// The largest cards, the cell of a cache not built yet.
 constexpr int kLargestWidth = 120;
 constexpr int kLargestHeight = 184;
 constexpr int kSheetColumns = 13;
@@ -20,13 +20,12 @@ constexpr int kSheetRows = 4;
 constexpr QRgb kMarkerOutline = 0xFF7D7D7Du;  // 125, 125, 125
 constexpr QRgb kBlankFace = 0xFFFFFFFFu;
 
-// A surface of at least width x height, kept when it is large enough already; the part
-// that is not drawn over stays transparent.
+// A surface of at least width x height, kept when it is large enough already. Only the
+// cells a rebuild draws are ever read, so a new surface is not cleared.
 void EnsureSurface(QImage& surface, int width, int height) {
   if (surface.width() >= width && surface.height() >= height) return;
   surface = QImage(std::max(width, surface.width()), std::max(height, surface.height()),
                    QImage::Format_ARGB32_Premultiplied);
-  surface.fill(Qt::transparent);
 }
 
 // The marker pictures come in three sizes; a card of another width (the single-size set's
@@ -54,8 +53,7 @@ void RenderMarker(QImage& target, const QRect& slot, MarkerKind kind, int index,
     DrawRoundedOutline(picture, cell, ScaledLength(cornerRadius, scale), kMarkerOutline,
                        LineWidth(scale));
   }
-  FillPixels(target, slot, 0u);
-  CopyPixels(target, slot, nullptr, picture, QPoint(0, 0));
+  CopyPixels(target, slot, nullptr, picture, QPoint(0, 0));  // the picture is opaque
   if (cornerRadius != 0) ClearOutsideCorners(target, slot, ScaledLength(cornerRadius, scale));
 }
 
@@ -87,11 +85,6 @@ void CreateCardImageCache(CardImageCache& cache, const QString& artFolder, FaceR
       FaceSheetFolders{artFolder, CardDecksFolder(), diskCache}, rendering);
   cache.scale = 1.0;
   cache.cell = QSize(kLargestWidth, kLargestHeight);
-  EnsureSurface(cache.faceSheet, kSheetColumns * kLargestWidth, kSheetRows * kLargestHeight);
-  EnsureSurface(cache.cardBack, kLargestWidth, kLargestHeight);
-  EnsureSurface(cache.rankMarkers, kRankMarkerCount * kLargestWidth, kLargestHeight);
-  EnsureSurface(cache.suitMarkers, kSuitMarkerCount * kLargestWidth, kLargestHeight);
-  EnsureSurface(cache.stockMarkers, kStockMarkerCount * kLargestWidth, kLargestHeight);
 }
 
 void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target, double scale,
@@ -100,10 +93,10 @@ void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target
   const FaceSheets::Sheet sheet = faces.Faces(settings.cardSet, card.width(), card.height(), scale);
   const QSize cell(ScaledLength(card.width(), scale), ScaledLength(card.height(), scale));
   const QRect area(0, 0, kSheetColumns * cell.width(), kSheetRows * cell.height());
+  // Every sheet is opaque: it replaces what the target held.
   if (sheet.image.isNull()) {
     FillPixels(target, area, kBlankFace);
   } else {
-    FillPixels(target, area, 0u);
     CopyPixels(target, area, nullptr, sheet.image, QPoint(0, 0));
   }
   if (exact != nullptr) *exact = sheet.exact;

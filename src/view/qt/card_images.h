@@ -4,7 +4,7 @@
 // appearance settings by RebuildCardImages, at the pixel density the board is drawn with
 // (the screen's device pixel ratio, times the fit-to-window scale): a card is always one
 // unscaled copy of cell pixels, never a stretched bitmap. Painting never loads or scales
-// an image. Surfaces are premultiplied ARGB images, grown when a denser scale needs more.
+// an image. Surfaces are premultiplied ARGB images, grown when larger cards need more.
 #pragma once
 
 #include <QImage>
@@ -41,10 +41,10 @@ QString ArtPath(const QString& artFolder, const QString& relative);
 // The 203 x 61 About-box logo; null when its file is missing.
 QImage LoadAboutLogo(const QString& artFolder);
 
-// Allocates the cache surfaces at the largest card size, for the art of artFolder and the
-// decks of CardDecksFolder(). rendering says whether faces that must be rendered are
-// rendered at once or in the background (see face_sheets.h); diskCache is the folder that
-// keeps rendered faces between runs, empty for none.
+// Prepares the cache for the art of artFolder and the decks of CardDecksFolder(); the
+// surfaces are allocated by the first rebuild, as large as its cards need. rendering says whether
+// faces that must be rendered are rendered at once or in the background (see face_sheets.h);
+// diskCache is the folder that keeps rendered faces between runs, empty for none.
 void CreateCardImageCache(CardImageCache& cache, const QString& artFolder,
                           FaceRendering rendering = FaceRendering::kNow,
                           const QString& diskCache = QString());

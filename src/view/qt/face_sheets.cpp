@@ -6,12 +6,16 @@
 #include <QObject>
 #include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "base/safe_file.h"
 
@@ -103,6 +107,12 @@ void WriteCachedSheet(const QString& folder, const QString& name, const QImage& 
   for (int i = kSheetsOnDisk; i < sheets.size(); ++i) QFile::remove(sheets[i].absoluteFilePath());
 }
 
+QImage ReadShippedSheet(const QString& file) {
+  QImage sheet(file);
+  if (!sheet.isNull()) sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return sheet;
+}
+
 // The sheet scaled to the layout: a stand-in, soft but in place.
 QImage ScaledStandIn(const QImage& source, const FaceLayout& layout) {
   QImage sheet(SheetSize(layout), QImage::Format_ARGB32_Premultiplied);
@@ -121,7 +131,9 @@ struct FaceSheets::State {
   FaceSheetFolders folders;
   FaceRendering rendering;
   std::function<void()> ready;
-  std::deque<std::pair<SheetKey, QImage>> made;  // newest first
+  std::deque<std::pair<SheetKey, QImage>> made;       // newest first
+  std::map<QString, std::future<QImage>> prefetched;  // shipped sheets being read, by file
+  std::vector<std::thread> readers;
   // Lives on the owner's thread; finished sheets reach it there.
   QObject receiver;
 
@@ -144,6 +156,14 @@ struct FaceSheets::State {
     if (Made(key) != nullptr) return;
     made.emplace_front(key, std::move(image));
     if (made.size() > kSheetsInMemory) made.pop_back();
+  }
+
+  QImage Shipped(const QString& file) {
+    auto found = prefetched.find(file);
+    if (found == prefetched.end()) return ReadShippedSheet(file);
+    QImage sheet = found->second.get();
+    prefetched.erase(found);
+    return sheet;
   }
 
   QImage Render(const SheetKey& key) {
@@ -199,6 +219,7 @@ FaceSheets::FaceSheets(FaceSheetFolders folders, FaceRendering rendering)
 }
 
 FaceSheets::~FaceSheets() {
+  for (std::thread& reader : state_->readers) reader.join();
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->stop = true;
@@ -209,13 +230,30 @@ FaceSheets::~FaceSheets() {
 
 void FaceSheets::SetOnSheetReady(std::function<void()> ready) { state_->ready = std::move(ready); }
 
+void FaceSheets::PrefetchShipped(CardSet cardSet, int width) {
+  // The likely size first, then the others, one after the other on one thread.
+  std::vector<QString> files;
+  for (int size : {width, 120, 96, 72}) {
+    const QString file = ShippedSheetFile(state_->folders.art, cardSet, size);
+    if (std::find(files.begin(), files.end(), file) != files.end()) continue;
+    if (state_->prefetched.count(file) != 0) continue;
+    files.push_back(file);
+  }
+  auto reader = std::make_shared<std::vector<std::promise<QImage>>>(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    state_->prefetched.emplace(files[i], (*reader)[i].get_future());
+  }
+  state_->readers.emplace_back([files, reader] {
+    for (size_t i = 0; i < files.size(); ++i) (*reader)[i].set_value(ReadShippedSheet(files[i]));
+  });
+}
+
 FaceSheets::Sheet FaceSheets::Faces(CardSet cardSet, int width, int height, double scale) {
   const SheetKey key{cardSet, FaceLayoutFor(cardSet, width, height, scale)};
   const QSize size = SheetSize(key.layout);
   if (const QImage* made = state_->Made(key)) return {*made, true};
 
-  QImage shipped(ShippedSheetFile(state_->folders.art, cardSet, width));
-  if (!shipped.isNull()) shipped.convertTo(QImage::Format_ARGB32_Premultiplied);
+  QImage shipped = state_->Shipped(ShippedSheetFile(state_->folders.art, cardSet, width));
   // The build renders its sheets with this code at one device pixel per logical pixel.
   if (shipped.size() == size && key.layout == FaceLayoutFor(cardSet, width, height, 1.0)) {
     state_->Keep(key, shipped);

@@ -59,27 +59,13 @@ QPainterPath UnitClub() {
 }  // namespace
 
 QPainterPath SuitPath(int suit, const QRectF& box) {
-  QPainterPath unit;
-  switch (suit) {
-    case 1:
-      unit = UnitHeart();
-      break;
-    case 2:
-      unit = UnitDiamond();
-      break;
-    case 3:
-      unit = UnitSpade();
-      break;
-    case 4:
-      unit = UnitClub();
-      break;
-    default:
-      return {};
-  }
+  // Made once: the club's lobes are joined by path operations that take their time.
+  static const QPainterPath kUnits[4] = {UnitHeart(), UnitDiamond(), UnitSpade(), UnitClub()};
+  if (suit < 1 || suit > 4) return {};
   QTransform toBox;
   toBox.translate(box.left(), box.top());
   toBox.scale(box.width(), box.height());
-  return toBox.map(unit);
+  return toBox.map(kUnits[suit - 1]);
 }
 
 }  // namespace tarnwick
