@@ -17,16 +17,22 @@ using testing::TempDir;
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;
 
+// The gradient is one colour a row: a column of the screen's height holds it.
 TEST(BackgroundTest, DefaultSurfacesHoldAGradientOverTheWholeScreenHeight) {
   Settings settings;
   BoardSurfaces surfaces;
   RebuildBackgroundSurfaces(surfaces, testing::BuiltArtFolder(), QSize(200, 400), settings);
-  ASSERT_EQ(surfaces.backgroundSurface.size(), QSize(200, 400));
+  ASSERT_EQ(surfaces.backgroundSurface.size(), QSize(1, 400));
   ASSERT_EQ(surfaces.backBuffer.size(), QSize(200, 400));
   EXPECT_EQ(surfaces.backBuffer.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 0, 0), Rgb(qRgb(0, 128, 0)));
-  EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 199, 200), Rgb(qRgb(0, 96, 0)));
-  EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 100, 399), Rgb(qRgb(0, 65, 0)));
+  EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 0, 200), Rgb(qRgb(0, 96, 0)));
+  EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 0, 399), Rgb(qRgb(0, 65, 0)));
+  // At twice the density, twice the rows.
+  RebuildBackgroundSurfaces(surfaces, testing::BuiltArtFolder(), QSize(200, 400), settings, 2.0);
+  ASSERT_EQ(surfaces.backgroundSurface.size(), QSize(1, 800));
+  ASSERT_EQ(surfaces.backBuffer.size(), QSize(400, 800));
+  EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 0, 400), Rgb(qRgb(0, 96, 0)));
 }
 
 TEST(BackgroundTest, GradientRunsOverTheGivenRectangleOnly) {

@@ -59,7 +59,12 @@ class BoardPaintTest : public ::testing::Test {
   }
 
   std::string Screen(int x, int y) const { return PixelAt(surfaces_.backBuffer, x, y); }
-  std::string Background(int x, int y) const { return PixelAt(surfaces_.backgroundSurface, x, y); }
+  // The background at (x, y): a gradient is one column, one colour a row.
+  QRgb Ground(int x, int y) const {
+    const QImage& ground = surfaces_.backgroundSurface;
+    return ground.pixel(ground.width() == 1 ? 0 : x, y);
+  }
+  std::string Background(int x, int y) const { return testing::Rgb(Ground(x, y)); }
   std::string Face(int rank, Suit suit, int x, int y) const {
     return PixelAt(cache_.faceSheet, (rank - 1) * kCardWidth + x,
                    (SuitCode(suit) - 1) * kCardHeight + y);
@@ -232,7 +237,7 @@ TEST_F(BoardPaintTest, DraggedGroupWithSoftShadowAndTheDropTargetFrame) {
   // The shadow of 96 x (2 * 29 + 148) lies 10 pixels right of and below the group.
   int s = kCardWidth / 9;
   QRgb beside = surfaces_.backBuffer.pixel(gx + kCardWidth + 5, gy + 100);
-  QRgb ground = surfaces_.backgroundSurface.pixel(gx + kCardWidth + 5, gy + 100);
+  QRgb ground = Ground(gx + kCardWidth + 5, gy + 100);
   EXPECT_LT(qGreen(beside), qGreen(ground) * 3 / 4);
   EXPECT_EQ(Screen(gx + kCardWidth + s, gy + 100), Background(gx + kCardWidth + s, gy + 100));
   EXPECT_EQ(Screen(gx + 48, gy + 2 * 29 + kCardHeight + s),
@@ -259,7 +264,7 @@ TEST_F(BoardPaintTest, InfoLabelsLieAcrossTheTopOfEachBase) {
   EXPECT_EQ(Screen(left + 2, top + 2), Rgb(qRgb(255, 255, 255)));
   // Its shadow, 4 pixels right of and below it.
   QRgb shade = surfaces_.backBuffer.pixel(left + 73, top + 5);
-  EXPECT_LT(qGreen(shade), qGreen(surfaces_.backgroundSurface.pixel(left + 73, top + 5)));
+  EXPECT_LT(qGreen(shade), qGreen(Ground(left + 73, top + 5)));
   bool hasText = false;
   for (int x = left + 1; x < left + 71; ++x) {
     for (int y = top + 1; y < top + 19; ++y)

@@ -64,10 +64,7 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   deviceRatio_ = devicePixelRatioF();
   CreateCardImageCache(cache_, ArtFolder(folders_), FaceRendering::kInBackground,
                        QString::fromStdString(folders_.cache.string()));
-  // The faces of the size the layout will most likely keep are read while the window is
-  // built.
-  cache_.faces->PrefetchShipped(settings_.cardSet,
-                                CardMetricsFor(CardSizeSettings(settings_)).width);
+  cache_.faces->PrefetchShipped(settings_.cardSet);  // read while the window is built
   cache_.faces->SetOnSheetReady([this] {
     RebuildCards();
     host_->InvalidateBoardArea();

@@ -1,25 +1,40 @@
 #include "app/qt/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <QLocalSocket>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QWidget>
+#include <cstring>
 
 namespace tarnwick {
 namespace {
 
-constexpr int kConnectTimeoutMs = 1000;
-const char kRaiseRequest[] = "raise\n";
+constexpr int kBacklog = 4;
+
+// The socket address of path; false when the path is too long for one.
+bool SocketAddress(const QByteArray& path, sockaddr_un* address) {
+  std::memset(address, 0, sizeof *address);
+  address->sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address->sun_path)) return false;
+  std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+  return true;
+}
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {
-  connect(&server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* peer = server_.nextPendingConnection()) {
-      connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-      RaiseWindow();
-    }
-  });
+SingleInstance::SingleInstance(QString key)
+    : key_(std::move(key)), socketPath_(QFile::encodeName(QDir::temp().filePath(key_))) {}
+
+SingleInstance::~SingleInstance() {
+  if (listener_ < 0) return;
+  ::close(listener_);
+  ::unlink(socketPath_.constData());
 }
 
 // Per user and per X display: a copy on another display is another session, whose
@@ -35,19 +50,41 @@ QString SingleInstance::UserKey() {
 }
 
 bool SingleInstance::Claim() {
-  QLocalSocket probe;
-  probe.connectToServer(key_);
-  if (probe.waitForConnected(kConnectTimeoutMs)) {
-    probe.write(kRaiseRequest);
-    probe.waitForBytesWritten(kConnectTimeoutMs);
-    probe.disconnectFromServer();
+  sockaddr_un address;
+  // A key too long for a socket cannot be shared: this copy runs on its own.
+  if (!SocketAddress(socketPath_, &address)) return true;
+  const auto* named = reinterpret_cast<const sockaddr*>(&address);
+  const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (probe >= 0 && ::connect(probe, named, sizeof address) == 0) {
+    ::close(probe);  // the connection is the request
     return false;
   }
+  if (probe >= 0) ::close(probe);
   // Nobody answered: a socket left behind by a copy that crashed is stale.
-  QLocalServer::removeServer(key_);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  server_.listen(key_);
+  ::unlink(socketPath_.constData());
+  listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listener_ < 0) return true;
+  const mode_t before = ::umask(S_IRWXG | S_IRWXO);  // only this user may ask
+  const bool listening =
+      ::bind(listener_, named, sizeof address) == 0 && ::listen(listener_, kBacklog) == 0;
+  ::umask(before);
+  if (!listening) {
+    ::close(listener_);
+    listener_ = -1;
+    return true;
+  }
+  requests_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(requests_, &QSocketNotifier::activated, this, [this] { AcceptRequests(); });
   return true;
+}
+
+void SingleInstance::AcceptRequests() {
+  bool asked = false;
+  for (int peer; (peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    ::close(peer);
+    asked = true;
+  }
+  if (asked) RaiseWindow();
 }
 
 void SingleInstance::RaiseWindow() {

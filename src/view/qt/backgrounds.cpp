@@ -155,14 +155,14 @@ void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder
   screenSize =
       QSize(ScaledLength(screenSize.width(), scale), ScaledLength(screenSize.height(), scale))
           .expandedTo(QSize(1, 1));
-  surfaces.backgroundSurface = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
+  // A colour or a gradient is one colour a row: one column holds it.
+  const bool image = IsImage(settings.backgroundType);
+  surfaces.backgroundSurface = QImage(image ? screenSize.width() : 1, screenSize.height(),
+                                      QImage::Format_ARGB32_Premultiplied);
   // The painter covers what the window shows of the back buffer on every paint.
   surfaces.backBuffer = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
-  // A background image that cannot be loaded leaves the plain background colour; a colour
-  // or a gradient covers the surface anyway.
-  if (IsImage(settings.backgroundType)) {
-    surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
-  }
+  // A background image that cannot be loaded leaves the plain background colour.
+  if (image) surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
   RenderBackground(surfaces.backgroundSurface, artFolder, surfaces.backgroundSurface.rect(),
                    settings, scale);
   // Set last, so that the background above is drawn in device pixels; the window draws the

@@ -11,7 +11,8 @@
 namespace tarnwick {
 
 // The screen-sized surfaces: the rendered background and the back buffer the board is
-// composed in.
+// composed in. A background image is rendered over the whole screen; a colour or a
+// gradient, one colour a row, in one column of the screen's height.
 struct BoardSurfaces {
   QImage backgroundSurface;
   QImage backBuffer;
@@ -39,8 +40,8 @@ void RenderBackground(QImage& target, const QString& artFolder, const QRect& rec
 // REQUIRES: target is a 32-bit image.
 void RenderCardBack(QImage& target, const QString& artFolder, Settings& settings, int x, int y,
                     double scale = 1.0);
-// Replaces both surfaces by new ones of screenSize logical pixels at scale device pixels
-// each, and renders the background.
+// Replaces both surfaces by new ones for a screen of screenSize logical pixels at scale
+// device pixels each, and renders the background.
 void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder, QSize screenSize,
                                const Settings& settings, double scale = 1.0);
 

@@ -230,22 +230,17 @@ FaceSheets::~FaceSheets() {
 
 void FaceSheets::SetOnSheetReady(std::function<void()> ready) { state_->ready = std::move(ready); }
 
-void FaceSheets::PrefetchShipped(CardSet cardSet, int width) {
-  // The likely size first, then the others, one after the other on one thread.
-  std::vector<QString> files;
-  for (int size : {width, 120, 96, 72}) {
-    const QString file = ShippedSheetFile(state_->folders.art, cardSet, size);
-    if (std::find(files.begin(), files.end(), file) != files.end()) continue;
+void FaceSheets::PrefetchShipped(CardSet cardSet) {
+  // Each size on a thread of its own: which one the first layout pass keeps is known only
+  // once the game is loaded and the window placed.
+  for (int width : {72, 96, 120}) {
+    const QString file = ShippedSheetFile(state_->folders.art, cardSet, width);
     if (state_->prefetched.count(file) != 0) continue;
-    files.push_back(file);
+    std::promise<QImage> read;
+    state_->prefetched.emplace(file, read.get_future());
+    state_->readers.emplace_back(
+        [file, read = std::move(read)]() mutable { read.set_value(ReadShippedSheet(file)); });
   }
-  auto reader = std::make_shared<std::vector<std::promise<QImage>>>(files.size());
-  for (size_t i = 0; i < files.size(); ++i) {
-    state_->prefetched.emplace(files[i], (*reader)[i].get_future());
-  }
-  state_->readers.emplace_back([files, reader] {
-    for (size_t i = 0; i < files.size(); ++i) (*reader)[i].set_value(ReadShippedSheet(files[i]));
-  });
 }
 
 FaceSheets::Sheet FaceSheets::Faces(CardSet cardSet, int width, int height, double scale) {

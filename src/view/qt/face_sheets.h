@@ -50,10 +50,10 @@ class FaceSheets {
   // Called, on the owner's thread, each time a sheet rendered in the background is ready.
   void SetOnSheetReady(std::function<void()> ready);
 
-  // Starts reading, on a thread of its own, the sheets the build ships for the set, those
-  // of cards of that width first, so that a later Faces call finds them decoded (start-up
-  // does this while it builds the window).
-  void PrefetchShipped(CardSet cardSet, int width);
+  // Starts reading the sheets the build ships for the set, each on a thread of its own, so
+  // that a later Faces call finds them decoded (start-up does this while it builds the
+  // window).
+  void PrefetchShipped(CardSet cardSet);
 
  private:
   struct State;

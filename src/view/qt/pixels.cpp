@@ -133,7 +133,8 @@ void FillPixels(QImage& target, const QRect& rect, QRgb color) {
 
 void FillRowsFrom(QImage& target, const QRect& rect, const QImage& source) {
   if (source.depth() != 32) return;
-  ForEachRun(target, rect.intersected(source.rect()), nullptr, nullptr,
+  const QRect rows(rect.x(), 0, rect.width(), source.height());
+  ForEachRun(target, rect.intersected(rows), nullptr, nullptr,
              [&](uint32_t* row, int left, int right, int y) {
                FillRun(row, left, right,
                        reinterpret_cast<const uint32_t*>(source.constScanLine(y))[0]);

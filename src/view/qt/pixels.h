@@ -44,9 +44,9 @@ class RoundedRegion {
 void CopyRect(QImage& target, const QImage& source, const QRect& rect);
 // Sets every pixel of rect to color.
 void FillPixels(QImage& target, const QRect& rect, QRgb color);
-// Sets every row of rect to the colour of the same row's first pixel in source: a copy of
-// a source whose rows are each one colour (a vertical gradient) that reads one pixel a
-// row instead of all of them.
+// Sets every row of rect to the colour of the same row's first pixel in source (rows past
+// its height stay): a copy of a source whose rows are each one colour (a vertical
+// gradient), which may be one column wide, reading one pixel a row.
 void FillRowsFrom(QImage& target, const QRect& rect, const QImage& source);
 // Copies the part of source at sourceOrigin onto target at area, within clip (or all of
 // area when clip is null). Source pixels are composed over the target: opaque ones are
