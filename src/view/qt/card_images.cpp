@@ -36,33 +36,36 @@ QSize MarkerPictureSize(int cardWidth) {
   return QSize(72, 110);
 }
 
-// Draws one marker into slot of target: the picture of the card width, outlined and with
-// cut corners when the corners are rounded.
-void RenderMarker(QImage& target, const QRect& slot, MarkerKind kind, int index,
-                  const BoardLayout& layout, int cornerRadius, double scale) {
-  const QSize logical = MarkerPictureSize(layout.cardWidth);
-  QImage picture(ScaledLength(logical.width(), scale), ScaledLength(logical.height(), scale),
-                 QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
-  {
-    QPainter painter(&picture);
-    DrawMarkerPicture(painter, kind, index, picture.rect(), scale);
-  }
-  const QRect cell(QPoint(0, 0), slot.size());
-  if (cornerRadius != 0) {
-    DrawRoundedOutline(picture, cell, ScaledLength(cornerRadius, scale), kMarkerOutline,
-                       LineWidth(scale));
-  }
-  CopyPixels(target, slot, nullptr, picture, QPoint(0, 0));  // the picture is opaque
-  if (cornerRadius != 0) ClearOutsideCorners(target, slot, ScaledLength(cornerRadius, scale));
-}
-
+// Draws the markers of a kind into their slots of target: the picture of the card width,
+// outlined and with cut corners when the corners are rounded. The rank markers are the
+// any-rank picture, drawn once, with their letters.
 void RenderMarkers(QImage& target, MarkerKind kind, int slotCount, const CardImageCache& cache,
                    const BoardLayout& layout, int cornerRadius) {
   EnsureSurface(target, slotCount * cache.cell.width(), cache.cell.height());
+  const double scale = cache.scale;
+  const QSize logical = MarkerPictureSize(layout.cardWidth);
+  QImage anyRank;
   for (int slot = 0; slot < slotCount; ++slot) {
-    RenderMarker(target, QRect(QPoint(slot * cache.cell.width(), 0), cache.cell), kind, slot,
-                 layout, cornerRadius, cache.scale);
+    QImage picture;
+    if (kind == MarkerKind::kRank && slot > 0) {
+      picture = anyRank.copy();
+      QPainter painter(&picture);
+      DrawRankMarkerLetters(painter, slot, picture.rect());
+    } else {
+      picture = QImage(ScaledLength(logical.width(), scale), ScaledLength(logical.height(), scale),
+                       QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&picture);
+      DrawMarkerPicture(painter, kind, slot, picture.rect(), scale);
+      if (kind == MarkerKind::kRank) anyRank = picture.copy();
+    }
+    const QRect cell(QPoint(0, 0), cache.cell);
+    if (cornerRadius != 0) {
+      DrawRoundedOutline(picture, cell, ScaledLength(cornerRadius, scale), kMarkerOutline,
+                         LineWidth(scale));
+    }
+    const QRect place(QPoint(slot * cache.cell.width(), 0), cache.cell);
+    CopyPixels(target, place, nullptr, picture, QPoint(0, 0));  // the picture is opaque
+    if (cornerRadius != 0) ClearOutsideCorners(target, place, ScaledLength(cornerRadius, scale));
   }
 }
 

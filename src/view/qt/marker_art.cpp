@@ -50,8 +50,13 @@ void DrawSuitBlock(QPainter& painter, const QRectF& card) {
   DrawSuit(painter, 2, QRectF(right, bottom, size, size));
 }
 
+}  // namespace
+
 // The rank in the top-left corner, and turned upside down in the bottom-right one.
-void DrawRankLetters(QPainter& painter, const QRectF& card, int rank) {
+void DrawRankMarkerLetters(QPainter& painter, int rank, const QRect& rect) {
+  if (rank < 1 || rank >= kRankMarkerCount) return;
+  const QRectF card(rect);
+  painter.save();
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setPixelSize(std::max(1, int(std::lround(card.height() * 0.14))));
@@ -66,9 +71,8 @@ void DrawRankLetters(QPainter& painter, const QRectF& card, int rank) {
   painter.translate(-card.center());
   painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop, kRankLabels[rank]);
   painter.restore();
+  painter.restore();
 }
-
-}  // namespace
 
 void DrawMarkerPicture(QPainter& painter, MarkerKind kind, int slot, const QRect& card,
                        double scale) {
@@ -88,7 +92,7 @@ void DrawMarkerPicture(QPainter& painter, MarkerKind kind, int slot, const QRect
   switch (kind) {
     case MarkerKind::kRank:
       DrawSuitBlock(painter, area);
-      if (slot > 0) DrawRankLetters(painter, area, slot);
+      DrawRankMarkerLetters(painter, slot, card);
       break;
     case MarkerKind::kSuit: {
       qreal size = area.width() * 0.56;

@@ -23,5 +23,8 @@ constexpr int kStockMarkerCount = 2;
 // outside its kind.
 void DrawMarkerPicture(QPainter& painter, MarkerKind kind, int slot, const QRect& card,
                        double scale = 1.0);
+// The rank letters alone, top left and upside down bottom right, of rank marker slot
+// (1..13): a rank marker is the any-rank picture (slot 0) with them.
+void DrawRankMarkerLetters(QPainter& painter, int slot, const QRect& card);
 
 }  // namespace tarnwick
