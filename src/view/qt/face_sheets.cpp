@@ -1,5 +1,9 @@
 #include "view/qt/face_sheets.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +40,7 @@ constexpr int kSheetsOnDisk = 4;
 // premultiplied 32-bit pixels row by row.
 constexpr char kDiskTag[4] = {'T', 'W', 'F', '1'};
 constexpr int kDiskHeader = 12;
+constexpr int kWorkerNiceness = 10;
 
 struct SheetKey {
   CardSet cardSet = CardSet::kLight;
@@ -185,6 +190,9 @@ struct FaceSheets::State {
   }
 
   void Work() {
+    // Rendering is never urgent: the window's own thread keeps the processor first. The
+    // threads this one starts inherit the priority.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNiceness);
     for (;;) {
       SheetKey key;
       {
