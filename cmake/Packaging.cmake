@@ -22,9 +22,10 @@ allows; one rules engine plays them all.
 The package also holds tarnwick-cli, which loads, deals and plays game
 scripts without a window, for writing and testing new games.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's SVG icon engine draws the window icon, and the board's labels are set in P052, a
-# face with Palatino's metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-urw-base35")
+# Qt's SVG icon engine draws the window icon, the card faces are rendered from the SVG
+# decks of the Linux card games, and the board's labels are set in P052, a face with
+# Palatino's metrics.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, kdegames-card-data-kf5, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -11,7 +11,8 @@
 #   2. finds every library of both programs (ldd);
 #   3. runs tarnwick-cli check as a user, from an empty folder, which must load every
 #      installed game, and starts tarnwick on the offscreen platform, which must keep
-#      running; neither may write anywhere but the player's XDG folders;
+#      running; neither may write anywhere but the player's XDG folders (the cache of
+#      rendered card faces included);
 #   4. purges the package (and in the fresh system the dependencies it brought), after
 #      which none of its files, no package it brought and no new file may be left.
 # Needs root. Exits 0 when every step passed; a failed step is reported and the later
@@ -164,7 +165,8 @@ fi
 # Only the player's own folders may have been written, and fontconfig's cache.
 written=$(run find "$home" -mindepth 1 -type f \
   ! -path "$home/.config/tarnwick/*" ! -path "$home/.local/share/tarnwick/*" \
-  ! -path "$home/.cache/fontconfig/*" ! -path "$home/runtime/*")
+  ! -path "$home/.cache/tarnwick/*" ! -path "$home/.cache/fontconfig/*" \
+  ! -path "$home/runtime/*")
 [ -z "$written" ] || fail "the programs wrote outside their XDG folders: $written"
 run rm -rf "$home"
 
