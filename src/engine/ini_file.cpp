@@ -56,12 +56,18 @@ struct IniFile::Impl {
 
 void IniFile::Impl::Build() {
   std::string_view rest(text);
+  // Editors that save UTF-8 may put a byte-order mark before the first section.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    rest.remove_prefix(kByteOrderMark.size());
+  }
   Section* current = nullptr;
   while (!rest.empty()) {
-    size_t end = rest.find('\n');
+    // LF, CR LF and a lone CR (old Mac files) all end a line: CR LF leaves an empty line
+    // between its two bytes, and empty lines are skipped.
+    size_t end = rest.find_first_of("\r\n");
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = TrimBlanks(line);
     if (line.empty()) continue;
 

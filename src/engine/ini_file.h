@@ -1,7 +1,8 @@
 // IniFile: our reader of INI-style text (scripts, settings, saved games).
 //
 // Grammar accepted (each file is parsed once, into memory):
-//   file    := line*            lines end with LF or CR LF
+//   file    := [BOM] line*      lines end with LF, CR LF or a lone CR; a UTF-8 byte-order
+//                               mark (EF BB BF) before the first line is skipped
 //   line    := '[' name ']' | key '=' value | anything else (ignored)
 //   Blanks around the section name, the key, the equals sign and the value are ignored.
 //   Section and key names match without regard to ASCII case. The first occurrence of a

@@ -55,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"no match by longer key", "[MAIN]\nNAM = a\n", "MAIN", "NAME", "<absent>"},
         StringCase{"line without equals is ignored", "[S]\nJUNK\nA = 1\n", "S", "JUNK", "<absent>"},
         StringCase{"unclosed section line is ignored", "[S]\n[T\nA = 1\n", "S", "A", "1"},
-        StringCase{"lone CR is not a line end", "[S]\rA = 1\n", "S", "A", "<absent>"}));
+        StringCase{"lone CR ends a line", "[S]\rA = 1\r[T]\rB = 2", "S", "A", "1"},
+        StringCase{"lone CR ends the last section's lines", "[S]\rA = 1\r[T]\rB = 2", "T", "B",
+                   "2"},
+        StringCase{"mixed line ends", "[S]\r\nA = 1\rB = 2\nC = 3\r\n", "S", "B", "2"},
+        StringCase{"byte-order mark before the first section",
+                   "\xEF\xBB\xBF[VIEW]\r\nCARD SET = 3\r\n", "VIEW", "CARD SET", "3"},
+        StringCase{"byte-order mark inside a value is kept", "[S]\nA = \xEF\xBB\xBFx\n", "S", "A",
+                   "\xEF\xBB\xBFx"}));
 
 struct IntCase {
   const char* value;  // nullptr: the key is absent
