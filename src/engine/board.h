@@ -281,6 +281,9 @@ bool HoldsCards(const DragState& drag);
 // One second more on the game's clock; seconds and minutes carry at 60, hours have no
 // upper bound.
 void AdvanceElapsedTime(ElapsedTime& elapsed);
+// `seconds` more in one step, the same as that many one-second steps; the hours stop at
+// INT32_MAX rather than wrap. REQUIRES: seconds >= 0.
+void AdvanceElapsedTime(ElapsedTime& elapsed, int64_t seconds);
 
 // Lowest slot among the first objectCount whose type matches; -1 when none.
 int FindFirstObjectOfType(const GameState& game, ObjectType type);

@@ -82,6 +82,13 @@ TEST(CliPlayTest, ReplaysActionsAsTheWindowWould) {
   EXPECT_NE(run.err.find("not an action: bogus"), std::string::npos);
 }
 
+// Two of the largest ticks take no longer than any other line, and carry into the hours.
+TEST(CliPlayTest, TicksAdvanceTheClockInOneStep) {
+  CliRun run = RunCli("play 'Sorted Towers.txt' --seed 5", "long_clock.play");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "time: 00:00:00\ntime: 1193046:28:14\ntime: 00:00:00\n");
+}
+
 TEST(CliUsageTest, RefusesBadCommandLines) {
   const char* cases[] = {"",
                          "frobnicate",
