@@ -119,7 +119,7 @@ std::string DescribeReserve(const GameState& game, const BoardObject& object, st
   if (object.suitRule == SuitRule::kSameSuit) text += "Build in the same suit. ";
   if (object.cardsMax != 0) text += "Maximum cards are " + std::to_string(object.cardsMax) + ". ";
   if (object.cards[0].rank != 0 || object.startRank != kRankNoneStored) {
-    *kind = "Reserve";
+    *kind = ObjectKindText(ObjectType::kReserve);
     text += object.takeOnlyTopCard ? "Move top card " : "Move any card ";
     text += Destinations(game, object);
   }
@@ -128,6 +128,24 @@ std::string DescribeReserve(const GameState& game, const BoardObject& object, st
 }
 
 }  // namespace
+
+std::string_view ObjectKindText(ObjectType type) {
+  switch (type) {
+    case ObjectType::kStock:
+      return "Stock";
+    case ObjectType::kWaste:
+      return "Waste";
+    case ObjectType::kFoundation:
+      return "Foundation";
+    case ObjectType::kTableau:
+      return "Tableau";
+    case ObjectType::kCell:
+      return "Cell";
+    case ObjectType::kReserve:
+      return "Reserve";
+  }
+  return {};
+}
 
 ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
                                             Point cursor) {
@@ -143,27 +161,27 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
   int n = CountCards(object);
   switch (object.type) {
     case ObjectType::kStock:
-      description.kind = "Stock";
+      description.kind = ObjectKindText(object.type);
       description.hint = DescribeStock(game, object);
       break;
     case ObjectType::kWaste:
       if (n > 0) {
-        description.kind = "Waste";
+        description.kind = ObjectKindText(object.type);
         description.hint = "Move a top card " + Destinations(game, object);
       }
       break;
     case ObjectType::kFoundation:
-      description.kind = "Foundation";
+      description.kind = ObjectKindText(object.type);
       description.hint = DescribeFoundation(object);
       break;
     case ObjectType::kTableau:
       if (n > 0 || object.startRank != kRankNoneStored) {
-        description.kind = "Tableau";
+        description.kind = ObjectKindText(object.type);
         description.hint = DescribeTableau(object);
       }
       break;
     case ObjectType::kCell:
-      description.kind = "Cell";
+      description.kind = ObjectKindText(object.type);
       description.hint = "Move a card " + Destinations(game, object);
       break;
     case ObjectType::kReserve:

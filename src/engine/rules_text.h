@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/board.h"
 
@@ -13,6 +14,10 @@ struct ObjectDescription {
   std::string count;  // part 1: a tab and the card count, or empty
   std::string hint;   // part 2: how the object plays, or that it is disabled
 };
+
+// The kind of an object as part 0 names it: "Stock", "Waste", "Foundation", "Tableau",
+// "Cell" or "Reserve".
+std::string_view ObjectKindText(ObjectType type);
 
 // Describes the highest-numbered object whose ActiveRect contains cursor; three empty
 // texts when there is none.

@@ -144,6 +144,9 @@ void MainWindow::RunCommand(int command) {
       break;
   }
   RefreshCommandStates();
+  // A command may have dealt another game or changed the piles under a cursor that has
+  // not moved; the status bar describes what lies there now.
+  DescribeCursorObject();
 }
 
 DialogContext MainWindow::DialogContextForWindow() {
