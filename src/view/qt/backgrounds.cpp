@@ -15,8 +15,8 @@ namespace {
 // Card-back files in the three-size layout: pictures of the three card sizes side by side.
 constexpr int kStripWidth = 288;
 constexpr int kStripHeight = 184;
-// The 71 x 96 back is cut from the middle rows of the small 72 x 110 picture.
-constexpr int kFourthSetSourceY = (110 - 96) / 2;
+// The small picture, which the single-size set's 71 x 96 back is made from.
+constexpr QRect kSmallPicture(0, 0, 72, 110);
 
 QColor ToColor(int32_t color) { return QColor::fromRgb(ToRgb(color)); }
 
@@ -39,9 +39,16 @@ bool DrawBackImage(QPainter& painter, const QString& artFolder, const Settings& 
   QImage image = LoadNamedImage(artFolder, "Suit", settings.suitFileName);
   if (image.isNull()) return false;
   if (image.width() == kStripWidth && image.height() == kStripHeight) {
-    QPoint source(ThreeSizeStripOffset(card.width()),
-                  IsSingleSizeCardSet(settings) ? kFourthSetSourceY : 0);
-    painter.drawImage(card.topLeft(), image, QRect(source, card.size()));
+    if (IsSingleSizeCardSet(settings)) {
+      // Cut from the small picture, the back would lose its bottom and right border;
+      // the whole picture is fitted to the card instead.
+      painter.drawImage(card.topLeft(),
+                        image.copy(kSmallPicture)
+                            .scaled(card.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+      painter.drawImage(card.topLeft(), image,
+                        QRect(QPoint(ThreeSizeStripOffset(card.width()), 0), card.size()));
+    }
   } else {
     // Scaled smoothly, so that pixels are averaged rather than dropped.
     painter.drawImage(card.topLeft(),

@@ -42,9 +42,17 @@ QString FaceSheetFile(const Settings& settings) {
   return QStringLiteral("cards/faces-%1-%2.png").arg(static_cast<int>(settings.cardSet)).arg(size);
 }
 
+// Whether cards of this size are one of the three pictures of a strip; the single-size
+// set's cards are cut from the small one.
+bool IsStripPictureSize(int width, int height) {
+  return (width == 72 && height == 110) || (width == 96 && height == 148) ||
+         (width == 120 && height == 184);
+}
+
 // Copies the picture for the card width from a three-size marker strip to (x, 0) of
-// target, outlined and with cut corners when the corners are rounded. A missing strip
-// leaves the slot transparent.
+// target, outlined and with cut corners when the corners are rounded. A picture cut to
+// a smaller card is outlined again along the cut, so that it keeps its right and bottom
+// edge. A missing strip leaves the slot transparent.
 void RenderMarker(QImage& target, int x, const QString& file, const BoardLayout& layout,
                   int cornerRadius) {
   int width = layout.cardWidth;
@@ -59,7 +67,9 @@ void RenderMarker(QImage& target, int x, const QString& file, const BoardLayout&
   }
   strip.convertTo(QImage::Format_ARGB32_Premultiplied);
   QRect picture(ThreeSizeStripOffset(width), 0, width, height);
-  if (cornerRadius != 0) DrawRoundedOutline(strip, picture, cornerRadius, kMarkerOutline);
+  if (cornerRadius != 0 || !IsStripPictureSize(width, height)) {
+    DrawRoundedOutline(strip, picture, cornerRadius, kMarkerOutline);
+  }
   CopyPixels(target, slot, nullptr, strip, picture.topLeft());
   if (cornerRadius != 0) ClearOutsideCorners(target, slot, cornerRadius);
 }
