@@ -135,6 +135,39 @@ TEST_F(CommandsTest, ToolBarButtonsRunTheirCommands) {
   EXPECT_FALSE(app.window().menuAction(kCmdUndo)->isEnabled());
 }
 
+// How much a button's picture stands out from its background: the summed channel
+// differences of every pixel from the top-left one, which the icon does not reach.
+int64_t Contrast(const QImage& button) {
+  const QRgb ground = button.pixel(0, 0);
+  int64_t sum = 0;
+  for (int y = 0; y < button.height(); ++y) {
+    for (int x = 0; x < button.width(); ++x) {
+      const QRgb p = button.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+             std::abs(qBlue(p) - qBlue(ground));
+    }
+  }
+  return sum;
+}
+
+// The disabled Restart button differed from the enabled one by a few grey levels (a
+// white page on a light bar); every disabled button now stands out at most half as much.
+TEST_F(CommandsTest, ADisabledToolBarButtonIsPlainlyFainterThanAnEnabledOne) {
+  dir.WriteSettingsLines({"[LAST]", "GAME = window_play", "[SHOW]", "TOOL BAR = 1"});
+  WindowUnderTest app(dir);
+  for (QAction* action : app.window().toolBar().actions()) {
+    if (action->isSeparator()) continue;
+    SCOPED_TRACE(action->text().toStdString());
+    QWidget* button = app.window().toolBar().widgetForAction(action);
+    action->setEnabled(true);
+    const int64_t enabled = Contrast(button->grab().toImage());
+    action->setEnabled(false);
+    const int64_t disabled = Contrast(button->grab().toImage());
+    EXPECT_GT(enabled, 0);
+    EXPECT_LE(disabled * 2, enabled);
+  }
+}
+
 TEST_F(CommandsTest, WithoutAGameSaveRestartAndFavoriteAreGreyed) {
   dir.WriteSettingsLines({"[LAST]", "GAME = no such game"});
   WindowUnderTest app(dir);
