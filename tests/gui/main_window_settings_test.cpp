@@ -176,7 +176,9 @@ TEST(SettingsFileTest, AStoredRectangleBeyondTheScreenIsClipped) {
        "RIGHT = " + std::to_string(screen.width() + 500), "TOP = 10", "BOTTOM = 500"});
   WindowUnderTest app(dir);
   EXPECT_LE(app.window().geometry().left(), kFrameSlack);
-  EXPECT_EQ(app.window().geometry().width(), screen.width());
+  // Clipped to the screen's width, less the frame that must stay on the screen too.
+  EXPECT_GE(app.window().geometry().width(), screen.width() - kFrameSlack);
+  EXPECT_LE(app.window().frameGeometry().width(), screen.width());
 }
 
 }  // namespace

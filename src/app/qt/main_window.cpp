@@ -92,6 +92,16 @@ QString MainWindow::HelpFolder() const {
 // Without a stored rectangle (first start) the window covers the work area.
 void MainWindow::PlaceWindow(const std::optional<Rect>& stored) {
   setGeometry(stored ? ToQRect(*stored) : QGuiApplication::primaryScreen()->availableGeometry());
+  KeepOnScreen();
+}
+
+// A window moved or grown past the screen's edges comes back onto its work area.
+void MainWindow::KeepOnScreen() {
+  const QScreen* current = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (current == nullptr || isMaximized() || isFullScreen()) return;
+  const QRect frame = frameGeometry();
+  const Point to = KeepFrameOnScreen(FromQRect(frame), FromQRect(current->availableGeometry()));
+  if (to.x != frame.left() || to.y != frame.top()) move(to.x, to.y);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -244,10 +254,20 @@ QSize MainWindow::ScreenSize() const {
 LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
   LayoutEnvironment env;
   env.client = FromQSize(ClientSize());
-  env.screen = FromQSize(ScreenSize());
+  env.screen = FromQSize(LargestClientOnScreen());
   env.statusBarHeight = view_->VisibleStatusBarHeight();
   env.toolBarHeight = toolBar_->sizeHint().height();
   return env;
+}
+
+// The client area grows at most to what leaves the whole window, frame and menu bar
+// included, on the screen's work area.
+QSize MainWindow::LargestClientOnScreen() const {
+  const QScreen* current = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize available = current->availableGeometry().size();
+  return QSize(std::max(0, available.width() - frame.width()),
+               std::max(0, available.height() - frame.height() - MenuBarHeight()));
 }
 
 void MainWindow::ApplyCardSize() {
@@ -272,6 +292,9 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Qt cannot change the restored size of a maximised window; it keeps its size.
   if (!(plan.clientSize == env.client) && !isMaximized() && !isFullScreen()) {
     resize(plan.clientSize.width, plan.clientSize.height + MenuBarHeight());
+    // Grown to the screen's width, a window that does not start at its left edge would
+    // hang off the right one, hiding the clock.
+    KeepOnScreen();
   }
   env.client = FromQSize(ClientSize());
   const Point origin = ComputeLayoutOrigin(board_.game, settings_, env);
@@ -289,9 +312,9 @@ void MainWindow::UpdateMinimumSize() {
   const Size extent =
       ComputeBoardExtent(board_.game, ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
                          view_->VisibleStatusBarHeight());
-  const QSize workArea = screen() != nullptr ? screen()->availableGeometry().size() : ScreenSize();
-  setMinimumSize(std::min(extent.width, workArea.width()),
-                 std::min(extent.height + MenuBarHeight(), workArea.height()));
+  const QSize largest = LargestClientOnScreen();
+  setMinimumSize(std::min(extent.width, largest.width()),
+                 std::min(extent.height, largest.height()) + MenuBarHeight());
 }
 
 void MainWindow::ChangeCardSize(int delta) {

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void BoardResized() override;
 
   void PlaceWindow(const std::optional<Rect>& stored);
+  void KeepOnScreen();
   void ApplyCardSize();
   void Restart();
   void ToggleStatusBar();
@@ -85,6 +86,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void UpdateMinimumSize();
   int MenuBarHeight() const;
   QSize ScreenSize() const;
+  QSize LargestClientOnScreen() const;
   LayoutEnvironment CurrentLayoutEnvironment() const;
   void WriteSettingsOnce();
   void WatchScreen(QScreen* current);
