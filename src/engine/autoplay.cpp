@@ -91,6 +91,7 @@ void CheckWin(Board& board, Host& host) {
   if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
 
   bool newBest = RecordWin(board);
+  host.GameWon();
   host.InvalidateClientArea();
   host.ShowMessage(newBest ? kNewBestTimeMessage : kWonMessage, MessageIcon::Information);
   host.InvalidateClientArea();

@@ -10,7 +10,7 @@ namespace tarnwick {
 // foundation. Does nothing unless a game is loaded, and nothing while cards are held.
 void SendToFoundation(Board& board, Host& host, Point point);
 // After a card reached a foundation: when the foundations hold every card, records the
-// best time, congratulates, clears the board and posts Restart.
+// best time, tells the host (GameWon), congratulates, clears the board and posts Restart.
 void CheckWin(Board& board, Host& host);
 
 }  // namespace tarnwick

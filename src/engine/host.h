@@ -36,6 +36,9 @@ class Host {
   virtual void ShowElapsedTime(const ElapsedTime& elapsed) = 0;
   // Post the Restart command: it runs after the current event has been handled.
   virtual void PostRestart() = 0;
+  // The game on the board has just been won, in board.elapsed: its best time is recorded,
+  // the congratulations are still to come. For the player's statistics; nothing by default.
+  virtual void GameWon() {}
 };
 
 // Shows a failed status's message as its kind asks: a script error without an icon, a
