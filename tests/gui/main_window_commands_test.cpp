@@ -16,6 +16,7 @@
 #include "app/qt/status_panel.h"
 #include "dialog_test_support.h"
 #include "library/qt/new_game_dialog.h"
+#include "library/qt/statistics_dialog.h"
 #include "saves/qt/load_game_dialog.h"
 #include "saves/qt/save_name_dialog.h"
 #include "view/qt/customize_sheet.h"
@@ -67,8 +68,8 @@ TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
   const Menu menus[] = {
       {"&Game",
        {"New game...\tCTRL+N", "-", "Add to favorite\tCTRL+A", "Restart\tCTRL+R",
-        "Find similar...\tCTRL+D", "-", "Load...\tCTRL+L", "Save...\tCTRL+S", "-",
-        "E&xit\tALT+F4"}},
+        "Find similar...\tCTRL+D", "Statistics...\tCTRL+E", "-", "Load...\tCTRL+L",
+        "Save...\tCTRL+S", "-", "E&xit\tALT+F4"}},
       {"&Customize",
        {"&Background...\tCTRL+B", "&Cards view...\tCTRL+V", "&Suit...\tCTRL+T", "-", "Show>"}},
       {"&Move", {"Undo\tCtrl+Z", "Redo\tCtrl+Y"}},
@@ -260,6 +261,7 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
       {Qt::Key_V, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_T, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_Slash, Qt::AltModifier, [] { ExpectModal<AboutBox>(); }},
+      {Qt::Key_E, Qt::ControlModifier, [] { ExpectModal<StatisticsDialog>(); }},
   };
   for (const DialogKeys& keys : dialogKeys) {
     SCOPED_TRACE(QKeySequence(keys.key | keys.modifiers).toString().toStdString());

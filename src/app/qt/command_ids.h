@@ -27,6 +27,7 @@ enum CommandId : int {
   kCmdInfo = 32961,
   kCmdShowToolBar = 32964,
   kCmdFindSimilar = 32968,
+  kCmdStatistics = 33201,
 };
 
 }  // namespace tarnwick

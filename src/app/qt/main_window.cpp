@@ -37,7 +37,7 @@ constexpr int kDragWatchMs = 10;
 }  // namespace
 
 MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
-    : folders_(folders), board_(board), settings_(settings) {
+    : folders_(folders), board_(board), settings_(settings), statistics_(folders.settings) {
   setWindowTitle(QStringLiteral("Tarnwick"));
   view_ = new BoardView(this, *this);
   setCentralWidget(view_);
@@ -48,10 +48,12 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   menuBar()->setCornerWidget(timeLabel_, Qt::TopRightCorner);
 
   host_ = std::make_unique<WindowHost>(
-      WindowHost::Parts{this, view_, timeLabel_, &clock_, [this] {
+      WindowHost::Parts{this, view_, timeLabel_, &clock_,
+                        [this] {
                           QMetaObject::invokeMethod(
                               this, [this] { RunCommand(kCmdRestart); }, Qt::QueuedConnection);
-                        }});
+                        },
+                        [this] { statistics_.NoteWin(board_); }});
 
   const StartupSettings startup =
       ReadSettingsAtStart(folders_.settings, board_.progress, settings_,
@@ -116,6 +118,8 @@ void MainWindow::WriteSettingsOnce() {
   const bool restored = !isMinimized() && !isMaximized() && !isFullScreen();
   WriteSettingsAtExit(folders_.settings, board_.progress, settings_,
                       FromQRect(restored ? geometry() : normalGeometry()));
+  // Leaving a game after a move loses it.
+  statistics_.NoteExit();
 }
 
 // ---- Commands ------------------------------------------------------------------------
@@ -178,6 +182,7 @@ DialogContext MainWindow::DialogContextForWindow() {
     host_->InvalidateBoardArea();
   };
   context.openHelp = [this](int topic) { OpenHelpTopic(this, HelpFolder(), topic); };
+  context.statistics = &statistics_;
   return context;
 }
 
@@ -189,6 +194,9 @@ void MainWindow::OnAccelerator(int command) {
 }
 
 void MainWindow::RefreshCommandStates() {
+  // Every press, release and command ends here: the place to see the first move of a
+  // game, or a new deal that ended one.
+  statistics_.NoteInput(board_);
   actions_.Find(kCmdUndo)->setEnabled(CanUndo(board_.history));
   actions_.Find(kCmdRedo)->setEnabled(CanRedo(board_.history));
   actions_.Find(kCmdSave)->setEnabled(board_.game.objectCount != 0);

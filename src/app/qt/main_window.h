@@ -18,6 +18,7 @@
 #include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
+#include "library/statistics_session.h"
 #include "view/card_metrics.h"
 #include "view/layout.h"
 #include "view/qt/backgrounds.h"
@@ -53,6 +54,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   StatusPanel& statusPanel() { return *status_; }
   QToolBar& toolBar() { return *toolBar_; }
   QAction* menuAction(int command) const { return actions_.Find(command); }
+  const StatisticsSession& statistics() const { return statistics_; }
   QString elapsedTimeText() const;
   // The help book's folder in the data folder.
   QString HelpFolder() const;
@@ -97,6 +99,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   Settings& settings_;
   CardImageCache cache_;
   ScriptCatalogue catalogue_;
+  StatisticsSession statistics_;
   BoardSurfaces surfaces_;
   BoardView* view_ = nullptr;
   StatusPanel* status_ = nullptr;

@@ -26,6 +26,7 @@ constexpr MenuItem kGameMenu[] = {
     {kCmdAddToFavorite, "Add to favorite\tCTRL+A"},
     {kCmdRestart, "Restart\tCTRL+R"},
     {kCmdFindSimilar, "Find similar...\tCTRL+D"},
+    {kCmdStatistics, QT_TRANSLATE_NOOP("Menus", "Statistics...\tCTRL+E")},
     {0, nullptr},
     {kCmdLoad, "Load...\tCTRL+L"},
     {kCmdSave, "Save...\tCTRL+S"},
@@ -85,6 +86,7 @@ const Accelerator kAccelerators[] = {
     {QKeyCombination(Qt::Key_F1), kCmdUserManual},
     {Qt::ControlModifier | Qt::Key_H, kCmdRules},
     {Qt::ControlModifier | Qt::Key_D, kCmdFindSimilar},
+    {Qt::ControlModifier | Qt::Key_E, kCmdStatistics},
 };
 
 template <size_t N>
@@ -95,7 +97,8 @@ void AddItems(QMenu& menu, const MenuItem (&items)[N], MenuActions& actions,
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(QString::fromLatin1(item.text));
+    // Without a translation the text comes back as it is written.
+    QAction* action = menu.addAction(QCoreApplication::translate("Menus", item.text));
     action->setData(item.command);
     const int command = item.command;
     QObject::connect(action, &QAction::triggered, &menu,
