@@ -38,7 +38,7 @@ void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
 NewGameContext DialogContext::ForNewGame() const {
   return NewGameContext{window,        board,     settings,
                         host,          catalogue, ScriptFolder(folders.data),
-                        runLayoutPass, openHelp};
+                        runLayoutPass, openHelp,  paintPreview};
 }
 
 CustomizeContext DialogContext::ForCustomize() const {

@@ -37,6 +37,8 @@ struct DialogContext {
   std::function<void(int topic)> openHelp;
   // The run's statistics, which the Statistics dialog shows and may reset.
   StatisticsSession* statistics = nullptr;
+  // A game as it is dealt, painted like the board (see NewGameContext).
+  std::function<QImage(const std::string& game, QSize box)> paintPreview;
 
   // The parts the New game dialog and the Customize sheet take.
   NewGameContext ForNewGame() const;

@@ -28,6 +28,7 @@
 #include "engine/script_loader.h"
 #include "view/layout.h"
 #include "view/qt/board_painter.h"
+#include "view/qt/board_preview.h"
 
 namespace tarnwick {
 namespace {
@@ -183,6 +184,10 @@ DialogContext MainWindow::DialogContextForWindow() {
   };
   context.openHelp = [this](int topic) { OpenHelpTopic(this, HelpFolder(), topic); };
   context.statistics = &statistics_;
+  context.paintPreview = [this](const std::string& game, QSize box) {
+    return PaintGamePreview(ScriptFolder(folders_.data), game, cache_, board_.layout, settings_,
+                            box);
+  };
   return context;
 }
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,12 +60,12 @@ StatisticsDialog::StatisticsDialog(QWidget* owner, StatisticsSession& session, H
                                      tr("Current streak"), tr("Longest streak"), tr("Best time"),
                                      tr("Average time")});
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setSectionResizeMode(kGameColumn, QHeaderView::Stretch);
-  table_->setMinimumSize(640, 300);
+  table_->horizontalHeader()->setStretchLastSection(true);
 
   summary_ = new QLabel(this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -79,6 +80,10 @@ StatisticsDialog::StatisticsDialog(QWidget* owner, StatisticsSession& session, H
   layout->addWidget(buttons);
 
   Fill();
+  // Wide enough for every column without scrolling sideways.
+  const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                      table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  table_->setMinimumSize(std::max(columns, 640), 300);
   table_->setFocus();
 }
 
