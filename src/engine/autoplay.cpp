@@ -70,15 +70,23 @@ bool RecordWin(Board& board) {
 bool SendToFoundation(Board& board, Host& host, Point point) {
   // With the primary button still down a snapshot would miss the held cards.
   if (!board.game.isGameLoaded || HoldsCards(board.drag)) return false;
+  int cardSlot = 0;
+  const int slot = CardToSendAt(board, point, &cardSlot);
+  return slot >= 0 && SendCardToFoundation(board, host, slot, cardSlot);
+}
+
+int CardToSendAt(const Board& board, Point point, int* cardSlot) {
   for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
     const BoardObject& object = board.game.objects[slot];
     if (object.isDisabled) continue;
     if (!ActiveRect(board.layout, object).Contains(point)) continue;
-    board.drag.dragSource = slot;
-    int offered = OfferedSlot(board, object, point);
-    if (offered >= 0 && SendCardToFoundation(board, host, slot, offered)) return true;
+    const int offered = OfferedSlot(board, object, point);
+    if (offered >= 0 && AcceptingFoundation(board.game, slot, offered) >= 0) {
+      *cardSlot = offered;
+      return slot;
+    }
   }
-  return false;
+  return -1;
 }
 
 int AcceptingFoundation(const GameState& game, int slot, int cardSlot) {
@@ -121,6 +129,7 @@ void CheckWin(Board& board, Host& host) {
   }
   if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
 
+  host.GameWon();
   bool newBest = RecordWin(board);
   host.InvalidateClientArea();
   host.ShowMessage(newBest ? kNewBestTimeMessage : kWonMessage, MessageIcon::Information);

@@ -10,6 +10,9 @@ namespace tarnwick {
 // foundation. Does nothing unless a game is loaded, and nothing while cards are held.
 // True when a card went.
 bool SendToFoundation(Board& board, Host& host, Point point);
+// The object whose card a secondary press at point would send, with that card's slot in
+// *cardSlot; -1 when the press would send none.
+int CardToSendAt(const Board& board, Point point, int* cardSlot);
 // The logical operation behind it: sends the card in `cardSlot` of the object in `slot`
 // (a waste, tableau, cell or reserve, the card in its open run) to the first foundation
 // that accepts it, with auto-fill, events, snapshot and win test. False, and nothing
