@@ -462,13 +462,13 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   board_.drag.isMouseHeld = false;
-  // The dropped cards land where they were let go; only what follows slides.
-  PlayMove(
-      [&] {
-        ReleaseBoard(board_, *host_, Point{point.x(), point.y()});
-      },
-      Slide::kAutomaticMovesOnly);
-  keyboard_->BoardChanged();
+  // A release that drops nothing is no move, and lets a running slide run on.
+  if (HoldsCards(board_.drag)) {
+    const Point at{point.x(), point.y()};
+    // The dropped cards land where they were let go; only what follows slides.
+    PlayMove([&] { ReleaseBoard(board_, *host_, at); }, Slide::kAutomaticMovesOnly);
+    keyboard_->BoardChanged();
+  }
   RefreshCommandStates();
   DescribeCursorObject();
 }
