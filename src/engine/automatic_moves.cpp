@@ -40,24 +40,16 @@ bool Uncovered(const PileCensus& before, const BoardObject& object, int slot) {
   return before.top[slot].IsFaceUp() || CountCards(object) != before.cards[slot];
 }
 
-// Whether some object that builds could ever take `card` on top of `base`.
-bool CouldLieOn(const GameState& game, const Card& base, const Card& card) {
+// The object's rules with `base` alone on it, enabled, whatever it holds now: what it
+// would accept on that card.
+BoardObject WithOnlyCard(const BoardObject& object, const Card& base) {
+  BoardObject probe = object;
+  ClearPile(probe);
+  probe.isDisabled = false;
   Card top = base;
   top.side = Side::kFaceUp;
-  Card moved = card;
-  moved.side = Side::kFaceUp;
-  moved.flag = false;
-  for (int slot = 0; slot < ObjectCount(game); ++slot) {
-    const BoardObject& object = game.objects[slot];
-    if (object.type == ObjectType::kFoundation || object.type == ObjectType::kStock) continue;
-    // Its rules with the base card on top, enabled, whatever it holds now.
-    BoardObject probe = object;
-    ClearPile(probe);
-    probe.isDisabled = false;
-    PushCard(probe, top);
-    if (CanPut(game, probe, &moved, 1)) return true;
-  }
-  return false;
+  PushCard(probe, top);
+  return probe;
 }
 
 }  // namespace
@@ -94,13 +86,22 @@ bool IsSafeToFoundation(const GameState& game, int slot) {
   if (n == 0 || AcceptingFoundation(game, slot, n - 1) < 0) return false;
   if (n == 1 && AutoFills(object)) return false;
   const Card& card = object.cards[n - 1];
-  for (int other = 0; other < ObjectCount(game); ++other) {
-    const BoardObject& pile = game.objects[other];
-    if (pile.type == ObjectType::kFoundation) continue;
-    const int count = CountCards(pile);
-    for (int k = 0; k < count; ++k) {
-      if (other == slot && k == n - 1) continue;  // the card itself
-      if (CouldLieOn(game, card, pile.cards[k])) return false;
+  for (int builder = 0; builder < ObjectCount(game); ++builder) {
+    const ObjectType type = game.objects[builder].type;
+    if (type == ObjectType::kFoundation || type == ObjectType::kStock) continue;
+    const BoardObject probe = WithOnlyCard(game.objects[builder], card);
+    // Every card still in play, face down or not, might one day be put on it there.
+    for (int other = 0; other < ObjectCount(game); ++other) {
+      const BoardObject& pile = game.objects[other];
+      if (pile.type == ObjectType::kFoundation) continue;
+      const int count = CountCards(pile);
+      for (int k = 0; k < count; ++k) {
+        if (other == slot && k == n - 1) continue;  // the card itself
+        Card moved = pile.cards[k];
+        moved.side = Side::kFaceUp;
+        moved.flag = false;
+        if (CanPut(game, probe, &moved, 1)) return false;
+      }
     }
   }
   return true;

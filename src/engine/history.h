@@ -15,7 +15,8 @@ namespace tarnwick {
 // full history first drops its oldest position.
 void TakeSnapshot(UndoHistory& history, const GameState& game);
 void ResetHistory(UndoHistory& history);
-// Whether the newest recorded position is the one the game shows.
+// Whether the position the history stands at (snapshot undoPosition - 1, the one Undo
+// steps back from) is the one the game shows.
 bool NewestSnapshotShows(const UndoHistory& history, const GameState& game);
 // Drops the newest position when it repeats the one before it (a press that put the
 // cards back where they were) and nothing can be redone; true when it did.
