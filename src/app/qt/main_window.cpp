@@ -302,8 +302,8 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Resizing the window below runs the pass again from the resize event; that inner
   // pass would only repeat this one.
   if (inLayoutPass_) return;
-  inLayoutPass_ = true;
   animation_->Finish();  // its cards lie where the old layout put them
+  inLayoutPass_ = true;
   Settings layoutSettings = settings_;
   if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = OnOff::kOff;
   LayoutEnvironment env = CurrentLayoutEnvironment();

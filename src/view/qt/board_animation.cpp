@@ -148,10 +148,11 @@ void BoardAnimation::Finish() {
     still_ = QImage();
     repaint_();
   }
+  // Queued, so that what waits (the next deal) never runs inside the handler of the
+  // input that finished the animation.
   if (then_) {
-    std::function<void()> then = std::move(then_);
+    QMetaObject::invokeMethod(this, std::move(then_), Qt::QueuedConnection);
     then_ = nullptr;
-    then();
   }
 }
 

@@ -62,7 +62,8 @@ class BoardAnimation : public QObject {
   void Celebrate(const Board& board, const Scene& scene);
 
   bool IsRunning() const { return timer_.isActive(); }
-  // Ends the animation at once, then runs what waits for its end.
+  // Ends the animation at once; what waits for its end runs once the current event has
+  // been handled.
   void Finish();
   // Runs then when the animation ends, or now when none runs.
   void WhenFinished(std::function<void()> then);
