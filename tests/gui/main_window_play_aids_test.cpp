@@ -55,8 +55,11 @@ TEST_F(PlayAidsTest, DoubleClickSendsTheCardAndOneUndoTakesItBack) {
   ASSERT_TRUE(app.board().game.isGameLoaded);
   ASSERT_EQ(CardsIn(app.board(), kCell), 1);
   // The first click lifts the Ace and puts it back on its cell, which counts as a move.
-  DoubleClick(app, app.TopCardCentre(kCell));
+  const QPoint cell = app.TopCardCentre(kCell);
+  DoubleClick(app, cell);
   EXPECT_EQ(CardsIn(app.board(), kCell), 0);
+  EXPECT_EQ(app.board().drag.cursorPos.x, cell.x()) << "the status bar describes the cell";
+  EXPECT_EQ(app.board().drag.cursorPos.y, cell.y());
   ASSERT_EQ(CardsIn(app.board(), kFirstFoundation), 1);
   EXPECT_FALSE(HoldsCards(app.board().drag));
   EXPECT_FALSE(app.board().drag.isMouseHeld);

@@ -66,6 +66,7 @@ void KeyboardPlay::PressOrDrop() {
     playMove_([this, slot, at] { PressObjectAt(board_, host_, slot, at); });
     // No button is down: the drag watch must not drop the cards.
     board_.drag.isMouseHeld = false;
+    carrying_ = HoldsCards(board_.drag);
   }
   BoardChanged();
 }
@@ -83,6 +84,7 @@ void KeyboardPlay::HideFocus() {
 }
 
 void KeyboardPlay::BoardChanged() {
+  if (!HoldsCards(board_.drag)) carrying_ = false;
   focus_ = ValidFocus(board_.game, focus_);
   CarryHeldCards();
   if (shown_) host_.InvalidateBoardArea();
@@ -96,7 +98,7 @@ void KeyboardPlay::FocusMoved() {
 }
 
 void KeyboardPlay::CarryHeldCards() {
-  if (!HoldsCards(board_.drag) || focus_.slot < 0) return;
+  if (!carrying_ || !HoldsCards(board_.drag) || focus_.slot < 0) return;
   const Rect target = DropTargetRect(board_.layout, board_.game.objects[focus_.slot]);
   // Over the pile, a little down and to the right, so that what lies beneath shows.
   const Point corner{target.left + board_.layout.cardWidth / 6,

@@ -47,7 +47,8 @@ class KeyboardPlay : public BoardAccessSource {
  private:
   void PressOrDrop();
   void PutBack();
-  // Shows held cards lying over the focused pile, where a release would drop them.
+  // Shows cards the keyboard holds lying over the focused pile, where a release would
+  // drop them; cards the mouse holds follow the mouse.
   void CarryHeldCards();
   void FocusMoved();
 
@@ -57,6 +58,7 @@ class KeyboardPlay : public BoardAccessSource {
   PlayMove playMove_;
   BoardFocus focus_;
   bool shown_ = false;
+  bool carrying_ = false;  // the held cards were picked up with the keyboard
 };
 
 }  // namespace tarnwick
