@@ -36,8 +36,8 @@ class Host {
   virtual void ShowElapsedTime(const ElapsedTime& elapsed) = 0;
   // Post the Restart command: it runs after the current event has been handled.
   virtual void PostRestart() = 0;
-  // The game on the board has just been won, in board.elapsed: its best time is recorded,
-  // the congratulations are still to come. For the player's statistics; nothing by default.
+  // The game was just won, in board.elapsed; the board still shows the won position, the
+  // best time is not yet recorded and the congratulations are still to come.
   virtual void GameWon() {}
 };
 
