@@ -9,8 +9,11 @@ namespace tarnwick {
 // Secondary-button press at a client point: sends one card to the first accepting
 // foundation. Does nothing unless a game is loaded, and nothing while cards are held.
 void SendToFoundation(Board& board, Host& host, Point point);
-// After a card reached a foundation: when the foundations hold every card, records the
-// best time, congratulates, clears the board and posts Restart.
+// Whether the game's goal is reached: every card on the foundations, or with WIN =
+// LAYOUT CLEARED every tableau and reserve empty.
+bool IsWon(const GameState& game);
+// After a card reached a foundation: when the game is won, records the best time,
+// congratulates, clears the board and posts Restart.
 void CheckWin(Board& board, Host& host);
 
 }  // namespace tarnwick
