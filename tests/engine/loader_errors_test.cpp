@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"object_autofill_negative.txt",
                   "INDEX_OF_AUTOFILL_OBJECT_1 in section OBJECT_1 is invalid!"},
         ErrorCase{"object_covered_by_self.txt", "COVERED_BY_2 in section OBJECT_2 is invalid!"},
-        ErrorCase{"object_covered_by_invalid.txt",
-                  "COVERED_BY_1 in section OBJECT_1 is invalid!"}),
+        ErrorCase{"object_covered_by_invalid.txt", "COVERED_BY_1 in section OBJECT_1 is invalid!"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
