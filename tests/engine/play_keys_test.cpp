@@ -176,7 +176,12 @@ class RedealTest : public PlayKeysTest {
 };
 
 TEST_F(RedealTest, GathersInOrderDealsInGroupsAndUndoGivesTheRedealBack) {
+  Point onStock = CenterOf(ActiveRect(board->layout, Object(0)));
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, onStock).hint,
+            "1 redeal left. Click to gather the tableaus and deal them again. ");
   ClickStock(*board, host, 0);
+  EXPECT_EQ(DescribeObjectUnderCursor(board->game, board->layout, onStock).hint,
+            "No redeals. You may draw one buried card (merci). ");
   EXPECT_EQ(Pile(1), "5H 4S");
   EXPECT_EQ(Pile(2), "3D 9C");
   EXPECT_EQ(Pile(3), "KD QD");
