@@ -200,6 +200,9 @@ TEST_F(RedealTest, TheMerciComesAfterTheLastRedealAndARefusedDropPutsItBack) {
   EXPECT_FALSE(HoldsCards(board->drag)) << "no merci while a redeal is left";
   ClickStock(*board, host, 0);  // 5H 4S | 3D 9C | KD QD
   onBuried = CenterOf(CardRect(board->layout, Object(3), 0, false));
+  Rect framed;
+  ASSERT_TRUE(HighlightAt(*board, onBuried, &framed)) << "the merci card is framed";
+  EXPECT_EQ(framed.bottom - framed.top, board->layout.verticalStep);
   PressBoard(*board, host, onBuried);
   ASSERT_EQ(PileText(board->drag.dragCards), "KD");
   EXPECT_FALSE(DropHeldCards(*board, host, 1));
