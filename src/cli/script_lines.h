@@ -2,9 +2,8 @@
 // line with its line number, repeats included.
 //
 // The program reads scripts with IniFile, which keeps only the first of repeated keys
-// and no line numbers; lint reads the same text a second time with the same rules (LF
-// or CR LF line ends, blanks trimmed, names compared without regard to ASCII case) to
-// say where each key stands.
+// and no line numbers; lint lists the same lines through the reader's own scanner
+// (ScanIniLines) to say where each key stands.
 #pragma once
 
 #include <string>

@@ -37,6 +37,32 @@ int CompareFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+void ScanIniLines(std::string_view text, const std::function<void(const IniLine&)>& visit) {
+  std::string_view rest(text);
+  int number = 0;
+  while (!rest.empty()) {
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = TrimBlanks(line);
+    if (line.empty()) continue;
+
+    if (line.front() == '[') {
+      size_t close = line.find(']');
+      if (close == std::string_view::npos) continue;
+      visit(IniLine{IniLine::Kind::kSection, TrimBlanks(line.substr(1, close - 1)), {}, number});
+      continue;
+    }
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string_view key = TrimBlanks(line.substr(0, equals));
+    if (key.empty()) continue;
+    visit(IniLine{IniLine::Kind::kEntry, key, TrimBlanks(line.substr(equals + 1)), number});
+  }
+}
+
 struct IniFile::Impl {
   struct Entry {
     std::string_view key;
@@ -55,30 +81,15 @@ struct IniFile::Impl {
 };
 
 void IniFile::Impl::Build() {
-  std::string_view rest(text);
   Section* current = nullptr;
-  while (!rest.empty()) {
-    size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = TrimBlanks(line);
-    if (line.empty()) continue;
-
-    if (line.front() == '[') {
-      size_t close = line.find(']');
-      if (close == std::string_view::npos) continue;
-      sections.push_back(Section{TrimBlanks(line.substr(1, close - 1)), {}});
+  ScanIniLines(text, [&](const IniLine& line) {
+    if (line.kind == IniLine::Kind::kSection) {
+      sections.push_back(Section{line.name, {}});
       current = &sections.back();
-      continue;
+    } else if (current != nullptr) {
+      current->entries.push_back(Entry{line.name, line.value.substr(0, kMaxValue)});
     }
-    size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string_view::npos) continue;
-    std::string_view key = TrimBlanks(line.substr(0, equals));
-    if (key.empty()) continue;
-    std::string_view value = TrimBlanks(line.substr(equals + 1)).substr(0, kMaxValue);
-    current->entries.push_back(Entry{key, value});
-  }
+  });
 
   // One section per name: the first in the file (stable sorting keeps file order among
   // equals); later repeats add nothing.
