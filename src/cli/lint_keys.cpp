@@ -76,15 +76,23 @@ constexpr std::string_view kMainKeys[] = {
     "NAME", "OBJECTS", "AMOUNT_DECKS", "SUITS", "CARDS WRAP ON TABLEAU", "HELP_ID", "WIN",
 };
 
+// The decimal number at the start of text, digits set to how many digits it has (none: 0).
+// Long runs of digits stop counting before they could overflow.
+int LeadingNumber(std::string_view text, size_t& digits) {
+  int number = 0;
+  for (digits = 0; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+    if (number < 1000000) number = number * 10 + (text[digits] - '0');
+  }
+  return number;
+}
+
 // The number that key holds after prefix, with nothing after it; 0 when none.
 int NumberAfter(std::string_view key, std::string_view prefix) {
   if (key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) return 0;
-  int number = 0;
-  for (char c : key.substr(prefix.size())) {
-    if (c < '0' || c > '9' || number > 100000) return 0;
-    number = number * 10 + (c - '0');
-  }
-  return number;
+  std::string_view rest = key.substr(prefix.size());
+  size_t digits = 0;
+  int number = LeadingNumber(rest, digits);
+  return digits == rest.size() ? number : 0;
 }
 
 }  // namespace
@@ -103,15 +111,9 @@ KeyUse ObjectKeyUse(std::string_view upperKey, ObjectType type) {
 int EventNumber(std::string_view upperKey) {
   constexpr std::string_view kPrefix = "EVENT_";
   if (upperKey.substr(0, kPrefix.size()) != kPrefix) return 0;
-  std::string_view rest = upperKey.substr(kPrefix.size());
   size_t digits = 0;
-  while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9') {
-    ++digits;
-  }
-  if (digits == 0) return 0;
-  int number = 0;
-  for (size_t i = 0; i < digits; ++i) number = number * 10 + (rest[i] - '0');
-  return number;
+  int number = LeadingNumber(upperKey.substr(kPrefix.size()), digits);
+  return digits > 0 ? number : 0;
 }
 
 bool IsMainKey(std::string_view upperKey) {
