@@ -91,6 +91,10 @@ const SettingKey kKeys[] = {
 
     Int<&S::showStatusBar>("SHOW", "STATUS BAR", 1),
     Int<&S::showToolBar>("SHOW", "TOOL BAR", 0),
+
+    Int<&S::turnUncoveredCards>("PLAY", "TURN UNCOVERED CARDS", 0),
+    Int<&S::moveSafeCards>("PLAY", "MOVE SAFE CARDS", 0),
+    Int<&S::animation>("PLAY", "ANIMATION", 1),
 };
 
 }  // namespace

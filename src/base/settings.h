@@ -79,6 +79,11 @@ struct Settings {
   std::string suitFileName;
   OnOff autoScaling;
   CardSet cardSet;
+  // Play aids; off by default except the animation, so that the game plays as it always
+  // did.
+  OnOff turnUncoveredCards;  // turn the face-down top card a move leaves
+  OnOff moveSafeCards;       // play cards no other pile can need to the foundations
+  OnOff animation;           // slide cards that move without a drag
 };
 
 }  // namespace tarnwick

@@ -220,6 +220,9 @@ struct UndoHistory {
   // Block slot of the oldest snapshot: the block is used as a ring, so that dropping
   // the oldest snapshot of a full history moves nothing.
   int32_t oldest = 0;
+  // While set, a snapshot replaces the newest position instead of adding one, so that
+  // the automatic moves after a move are undone together with it.
+  bool joinsNewest = false;
 
   // Allocates the block; returns false (and leaves it null) when that fails.
   bool Allocate();

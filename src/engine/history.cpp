@@ -18,15 +18,11 @@ Snapshot& SnapshotAt(UndoHistory& history, int index) {
   return history.snapshots[(history.oldest + index) % kMaxSnapshots];
 }
 
-}  // namespace
+const Snapshot& SnapshotAt(const UndoHistory& history, int index) {
+  return history.snapshots[(history.oldest + index) % kMaxSnapshots];
+}
 
-void TakeSnapshot(UndoHistory& history, const GameState& game) {
-  if (!history.snapshots) return;
-  if (history.undoPosition >= kMaxSnapshots) {
-    history.oldest = (history.oldest + 1) % kMaxSnapshots;
-    history.undoPosition = kMaxSnapshots - 1;
-  }
-  Snapshot& snapshot = SnapshotAt(history, history.undoPosition);
+void Record(Snapshot& snapshot, const GameState& game) {
   snapshot = Snapshot{};
   // A game holds at most kMaxCards cards; the cap keeps a zeroed entry at the end even
   // for a board built wrongly.
@@ -42,6 +38,39 @@ void TakeSnapshot(UndoHistory& history, const GameState& game) {
     const BoardObject& object = game.objects[stock];
     snapshot.counters = SnapshotCounters{object.maxRedial, object.mercisLeft};
   }
+}
+
+bool SameEntries(const Snapshot& a, const Snapshot& b) {
+  if (a.counters.redealsLeft != b.counters.redealsLeft ||
+      a.counters.mercisLeft != b.counters.mercisLeft) {
+    return false;
+  }
+  for (int k = 0; k < kSnapshotEntries; ++k) {
+    const SnapshotEntry& x = a.entries[k];
+    const SnapshotEntry& y = b.entries[k];
+    if (x.card.rank != y.card.rank || x.card.suit != y.card.suit || x.card.side != y.card.side ||
+        x.card.flag != y.card.flag || x.objectIndex != y.objectIndex) {
+      return false;
+    }
+    if (x.card.rank == 0) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TakeSnapshot(UndoHistory& history, const GameState& game) {
+  if (!history.snapshots) return;
+  if (history.joinsNewest && history.undoPosition > 0) {
+    Record(SnapshotAt(history, history.undoPosition - 1), game);
+    history.undoTop = history.undoPosition;
+    return;
+  }
+  if (history.undoPosition >= kMaxSnapshots) {
+    history.oldest = (history.oldest + 1) % kMaxSnapshots;
+    history.undoPosition = kMaxSnapshots - 1;
+  }
+  Record(SnapshotAt(history, history.undoPosition), game);
   history.undoPosition += 1;
   history.undoTop = history.undoPosition;
 }
@@ -51,6 +80,25 @@ void ResetHistory(UndoHistory& history) {
   history.undoPosition = 0;
   history.undoTop = 0;
   history.oldest = 0;
+}
+
+bool NewestSnapshotShows(const UndoHistory& history, const GameState& game) {
+  if (!history.snapshots || history.undoPosition == 0) return false;
+  Snapshot shown;
+  Record(shown, game);
+  return SameEntries(SnapshotAt(history, history.undoPosition - 1), shown);
+}
+
+bool DropRepeatedSnapshot(UndoHistory& history) {
+  if (!history.snapshots || history.undoPosition < 2 || history.undoPosition != history.undoTop)
+    return false;
+  if (!SameEntries(SnapshotAt(history, history.undoPosition - 1),
+                   SnapshotAt(history, history.undoPosition - 2))) {
+    return false;
+  }
+  history.undoPosition -= 1;
+  history.undoTop = history.undoPosition;
+  return true;
 }
 
 bool CanUndo(const UndoHistory& history) { return history.snapshots && history.undoPosition > 1; }

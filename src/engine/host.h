@@ -36,6 +36,8 @@ class Host {
   virtual void ShowElapsedTime(const ElapsedTime& elapsed) = 0;
   // Post the Restart command: it runs after the current event has been handled.
   virtual void PostRestart() = 0;
+  // The game was just won; the board still shows the won position.
+  virtual void GameWon() {}
 };
 
 // Shows a failed status's message as its kind asks: a script error without an icon, a

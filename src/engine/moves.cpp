@@ -229,6 +229,16 @@ void PressBoard(Board& board, Host& host, Point point) {
   EvaluateEvents(board.game, board.drag);
 }
 
+void PressObjectAt(Board& board, Host& host, int slot, Point point) {
+  if (!board.game.isGameLoaded || HoldsCards(board.drag) || !IsObjectSlot(board, slot)) return;
+  const BoardObject& object = board.game.objects[slot];
+  if (object.isDisabled) return;
+  Rect active = ActiveRect(board.layout, object);
+  if (!active.Contains(point)) return;
+  if (PressObject(board, host, slot, active, point)) board.drag.cursorPos = point;
+  EvaluateEvents(board.game, board.drag);
+}
+
 void ReleaseBoard(Board& board, Host& host, Point point) {
   if (!board.game.isGameLoaded || !HoldsCards(board.drag)) return;
   DropHeldCards(board, host, FindDropTarget(board, point));

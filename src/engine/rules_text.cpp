@@ -194,7 +194,13 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
     if (ActiveRect(layout, game.objects[slot]).Contains(cursor)) found = &game.objects[slot];
   }
   if (found == nullptr) return description;
-  const BoardObject& object = *found;
+  return DescribeObject(game, static_cast<int>(found - game.objects));
+}
+
+ObjectDescription DescribeObject(const GameState& game, int slot) {
+  ObjectDescription description;
+  if (slot < 0 || slot >= game.objectCount || slot >= kMaxObjects) return description;
+  const BoardObject& object = game.objects[slot];
   int n = CountCards(object);
   switch (object.type) {
     case ObjectType::kStock:

@@ -18,6 +18,8 @@ struct ObjectDescription {
 // texts when there is none.
 ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
                                             Point cursor);
+// The texts for the object in `slot`; three empty texts when there is no such object.
+ObjectDescription DescribeObject(const GameState& game, int slot);
 
 // The pieces the hints are made of; an unknown code gives the empty text.
 std::string SuitWords(SuitRule rule);      // "alternative color", ...

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "app/qt/command_ids.h"
 #include "app/qt/status_panel.h"
 #include "window_test_support.h"
 
@@ -76,6 +77,11 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
                 "STATUS BAR = 1",
                 "TOOL BAR = 0",
                 "",
+                "[PLAY]",
+                "TURN UNCOVERED CARDS = 0",
+                "MOVE SAFE CARDS = 0",
+                "ANIMATION = 1",
+                "",
                 "[FAVORITE]",
                 "",
                 "[COMPLETED]",
@@ -127,6 +133,11 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
                                     "STATUS BAR = 0",
                                     "TOOL BAR = 1",
                                     "",
+                                    "[PLAY]",
+                                    "TURN UNCOVERED CARDS = 1",
+                                    "MOVE SAFE CARDS = 1",
+                                    "ANIMATION = 0",
+                                    "",
                                     "[FAVORITE]",
                                     "FAVORITE_0 = window_play",
                                     "FAVORITE_1 = Klondike",
@@ -163,6 +174,9 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());
     EXPECT_EQ(app.board().layout.cardWidth, 72);
+    EXPECT_TRUE(app.window().menuAction(kCmdTurnUncoveredCards)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdMoveSafeCards)->isChecked());
+    EXPECT_FALSE(app.window().menuAction(kCmdAnimation)->isChecked());
     app.window().close();
   }
   EXPECT_EQ(dir.Read("tarnwick.ini"), written);

@@ -27,6 +27,10 @@ enum CommandId : int {
   kCmdInfo = 32961,
   kCmdShowToolBar = 32964,
   kCmdFindSimilar = 32968,
+  // Play aids of the Move menu.
+  kCmdTurnUncoveredCards = 33101,
+  kCmdMoveSafeCards = 33102,
+  kCmdAnimation = 33103,
 };
 
 }  // namespace tarnwick

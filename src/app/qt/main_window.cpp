@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "app/qt/board_accessibility.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
 #include "app/qt/elapsed_clock.h"
@@ -21,7 +22,9 @@
 #include "app/qt/tool_bar.h"
 #include "base/clock.h"
 #include "base/qt/display_text.h"
+#include "engine/automatic_moves.h"
 #include "engine/autoplay.h"
+#include "engine/geometry.h"
 #include "engine/history.h"
 #include "engine/moves.h"
 #include "engine/rules_text.h"
@@ -47,11 +50,22 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   timeLabel_->setContentsMargins(8, 0, 8, 0);
   menuBar()->setCornerWidget(timeLabel_, Qt::TopRightCorner);
 
-  host_ = std::make_unique<WindowHost>(
-      WindowHost::Parts{this, view_, timeLabel_, &clock_, [this] {
-                          QMetaObject::invokeMethod(
-                              this, [this] { RunCommand(kCmdRestart); }, Qt::QueuedConnection);
-                        }});
+  animation_ = std::make_unique<BoardAnimation>([this] { host_->InvalidateBoardArea(); });
+  host_ = std::make_unique<WindowHost>(WindowHost::Parts{
+      this, view_, timeLabel_, &clock_,
+      [this] {
+        // A win's celebration plays out before the new deal.
+        QMetaObject::invokeMethod(
+            this, [this] { animation_->WhenFinished([this] { RunCommand(kCmdRestart); }); },
+            Qt::QueuedConnection);
+      },
+      [this] {
+        if (IsOn(settings_.animation)) animation_->Celebrate(board_, AnimationScene());
+      }});
+  keyboard_ = std::make_unique<KeyboardPlay>(
+      board_, *host_, view_, [this](const std::function<void()>& move) { PlayMove(move); });
+  InstallBoardAccessibility();
+  view_->SetAccessSource(keyboard_.get());
 
   const StartupSettings startup =
       ReadSettingsAtStart(folders_.settings, board_.progress, settings_,
@@ -71,11 +85,13 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   toolBar_ = BuildToolBar(view_, actions_);
   view_->SetBars(toolBar_, status_);
   ShowBars();
+  ShowPlayAidChecks();
 
   PlaceWindow(startup.window);
   WatchScreen(screen());
   ApplyCardSize();
   RunLayoutPass();
+  view_->setFocus();
   host_->PostRestart();
 }
 
@@ -111,9 +127,11 @@ void MainWindow::WriteSettingsOnce() {
 // ---- Commands ------------------------------------------------------------------------
 
 void MainWindow::RunCommand(int command) {
+  animation_->Finish();
   switch (command) {
     case kCmdRestart:
       Restart();
+      keyboard_->BoardChanged();
       break;
     case kCmdExit:
       close();
@@ -125,10 +143,25 @@ void MainWindow::RunCommand(int command) {
       ToggleToolBar();
       break;
     case kCmdUndo:
-      Undo(board_, *host_);
+    case kCmdRedo: {
+      const std::vector<PlacedCard> before = PlaceCards(board_.game, board_.layout);
+      if (command == kCmdUndo) {
+        Undo(board_, *host_);
+      } else {
+        Redo(board_, *host_);
+      }
+      SlideFrom(before);
+      keyboard_->BoardChanged();
       break;
-    case kCmdRedo:
-      Redo(board_, *host_);
+    }
+    case kCmdTurnUncoveredCards:
+      TogglePlayAid(command, settings_.turnUncoveredCards);
+      break;
+    case kCmdMoveSafeCards:
+      TogglePlayAid(command, settings_.moveSafeCards);
+      break;
+    case kCmdAnimation:
+      TogglePlayAid(command, settings_.animation);
       break;
     case kCmdInfo:
       board_.infoCountdown = 2;
@@ -209,6 +242,17 @@ void MainWindow::ShowBars() {
   view_->DockBars();
 }
 
+void MainWindow::ShowPlayAidChecks() {
+  actions_.Find(kCmdTurnUncoveredCards)->setChecked(IsOn(settings_.turnUncoveredCards));
+  actions_.Find(kCmdMoveSafeCards)->setChecked(IsOn(settings_.moveSafeCards));
+  actions_.Find(kCmdAnimation)->setChecked(IsOn(settings_.animation));
+}
+
+void MainWindow::TogglePlayAid(int command, OnOff& setting) {
+  setting = ToOnOff(!IsOn(setting));
+  actions_.Find(command)->setChecked(IsOn(setting));
+}
+
 void MainWindow::ToggleStatusBar() {
   settings_.showStatusBar = ToOnOff(!IsOn(settings_.showStatusBar));
   ShowBars();
@@ -248,6 +292,7 @@ LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
 }
 
 void MainWindow::ApplyCardSize() {
+  animation_->Finish();  // its cards have the old size
   ApplyCardSettings(board_.layout, settings_);
   RebuildCardImages(cache_, board_, settings_);
   host_->InvalidateBoardArea();
@@ -257,6 +302,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Resizing the window below runs the pass again from the resize event; that inner
   // pass would only repeat this one.
   if (inLayoutPass_) return;
+  animation_->Finish();  // its cards lie where the old layout put them
   inLayoutPass_ = true;
   Settings layoutSettings = settings_;
   if (autoScaling == AutoScaling::Off) layoutSettings.autoScaling = OnOff::kOff;
@@ -335,11 +381,43 @@ void MainWindow::DisplayChanged() {
 
 // ---- Painting and mouse --------------------------------------------------------------
 
+PaintFrame MainWindow::CurrentPaintFrame() const {
+  return PaintFrame{view_->width(), view_->height(), view_->VisibleToolBarHeight(),
+                    view_->VisibleStatusBarHeight()};
+}
+
 void MainWindow::PaintBoardArea(QPainter& painter) {
-  const PaintFrame frame{view_->width(), view_->height(), view_->VisibleToolBarHeight(),
-                         view_->VisibleStatusBarHeight()};
-  const QRect area = PaintBoard(surfaces_, cache_, board_, settings_, frame);
+  QRect area;
+  if (animation_->IsRunning()) {
+    area = animation_->Paint(surfaces_.backBuffer, cache_, settings_);
+  } else {
+    area = PaintBoard(surfaces_, cache_, board_, settings_, CurrentPaintFrame());
+    keyboard_->PaintFocus(surfaces_.backBuffer);
+  }
   painter.drawImage(area.topLeft(), surfaces_.backBuffer, area);
+}
+
+BoardAnimation::Scene MainWindow::AnimationScene() {
+  return BoardAnimation::Scene{&surfaces_, &cache_, &settings_, CurrentPaintFrame()};
+}
+
+void MainWindow::SlideFrom(const std::vector<PlacedCard>& before) {
+  if (!IsOn(settings_.animation) || !board_.game.isGameLoaded || HoldsCards(board_.drag)) return;
+  animation_->Slide(before, board_, AnimationScene());
+}
+
+void MainWindow::PlayMove(const std::function<void()>& move, Slide slide) {
+  animation_->Finish();
+  const PileCensus census = TakePileCensus(board_);
+  std::vector<PlacedCard> before;
+  if (slide == Slide::kWholeMove) before = PlaceCards(board_.game, board_.layout);
+  move();
+  // A lift is no move yet: the held cards follow the pointer or the keyboard focus.
+  if (HoldsCards(board_.drag) || !board_.game.isGameLoaded) return;
+  if (slide == Slide::kAutomaticMovesOnly) before = PlaceCards(board_.game, board_.layout);
+  const AutomaticPlay play{IsOn(settings_.turnUncoveredCards), IsOn(settings_.moveSafeCards)};
+  PlayAutomaticMoves(board_, *host_, play, census);
+  SlideFrom(before);
 }
 
 void MainWindow::DescribeCursorObject() {
@@ -361,14 +439,22 @@ void MainWindow::BoardMouseMoved(QPoint point) {
 }
 
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
-  if (!board_.game.isGameLoaded) return;
+  // A press finishes a running animation; one that ends a win's celebration deals and
+  // is used up by it.
+  if (!board_.game.isGameLoaded) {
+    animation_->Finish();
+    return;
+  }
+  animation_->Finish();
+  keyboard_->HideFocus();
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const Point at{point.x(), point.y()};
   if (button == Qt::LeftButton) {
-    PressBoard(board_, *host_, at);
+    PlayMove([&] { PressBoard(board_, *host_, at); });
   } else {
-    SendToFoundation(board_, *host_, at);
+    PlayMove([&] { SendToFoundation(board_, *host_, at); });
   }
+  keyboard_->BoardChanged();
   RefreshCommandStates();
   DescribeCursorObject();
 }
@@ -376,9 +462,52 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   board_.drag.isMouseHeld = false;
-  ReleaseBoard(board_, *host_, Point{point.x(), point.y()});
+  // A release that drops nothing is no move, and lets a running slide run on.
+  if (HoldsCards(board_.drag)) {
+    const Point at{point.x(), point.y()};
+    // The dropped cards land where they were let go; only what follows slides.
+    PlayMove([&] { ReleaseBoard(board_, *host_, at); }, Slide::kAutomaticMovesOnly);
+    keyboard_->BoardChanged();
+  }
   RefreshCommandStates();
   DescribeCursorObject();
+}
+
+void MainWindow::BoardMouseDoubleClicked(QPoint point) {
+  if (!board_.game.isGameLoaded) {
+    animation_->Finish();
+    return;
+  }
+  const Point at{point.x(), point.y()};
+  int cardSlot = 0;
+  const int slot = CardToSendAt(board_, at, &cardSlot);
+  if (slot < 0) {
+    // Nothing goes to a foundation: a fast second press on the stock deals again, a
+    // card that cannot go stays where it is.
+    const int stock = FindFirstObjectOfType(board_.game, ObjectType::kStock);
+    if (stock >= 0 && ActiveRect(board_.layout, board_.game.objects[stock]).Contains(at))
+      BoardMousePressed(Qt::LeftButton, point);
+    return;
+  }
+  animation_->Finish();
+  // The first click lifted the card and put it back, which recorded its position again;
+  // that repeat is no move of the player's.
+  DropRepeatedSnapshot(board_.history);
+  PlayMove([&] { SendCardToFoundation(board_, *host_, slot, cardSlot); });
+  keyboard_->BoardChanged();
+  RefreshCommandStates();
+  DescribeCursorObject();
+}
+
+bool MainWindow::BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+  animation_->Finish();
+  if (!keyboard_->HandleKey(key, modifiers)) return false;
+  RefreshCommandStates();
+  const ObjectDescription description = DescribeObject(board_.game, keyboard_->focus().slot);
+  status_->SetPartText(0, DecodeDisplayText(description.kind));
+  status_->SetPartText(1, DecodeDisplayText(description.count));
+  status_->SetPartText(2, DecodeDisplayText(description.hint));
+  return true;
 }
 
 // ---- Timers --------------------------------------------------------------------------

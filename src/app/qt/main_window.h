@@ -7,11 +7,14 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/qt/board_view.h"
 #include "app/qt/dialog_commands.h"
+#include "app/qt/keyboard_play.h"
 #include "app/qt/menus.h"
 #include "app/qt/window_host.h"
 #include "base/folders.h"
@@ -19,8 +22,10 @@
 #include "engine/board.h"
 #include "library/catalogue.h"
 #include "view/card_metrics.h"
+#include "view/card_placement.h"
 #include "view/layout.h"
 #include "view/qt/backgrounds.h"
+#include "view/qt/board_animation.h"
 #include "view/qt/card_images.h"
 
 class QLabel;
@@ -47,12 +52,22 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void RunLayoutPass(AutoScaling autoScaling = AutoScaling::FollowSettings);
   void ChangeCardSize(int delta);
 
+  // Which cards slide when a move is played: all that move, or only those the automatic
+  // moves play after a drop (the dropped cards are already where the player let go).
+  enum class Slide { kWholeMove, kAutomaticMovesOnly };
+  // Plays one move of the player: the move itself (a logical operation of the engine),
+  // then the automatic moves the settings ask for, then the cards slide to their new
+  // places when the animation is on. Hints, the keyboard and the mouse all play here.
+  void PlayMove(const std::function<void()>& move, Slide slide = Slide::kWholeMove);
+
   // Parts exposed for the tests.
   WindowHost& host() { return *host_; }
   BoardView& boardView() { return *view_; }
   StatusPanel& statusPanel() { return *status_; }
   QToolBar& toolBar() { return *toolBar_; }
   QAction* menuAction(int command) const { return actions_.Find(command); }
+  BoardAnimation& animation() { return *animation_; }
+  KeyboardPlay& keyboard() { return *keyboard_; }
   QString elapsedTimeText() const;
   // The help book's folder in the data folder.
   QString HelpFolder() const;
@@ -69,7 +84,16 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void BoardMouseMoved(QPoint point) override;
   void BoardMousePressed(Qt::MouseButton button, QPoint point) override;
   void BoardMouseReleased(Qt::MouseButton button, QPoint point) override;
+  void BoardMouseDoubleClicked(QPoint point) override;
+  bool BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
   void BoardResized() override;
+
+  // Slides the cards from where they lay in `before` to where the board has them now.
+  void SlideFrom(const std::vector<PlacedCard>& before);
+  BoardAnimation::Scene AnimationScene();
+  PaintFrame CurrentPaintFrame() const;
+  void TogglePlayAid(int command, OnOff& setting);
+  void ShowPlayAidChecks();
 
   void PlaceWindow(const std::optional<Rect>& stored);
   void ApplyCardSize();
@@ -104,6 +128,8 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QTimer dragWatch_;
   QTimer clock_;
   std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<BoardAnimation> animation_;
+  std::unique_ptr<KeyboardPlay> keyboard_;
   QScreen* watchedScreen_ = nullptr;
   bool inLayoutPass_ = false;
   bool settingsWritten_ = false;
