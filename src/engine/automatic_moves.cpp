@@ -78,12 +78,24 @@ bool PilesChanged(const PileCensus& before, const Board& board) {
   return false;
 }
 
+// Covered cards come into play as their covers leave, like the targets of events.
+bool HasCoveredObjects(const GameState& game) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (game.objects[slot].coveredBy[0] != 0) return true;
+  }
+  return false;
+}
+
 bool IsSafeToFoundation(const GameState& game, int slot) {
   if (slot < 0 || slot >= ObjectCount(game)) return false;
-  if (game.events[0].type != EventType::kNone) return false;
+  if (game.events[0].type != EventType::kNone || HasCoveredObjects(game)) return false;
   const BoardObject& object = game.objects[slot];
   const int n = CountCards(object);
-  if (n == 0 || AcceptingFoundation(game, slot, n - 1) < 0) return false;
+  const int foundation = n == 0 ? -1 : AcceptingFoundation(game, slot, n - 1);
+  if (foundation < 0) return false;
+  // A pile built both ways is shared by every card that fits it: playing one card there
+  // chooses against the others.
+  if (game.objects[foundation].sequence == Sequence::kAscendingOrDescending) return false;
   if (n == 1 && AutoFills(object)) return false;
   const Card& card = object.cards[n - 1];
   for (int builder = 0; builder < ObjectCount(game); ++builder) {

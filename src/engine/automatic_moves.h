@@ -32,9 +32,10 @@ bool PilesChanged(const PileCensus& before, const Board& board);
 // Whether the top card of the object in `slot` may go to a foundation without ever being
 // missed: a foundation takes it, and no card still in play could be put on it in any
 // object that builds, whatever the object's top card (two-deck games count both copies).
-// Refused outright in games with events, and when the card is the last of an object that
-// auto-fills, since either can change the picture. Conservative: false means "not
-// proven", not "unsafe".
+// Refused outright in games with events or covered cards, when the foundation is built
+// both ways (sending one card there chooses against the others), and when the card is
+// the last of an object that auto-fills, since each can change the picture. Conservative: false
+// means "not proven", not "unsafe".
 bool IsSafeToFoundation(const GameState& game, int slot);
 
 // Plays the automatic moves `play` asks for after a move that changed the piles from

@@ -121,13 +121,22 @@ bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot) {
   return true;
 }
 
-void CheckWin(Board& board, Host& host) {
+bool IsWon(const GameState& game) {
   int onFoundations = 0;
-  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
-    if (board.game.objects[slot].type == ObjectType::kFoundation)
-      onFoundations += CountCards(board.game.objects[slot]);
+  int inLayout = 0;
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (object.type == ObjectType::kFoundation) onFoundations += CountCards(object);
+    if (object.type == ObjectType::kTableau || object.type == ObjectType::kReserve) {
+      inLayout += CountCards(object);
+    }
   }
-  if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
+  if (game.winCondition == WinCondition::kLayoutCleared) return inLayout == 0;
+  return onFoundations == game.amountDecks * kCardsPerDeck;
+}
+
+void CheckWin(Board& board, Host& host) {
+  if (!IsWon(board.game)) return;
 
   host.GameWon();
   bool newBest = RecordWin(board);

@@ -21,8 +21,11 @@ bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot);
 // The first foundation that would take the card in `cardSlot` of the object in `slot`
 // as SendCardToFoundation sends it, or -1.
 int AcceptingFoundation(const GameState& game, int slot, int cardSlot);
-// After a card reached a foundation: when the foundations hold every card, tells the host
-// (GameWon), records the best time, congratulates, clears the board and posts Restart.
+// Whether the game's goal is reached: every card on the foundations, or with WIN =
+// LAYOUT CLEARED every tableau and reserve empty.
+bool IsWon(const GameState& game);
+// After a card reached a foundation: when the game is won, tells the host (GameWon),
+// records the best time, congratulates, clears the board and posts Restart.
 void CheckWin(Board& board, Host& host);
 
 }  // namespace tarnwick

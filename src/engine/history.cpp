@@ -5,6 +5,14 @@
 namespace tarnwick {
 namespace {
 
+// The slot of the stock whose counters undo restores (one that redeals its tableaus), or
+// -1.
+int RedealStockSlot(const GameState& game) {
+  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock < 0 || game.objects[stock].tableauRedeal == TableauRedeal::kNo) return -1;
+  return stock;
+}
+
 // The block slot of snapshot `index`, counted from the oldest one.
 Snapshot& SnapshotAt(UndoHistory& history, int index) {
   return history.snapshots[(history.oldest + index) % kMaxSnapshots];
@@ -26,9 +34,17 @@ void Record(Snapshot& snapshot, const GameState& game) {
       snapshot.entries[entry++] = SnapshotEntry{card, slot};
     }
   }
+  if (int stock = RedealStockSlot(game); stock >= 0) {
+    const BoardObject& object = game.objects[stock];
+    snapshot.counters = SnapshotCounters{object.maxRedial, object.mercisLeft};
+  }
 }
 
 bool SameEntries(const Snapshot& a, const Snapshot& b) {
+  if (a.counters.redealsLeft != b.counters.redealsLeft ||
+      a.counters.mercisLeft != b.counters.mercisLeft) {
+    return false;
+  }
   for (int k = 0; k < kSnapshotEntries; ++k) {
     const SnapshotEntry& x = a.entries[k];
     const SnapshotEntry& y = b.entries[k];
@@ -120,6 +136,10 @@ void RestoreSnapshot(Board& board, Host& host, int index) {
     const SnapshotEntry& e = snapshot.entries[entry];
     if (e.objectIndex < 0 || e.objectIndex >= objectCount) continue;
     PushCard(board.game.objects[e.objectIndex], e.card);
+  }
+  if (int stock = RedealStockSlot(board.game); stock >= 0) {
+    board.game.objects[stock].maxRedial = snapshot.counters.redealsLeft;
+    board.game.objects[stock].mercisLeft = snapshot.counters.mercisLeft;
   }
   EvaluateEvents(board.game, board.drag);
   host.InvalidateBoardArea();

@@ -14,11 +14,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
+
+// One line of INI text as the reader sees it: a section header (name) or a KEY = value
+// line (name is the key), blanks trimmed; number counts lines from 1.
+struct IniLine {
+  enum class Kind { kSection, kEntry };
+  Kind kind = Kind::kSection;
+  std::string_view name;
+  std::string_view value;
+  int number = 0;
+};
+
+// Calls visit for every section header and every KEY = value line of text, in file order,
+// repeats included; IniFile keeps the first of each, and lint reports the others.
+void ScanIniLines(std::string_view text, const std::function<void(const IniLine&)>& visit);
 
 class IniFile {
  public:

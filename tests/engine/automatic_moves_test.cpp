@@ -170,6 +170,22 @@ TEST_F(AutomaticMovesTest, EventsAndAutoFillRefuseTheTest) {
   EXPECT_FALSE(IsSafeToFoundation(board->game, ace));
 }
 
+TEST_F(AutomaticMovesTest, CoveredCardsAndAPileBuiltBothWaysRefuseTheTest) {
+  Foundations("", "", "", "");
+  const int ace = Add(ObjectType::kTableau, "AH");
+  const int cover = Add(ObjectType::kReserve, "");
+  board->game.objects[ace].coveredBy[0] = static_cast<uint8_t>(cover + 1);
+  EXPECT_FALSE(IsSafeToFoundation(board->game, ace));
+  board->game.objects[ace].coveredBy[0] = 0;
+  // A golf pile: any card one rank up or down goes there, so each play is a choice.
+  BoardObject& pile = board->game.objects[0];
+  SetPile(pile, "2S");
+  pile.sequence = Sequence::kAscendingOrDescending;
+  pile.suitRule = SuitRule::kAnyColor;
+  for (int slot = 1; slot < 4; ++slot) board->game.objects[slot].startRank = kRankNone;
+  EXPECT_FALSE(IsSafeToFoundation(board->game, ace));
+}
+
 TEST_F(AutomaticMovesTest, AWinDuringAutomaticMovesEndsThem) {
   // Everything is on the foundations but the last King of clubs and its Queen.
   const char* full[] = {

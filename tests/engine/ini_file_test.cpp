@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -152,6 +153,20 @@ TEST(IniFileTest, LoadsFilesAndRefusesWhatCannotBeRead) {
   EXPECT_FALSE(ini.HasKey("MAIN", "NAME"));  // a failed load leaves the file empty
   dir.Write("sub/x.ini", "");
   EXPECT_FALSE(ini.Load(dir.path() / "sub"));
+}
+
+// Line numbers (which lint reports) count a CR LF as one line end, as LF and a lone CR.
+TEST(ScanIniLinesTest, NumbersLinesWhateverTheirEnds) {
+  for (std::string_view text : {std::string_view("[S]\nA = 1\n\nB = 2\n"),
+                                std::string_view("[S]\r\nA = 1\r\n\r\nB = 2\r\n"),
+                                std::string_view("[S]\rA = 1\r\rB = 2\r"),
+                                std::string_view("\xEF\xBB\xBF[S]\r\nA = 1\n\rB = 2")}) {
+    std::vector<std::string> seen;
+    ScanIniLines(text, [&](const IniLine& line) {
+      seen.push_back(std::string(line.name) + "@" + std::to_string(line.number));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"S@1", "A@2", "B@4"})) << text;
+  }
 }
 
 TEST(IniFileTest, CopiesShareTheParsedText) {
