@@ -40,7 +40,8 @@ void ReadSettings(const IniFile& ini, Settings& settings, UserProgress& progress
 Rect ReadWindowRect(const IniFile& ini, Size screen);
 
 // "hh:mm:ss" read at fixed places: hours from characters 0-1, minutes from 3-4, seconds
-// from 6 on, each the leading decimal digits (none gives 0).
+// from 6 on, each the leading decimal digits (none gives 0). A time written with more
+// than two hour digits ("123:04:05") has its places moved on by the extra digits.
 BestTime ParseBestTime(std::string_view text);
 
 // The whole file text, every line ending in CR LF; window is the rectangle at exit.

@@ -76,10 +76,18 @@ void ReadFilter(const IniFile& ini, Settings& s) {
 }  // namespace
 
 BestTime ParseBestTime(std::string_view text) {
+  // A game of 100 hours or more is written with more hour digits; the minutes and
+  // seconds then stand that many places further on.
+  size_t hourDigits = 0;
+  while (hourDigits < text.size() && text[hourDigits] >= '0' && text[hourDigits] <= '9') {
+    ++hourDigits;
+  }
+  const size_t shift =
+      hourDigits > 2 && hourDigits < text.size() && text[hourDigits] == ':' ? hourDigits - 2 : 0;
   BestTime time;
-  time.hours = ParseLeadingDigits(Slice(text, 0, 2));
-  time.minutes = ParseLeadingDigits(Slice(text, 3, 2));
-  time.seconds = ParseLeadingDigits(Slice(text, 6, std::string_view::npos));
+  time.hours = ParseLeadingDigits(Slice(text, 0, 2 + shift));
+  time.minutes = ParseLeadingDigits(Slice(text, 3 + shift, 2));
+  time.seconds = ParseLeadingDigits(Slice(text, 6 + shift, std::string_view::npos));
   return time;
 }
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "base/name_collation.h"
+
 namespace tarnwick {
 
 namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool LessLowered(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
-}
 
 }  // namespace
 
@@ -26,13 +23,13 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 }
 
 bool FileNameLess(std::string_view a, std::string_view b) {
-  if (LessLowered(a, b)) return true;
-  if (LessLowered(b, a)) return false;
-  return a < b;
+  return CompareNamesForListing(a, b) < 0;
 }
 
 bool FileNameEqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && !LessLowered(a, b) && !LessLowered(b, a);
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 }  // namespace tarnwick

@@ -19,8 +19,9 @@ bool IsPlainFileName(std::string_view name);
 // True when name ends with extension (".txt"), matched with case.
 bool HasExtension(std::string_view name, std::string_view extension);
 
-// The order in which file names are listed: ASCII letters compared without regard to
-// case, and names that differ only in case in byte order, so the order is total.
+// The order in which file names are listed (CompareNamesForListing): letters, accented
+// or not, compared without regard to case, and names that differ only in case in byte
+// order, so the order is total.
 bool FileNameLess(std::string_view a, std::string_view b);
 
 // True when a and b differ at most in the case of ASCII letters.

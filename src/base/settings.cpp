@@ -1,5 +1,6 @@
 #include "base/settings.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -13,6 +14,13 @@ constexpr int32_t kRoundedCornerRadius = 8;
 
 // ROUNDED CORNERS is a switch in the file and a radius in the record.
 int32_t RadiusOfSwitch(int32_t value) { return value != 0 ? kRoundedCornerRadius : 0; }
+
+// A card set past either end would lay the cards out at one set's size and cut them from
+// another set's sheet; the nearest set is what the player gets, and what is written back.
+int32_t NearestCardSet(int32_t value) {
+  return std::clamp(value, static_cast<int32_t>(CardSet::kBicycle),
+                    static_cast<int32_t>(CardSet::kWindows95));
+}
 
 template <auto Member>
 int32_t GetInt(const Settings& s) {
@@ -75,7 +83,7 @@ const SettingKey kKeys[] = {
     Int<&S::borderColor>("VIEW", "COLOR BORDER", Color(0, 128, 255)),
     Int<&S::cornerRadius>("VIEW", "ROUNDED CORNERS", 1, RadiusOfSwitch),
     Int<&S::autoScaling>("VIEW", "AUTO SCALING", 1),
-    Int<&S::cardSet>("VIEW", "CARD SET", 2),
+    Int<&S::cardSet>("VIEW", "CARD SET", 2, NearestCardSet),
     Int<&S::fitToWindow>("VIEW", "FIT TO WINDOW", 0),
 
     Int<&S::backgroundType>("BACKGROUND", "TYPE", 0),
@@ -92,6 +100,10 @@ const SettingKey kKeys[] = {
 
     Int<&S::showStatusBar>("SHOW", "STATUS BAR", 1),
     Int<&S::showToolBar>("SHOW", "TOOL BAR", 0),
+
+    Int<&S::turnUncoveredCards>("PLAY", "TURN UNCOVERED CARDS", 0),
+    Int<&S::moveSafeCards>("PLAY", "MOVE SAFE CARDS", 0),
+    Int<&S::animation>("PLAY", "ANIMATION", 1),
 };
 
 }  // namespace

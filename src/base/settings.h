@@ -80,6 +80,11 @@ struct Settings {
   OnOff autoScaling;
   CardSet cardSet;
   OnOff fitToWindow;  // draw the large layout scaled to fill the window
+  // Play aids; off by default except the animation, so that the game plays as it always
+  // did.
+  OnOff turnUncoveredCards;  // turn the face-down top card a move leaves
+  OnOff moveSafeCards;       // play cards no other pile can need to the foundations
+  OnOff animation;           // slide cards that move without a drag
 };
 
 }  // namespace tarnwick

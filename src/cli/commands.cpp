@@ -1,7 +1,12 @@
 #include "cli/commands.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "base/clock.h"
+#include "base/file_names.h"
 #include "cli/game_session.h"
+#include "cli/lint.h"
 #include "cli/options.h"
 #include "cli/play_session.h"
 #include "engine/script_loader.h"
@@ -27,6 +32,7 @@ int UsageError(const std::string& problem) {
   std::fprintf(stderr,
                "tarnwick-cli: %s\n"
                "usage: tarnwick-cli check [FILE...]\n"
+               "       tarnwick-cli lint FILE...\n"
                "       tarnwick-cli deal FILE [--seed N]\n"
                "       tarnwick-cli play FILE --seed N [--card-size S] [--card-set C]"
                " [--type-dy D] [--origin X,Y]\n",
@@ -48,6 +54,44 @@ int RunCheck(const std::vector<std::string>& args) {
     }
   }
   return anyFailed ? kExitFailed : kExitOk;
+}
+
+namespace {
+
+// The text of a script named as the commands take it: a name in Script/, or a path; empty
+// when it cannot be read.
+std::string ReadScriptText(const std::string& script) {
+  std::filesystem::path path =
+      IsScriptPath(script) ? std::filesystem::path(script) : RunScriptFolder() / script;
+  if (!IsScriptPath(script) && !IsPlainFileName(script)) return {};
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int RunLint(const std::vector<std::string>& args) {
+  if (args.empty()) return UsageError("lint needs a script");
+  bool anyFailed = false;
+  bool anyWarned = false;
+  for (const std::string& script : args) {
+    GameSession session(stdout);
+    Status loaded = StartGame(session, script, kCheckSeed);
+    std::vector<LintWarning> warnings =
+        LintScript(ReadScriptText(script), loaded.ok() ? session.board.get() : nullptr);
+    for (const LintWarning& warning : warnings) {
+      if (warning.line > 0) {
+        std::printf("%s:%d: warning: %s\n", script.c_str(), warning.line, warning.text.c_str());
+      } else {
+        std::printf("%s: warning: %s\n", script.c_str(), warning.text.c_str());
+      }
+    }
+    anyWarned = anyWarned || !warnings.empty();
+    anyFailed = anyFailed || !loaded.ok();
+    std::printf("%s: %s\n", script.c_str(), loaded.ok() ? "ok" : loaded.message().c_str());
+  }
+  if (anyFailed) return kExitFailed;
+  return anyWarned ? kExitWarnings : kExitOk;
 }
 
 int RunDeal(const std::vector<std::string>& args) {

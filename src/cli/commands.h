@@ -1,13 +1,16 @@
 // The three commands of tarnwick-cli. Each returns the process exit status.
 //
 //   check [FILE...]     load and deal each script with seed 1: "FILE: ok" or "FILE: message"
+//   lint FILE...        what check says, after "FILE:LINE: warning: TEXT" lines; exit 3
+//                       when there are warnings but no errors
 //   deal FILE [--seed N]
 //                       the saved-game text of the fresh deal on stdout (CR LF lines)
 //   play FILE --seed N [--card-size S] [--card-set C] [--type-dy D] [--origin X,Y]
 //                       replays actions read from stdin (see play_session.h)
 //
 // Scripts are named as the loader takes them ("Klondike.txt") and read from the run's
-// Script/ folder (RunScriptFolder in game_session.h).
+// Script/ folder (RunScriptFolder in game_session.h), or by a path (anything holding a
+// "/"), read from there.
 #pragma once
 
 #include <cstdio>
@@ -19,8 +22,10 @@ namespace tarnwick::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitWarnings = 3;
 
 int RunCheck(const std::vector<std::string>& args);
+int RunLint(const std::vector<std::string>& args);
 int RunDeal(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args, std::FILE* in);
 

@@ -1,5 +1,6 @@
 #include "cli/game_session.h"
 
+#include "engine/ini_file.h"
 #include "engine/script_loader.h"
 #include "saves/saved_game_format.h"
 
@@ -13,6 +14,13 @@ std::filesystem::path& RunDataFolder() {
   return folder;
 }
 
+// Loads the script at path; a file that cannot be read reads as an empty script.
+Status LoadScriptAt(GameSession& session, const std::filesystem::path& path) {
+  IniFile script;
+  script.Load(path);
+  return LoadGameScript(*session.board, session.host, script, path.filename().string());
+}
+
 }  // namespace
 
 std::filesystem::path RunScriptFolder() {
@@ -21,16 +29,29 @@ std::filesystem::path RunScriptFolder() {
 
 void SetRunDataFolder(const std::filesystem::path& dataFolder) { RunDataFolder() = dataFolder; }
 
+bool IsScriptPath(const std::string& script) {
+  return script.find('/') != std::string::npos || script.find('\\') != std::string::npos;
+}
+
 Status StartGame(GameSession& session, const std::string& script, uint32_t seed) {
   session.board->random.Seed(seed);
+  if (IsScriptPath(script)) {
+    session.scriptPath = script;
+    session.board->progress.currentGame =
+        std::string(ScriptGameName(session.scriptPath.filename().string()));
+    return LoadScriptAt(session, session.scriptPath);
+  }
+  session.scriptPath.clear();
   session.board->progress.currentGame = std::string(ScriptGameName(script));
   return LoadGameScript(*session.board, session.host, session.scriptFolder, script);
 }
 
 void RestartGame(GameSession& session) {
   Status loaded =
-      LoadGameScript(*session.board, session.host, session.scriptFolder,
-                     session.board->progress.currentGame + std::string(kScriptExtension));
+      session.scriptPath.empty()
+          ? LoadGameScript(*session.board, session.host, session.scriptFolder,
+                           session.board->progress.currentGame + std::string(kScriptExtension))
+          : LoadScriptAt(session, session.scriptPath);
   ShowStatus(session.host, loaded);
 }
 

@@ -25,11 +25,18 @@ struct GameSession {
   std::unique_ptr<Board> board = std::make_unique<Board>();
   CliHost host;
   std::filesystem::path scriptFolder = RunScriptFolder();
+  // A script named by a path rather than by its name in Script/ (an author's own file);
+  // Restart reads it again.
+  std::filesystem::path scriptPath;
 };
 
+// Whether a script argument is a path (it holds a folder separator) rather than the name
+// of a script in Script/.
+bool IsScriptPath(const std::string& script);
+
 // Seeds the generator, makes the script's name (without its last four characters) the
-// current game and loads it as the game does; a failed load leaves no game on the board
-// and returns the loader's error.
+// current game and loads it as the game does: a name from Script/, a path from where it
+// points. A failed load leaves no game on the board and returns the loader's error.
 Status StartGame(GameSession& session, const std::string& script, uint32_t seed);
 
 // The Restart command: reloads the current game, the same generator going on; a failed

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   std::string command = argv[1];
   std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "check") return RunCheck(args);
+  if (command == "lint") return RunLint(args);
   if (command == "deal") return RunDeal(args);
   if (command == "play") return RunPlay(args, stdin);
   return UsageError("unknown command " + command);

@@ -64,6 +64,8 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
     RestartGame(game_);
   } else if (words.size() == 2 && action == "tick" && ParseSigned32(words[1]).value_or(-1) >= 0) {
     Tick(*ParseSigned32(words[1]));
+  } else if (words.size() == 1 && action == "time") {
+    ShowTime();
   } else if (words.size() == 1 && action == "describe") {
     Describe();
   } else if (words.size() == 1 && action == "highlight") {
@@ -81,11 +83,14 @@ bool PlaySession::RunLine(std::string_view line, int lineNumber) {
   return understood;
 }
 
-// The window's clock, one second at a time while a game is loaded.
+// The window's clock while a game is loaded, all the seconds in one step.
 void PlaySession::Tick(int seconds) {
-  for (int i = 0; i < seconds && game_.board->game.isGameLoaded; ++i) {
-    AdvanceElapsedTime(game_.board->elapsed);
-  }
+  if (game_.board->game.isGameLoaded) AdvanceElapsedTime(game_.board->elapsed, seconds);
+}
+
+void PlaySession::ShowTime() {
+  const ElapsedTime& elapsed = game_.board->elapsed;
+  std::fprintf(out_, "time: %02d:%02d:%02d\n", elapsed.hours, elapsed.minutes, elapsed.seconds);
 }
 
 void PlaySession::Describe() {

@@ -2,7 +2,7 @@
 //
 //   press X Y | release X Y | secondary X Y | move X Y    mouse input at client (X, Y)
 //   undo | redo | restart | tick N                        commands and the clock
-//   describe | highlight | target X Y | dump              what the board shows
+//   describe | highlight | target X Y | dump | time       what the board shows
 // Blank lines and lines beginning with '#' are ignored.
 #pragma once
 
@@ -23,6 +23,7 @@ class PlaySession {
 
  private:
   void Tick(int seconds);
+  void ShowTime();
   void Describe();
   void Highlight();
   void Target(Point point);

@@ -27,6 +27,19 @@ int OfferedSlot(const Board& board, const BoardObject& object, Point point) {
                                              : run.cards - 1;
 }
 
+// Whether the card in cardSlot may leave the object for a foundation: a waste, tableau,
+// cell or reserve gives a card of its open run (a tableau and a cell only their top
+// card), never a face-down top card.
+bool GivesToFoundation(const BoardObject& object, int cardSlot) {
+  if (object.type != ObjectType::kWaste && object.type != ObjectType::kTableau &&
+      object.type != ObjectType::kCell && object.type != ObjectType::kReserve) {
+    return false;
+  }
+  OpenRun run = ComputeOpenRun(object);
+  if (run.run == 0 || cardSlot < 0 || cardSlot >= run.cards) return false;
+  return object.type == ObjectType::kReserve || cardSlot == run.cards - 1;
+}
+
 BestTime AsBestTime(const ElapsedTime& elapsed) {
   return BestTime{elapsed.hours, elapsed.minutes, elapsed.seconds};
 }
@@ -54,42 +67,78 @@ bool RecordWin(Board& board) {
 
 }  // namespace
 
-void SendToFoundation(Board& board, Host& host, Point point) {
+bool SendToFoundation(Board& board, Host& host, Point point) {
   // With the primary button still down a snapshot would miss the held cards.
-  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return false;
+  int cardSlot = 0;
+  const int slot = CardToSendAt(board, point, &cardSlot);
+  return slot >= 0 && SendCardToFoundation(board, host, slot, cardSlot);
+}
+
+int CardToSendAt(const Board& board, Point point, int* cardSlot) {
   for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
-    BoardObject& object = board.game.objects[slot];
+    const BoardObject& object = board.game.objects[slot];
     if (object.isDisabled) continue;
     if (!ActiveRect(board.layout, object).Contains(point)) continue;
-    board.drag.dragSource = slot;
-    int offered = OfferedSlot(board, object, point);
-    if (offered < 0) continue;
-    Card candidate = object.cards[offered];
-    candidate.side = Side::kFaceUp;
-    candidate.flag = false;
-    for (int target = 0; target < board.game.objectCount && target < kMaxObjects; ++target) {
-      BoardObject& foundation = board.game.objects[target];
-      if (!CanPutOnFoundation(foundation, &candidate, 1)) continue;
-      PushCard(foundation, candidate);
-      TakeCardAt(object, offered);
-      AutoFillSource(board);
-      EvaluateEvents(board.game, board.drag);
-      host.InvalidateBoardArea();
-      TakeSnapshot(board.history, board.game);
-      CheckWin(board, host);
-      return;
+    const int offered = OfferedSlot(board, object, point);
+    if (offered >= 0 && AcceptingFoundation(board.game, slot, offered) >= 0) {
+      *cardSlot = offered;
+      return slot;
     }
   }
+  return -1;
+}
+
+int AcceptingFoundation(const GameState& game, int slot, int cardSlot) {
+  if (slot < 0 || slot >= game.objectCount || slot >= kMaxObjects) return -1;
+  const BoardObject& object = game.objects[slot];
+  if (!GivesToFoundation(object, cardSlot)) return -1;
+  Card candidate = object.cards[cardSlot];
+  candidate.side = Side::kFaceUp;
+  candidate.flag = false;
+  for (int target = 0; target < game.objectCount && target < kMaxObjects; ++target) {
+    if (CanPutOnFoundation(game.objects[target], &candidate, 1)) return target;
+  }
+  return -1;
+}
+
+bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot) {
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return false;
+  const int target = AcceptingFoundation(board.game, slot, cardSlot);
+  if (target < 0 || board.game.objects[slot].isDisabled) return false;
+  BoardObject& object = board.game.objects[slot];
+  Card candidate = object.cards[cardSlot];
+  candidate.side = Side::kFaceUp;
+  candidate.flag = false;
+  board.drag.dragSource = slot;
+  PushCard(board.game.objects[target], candidate);
+  TakeCardAt(object, cardSlot);
+  AutoFillSource(board);
+  EvaluateEvents(board.game, board.drag);
+  host.InvalidateBoardArea();
+  TakeSnapshot(board.history, board.game);
+  CheckWin(board, host);
+  return true;
+}
+
+bool IsWon(const GameState& game) {
+  int onFoundations = 0;
+  int inLayout = 0;
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (object.type == ObjectType::kFoundation) onFoundations += CountCards(object);
+    if (object.type == ObjectType::kTableau || object.type == ObjectType::kReserve) {
+      inLayout += CountCards(object);
+    }
+  }
+  if (game.winCondition == WinCondition::kLayoutCleared) return inLayout == 0;
+  return onFoundations == game.amountDecks * kCardsPerDeck;
 }
 
 void CheckWin(Board& board, Host& host) {
-  int onFoundations = 0;
-  for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
-    if (board.game.objects[slot].type == ObjectType::kFoundation)
-      onFoundations += CountCards(board.game.objects[slot]);
-  }
-  if (onFoundations != board.game.amountDecks * kCardsPerDeck) return;
+  if (!IsWon(board.game)) return;
 
+  host.GameWon();
   bool newBest = RecordWin(board);
   host.InvalidateClientArea();
   host.ShowMessage(newBest ? kNewBestTimeMessage : kWonMessage, MessageIcon::Information);

@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 
 namespace tarnwick {
@@ -65,6 +67,15 @@ void AdvanceElapsedTime(ElapsedTime& elapsed) {
   if (++elapsed.minutes < 60) return;
   elapsed.minutes = 0;
   ++elapsed.hours;
+}
+
+void AdvanceElapsedTime(ElapsedTime& elapsed, int64_t seconds) {
+  const int64_t totalSeconds = int64_t{elapsed.seconds} + seconds;
+  const int64_t totalMinutes = int64_t{elapsed.minutes} + totalSeconds / 60;
+  const int64_t hours = int64_t{elapsed.hours} + totalMinutes / 60;
+  elapsed.seconds = static_cast<int32_t>(totalSeconds % 60);
+  elapsed.minutes = static_cast<int32_t>(totalMinutes % 60);
+  elapsed.hours = static_cast<int32_t>(std::min<int64_t>(hours, INT32_MAX));
 }
 
 }  // namespace tarnwick

@@ -102,7 +102,26 @@ enum class PileDirection : int32_t { kDown = 0, kRight = 1, kLeft = 2 };
 
 enum class EventType : int32_t { kNone = 0, kEnableObject = 1, kEnableObjectIfCard = 2 };
 
-enum class FoundationPutRule : int32_t { kOneByOne = 0, kSuite = 1 };
+// How cards arrive on a foundation: one by one, as whole packed suits, or as discarded
+// pairs (a King alone for the sum of thirteen).
+enum class FoundationPutRule : int32_t {
+  kOneByOne = 0,
+  kSuite = 1,
+  kPairsSum13 = 2,
+  kPairsSameRank = 3,
+};
+
+// Which runs a tableau gives at once, beyond MAX_MOVE: any open run, only as many as
+// could travel card by card through the free cells and empty piles, or either its top
+// card or its whole pile.
+enum class RunLimit : int32_t { kNone = 0, kFreeSpace = 1, kTopCardOrWholePile = 2 };
+
+// A stock that gathers the tableaus when it is empty and clicked, and deals them again.
+enum class TableauRedeal : int32_t { kNo = 0, kShuffled = 1, kInOrder = 2 };
+
+// When the game is won: every card on the foundations, or every tableau and reserve
+// emptied.
+enum class WinCondition : int32_t { kAllOnFoundations = 0, kLayoutCleared = 1 };
 
 // ---- Records -------------------------------------------------------------------------
 
@@ -153,6 +172,15 @@ struct BoardObject {
   int32_t pileMask = 0;  // one bit per card, the lowest bit the top card's
   PileDirection pileDirection = PileDirection::kDown;
   bool putOnFaceDown = false;
+
+  // Keys beyond the original format; each default plays as the format always did.
+  RunLimit runLimit = RunLimit::kNone;               // TABLEAU
+  int32_t step = 1;                                  // FOUNDATION: ranks between neighbours
+  bool takesCompletedSuits = false;                  // SUITE FOUNDATION
+  TableauRedeal tableauRedeal = TableauRedeal::kNo;  // STOCK
+  int32_t redealGroup = 0;                           // STOCK: cards per pile in a redeal
+  int32_t mercisLeft = 0;                            // STOCK: buried cards that may be drawn
+  uint8_t coveredBy[kMaxObjects] = {};               // 1-based object numbers, ended by 0
 };
 
 struct ObjectEvent {
@@ -171,8 +199,16 @@ struct SnapshotEntry {
 constexpr int kSnapshotEntries = 108;
 constexpr int kMaxSnapshots = 101;
 
+// The counters of a stock that redeals its tableaus, which undo restores with the cards
+// (the redials of an ordinary stock are not recorded).
+struct SnapshotCounters {
+  int32_t redealsLeft = 0;
+  int32_t mercisLeft = 0;
+};
+
 struct Snapshot {
   SnapshotEntry entries[kSnapshotEntries] = {};
+  SnapshotCounters counters;
 };
 
 struct UndoHistory {
@@ -184,6 +220,9 @@ struct UndoHistory {
   // Block slot of the oldest snapshot: the block is used as a ring, so that dropping
   // the oldest snapshot of a full history moves nothing.
   int32_t oldest = 0;
+  // While set, a snapshot replaces the newest position instead of adding one, so that
+  // the automatic moves after a move are undone together with it.
+  bool joinsNewest = false;
 
   // Allocates the block; returns false (and leaves it null) when that fails.
   bool Allocate();
@@ -219,6 +258,7 @@ struct GameState {
   TextBuffer scriptName;  // script file name without its last four characters
   int32_t helpId = 0;
   ObjectEvent events[kMaxEvents] = {};
+  WinCondition winCondition = WinCondition::kAllOnFoundations;
 };
 
 // The cards held by a press, and the cursor that carries them.
@@ -228,6 +268,9 @@ struct DragState {
   Point grabOffset;
   Point cursorPos;
   bool isMouseHeld = false;
+  // The slot a merci card was drawn from (tableau_redeal.h), so that a refused drop puts
+  // it back where it lay; -1 for every other lift.
+  int32_t merciSlot = -1;
 };
 
 // Pixel sizes and the grid origin, set by the card metrics and the layout pass.
@@ -281,6 +324,9 @@ bool HoldsCards(const DragState& drag);
 // One second more on the game's clock; seconds and minutes carry at 60, hours have no
 // upper bound.
 void AdvanceElapsedTime(ElapsedTime& elapsed);
+// `seconds` more in one step, the same as that many one-second steps; the hours stop at
+// INT32_MAX rather than wrap. REQUIRES: seconds >= 0.
+void AdvanceElapsedTime(ElapsedTime& elapsed, int64_t seconds);
 
 // Lowest slot among the first objectCount whose type matches; -1 when none.
 int FindFirstObjectOfType(const GameState& game, ObjectType type);

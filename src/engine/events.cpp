@@ -32,6 +32,32 @@ void EvaluateEvents(GameState& game, const DragState& drag) {
       game.objects[event.target - 1].isDisabled = !enabled;
     }
   }
+  ApplyCovering(game);
+}
+
+bool IsCovered(const GameState& game, const BoardObject& object) {
+  for (int j = 0; j < kMaxObjects && object.coveredBy[j] != 0; ++j) {
+    int number = object.coveredBy[j];
+    if (number <= kMaxObjects && game.objects[number - 1].cards[0].rank != 0) return true;
+  }
+  return false;
+}
+
+void ApplyCovering(GameState& game) {
+  int count = game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
+  for (int slot = 0; slot < count; ++slot) {
+    BoardObject& object = game.objects[slot];
+    if (object.coveredBy[0] == 0) continue;
+    bool covered = IsCovered(game, object);
+    bool eventTarget = false;
+    for (const ObjectEvent& event : game.events) {
+      if (event.type == EventType::kNone) break;
+      eventTarget |= event.target == slot + 1;
+    }
+    object.isDisabled = covered || (eventTarget && object.isDisabled);
+    int n = CountCards(object);
+    if (!covered && n > 0) object.cards[n - 1].side = Side::kFaceUp;
+  }
 }
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/move_rules.h"
+#include "engine/tableau_redeal.h"
 
 namespace tarnwick {
 namespace {
@@ -175,7 +176,13 @@ bool HighlightAt(const Board& board, Point cursor, Rect* out) {
         if (n == 0) return false;
         if (!object.cards[n - 1].IsFaceUp()) return true;
         int k = TakeCountAt(board.layout, object, cursor);
-        if (!CanTakeRun(board.game, object, k)) return false;
+        if (!CanTakeRun(board.game, object, k)) {
+          // A buried card the game's merci may draw: frame its visible strip.
+          if (k < 2 || MerciStockSlot(board.game) < 0) return false;
+          out->top = active.bottom - board.layout.verticalStep * (k - 1) - board.layout.cardHeight;
+          out->bottom = out->top + board.layout.verticalStep;
+          return true;
+        }
         out->top = active.bottom - board.layout.verticalStep * std::max(k - 1, 0) -
                    board.layout.cardHeight;
         return true;

@@ -5,20 +5,24 @@
 namespace tarnwick {
 namespace {
 
+// The slot of the stock whose counters undo restores (one that redeals its tableaus), or
+// -1.
+int RedealStockSlot(const GameState& game) {
+  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock < 0 || game.objects[stock].tableauRedeal == TableauRedeal::kNo) return -1;
+  return stock;
+}
+
 // The block slot of snapshot `index`, counted from the oldest one.
 Snapshot& SnapshotAt(UndoHistory& history, int index) {
   return history.snapshots[(history.oldest + index) % kMaxSnapshots];
 }
 
-}  // namespace
+const Snapshot& SnapshotAt(const UndoHistory& history, int index) {
+  return history.snapshots[(history.oldest + index) % kMaxSnapshots];
+}
 
-void TakeSnapshot(UndoHistory& history, const GameState& game) {
-  if (!history.snapshots) return;
-  if (history.undoPosition >= kMaxSnapshots) {
-    history.oldest = (history.oldest + 1) % kMaxSnapshots;
-    history.undoPosition = kMaxSnapshots - 1;
-  }
-  Snapshot& snapshot = SnapshotAt(history, history.undoPosition);
+void Record(Snapshot& snapshot, const GameState& game) {
   snapshot = Snapshot{};
   // A game holds at most kMaxCards cards; the cap keeps a zeroed entry at the end even
   // for a board built wrongly.
@@ -30,6 +34,43 @@ void TakeSnapshot(UndoHistory& history, const GameState& game) {
       snapshot.entries[entry++] = SnapshotEntry{card, slot};
     }
   }
+  if (int stock = RedealStockSlot(game); stock >= 0) {
+    const BoardObject& object = game.objects[stock];
+    snapshot.counters = SnapshotCounters{object.maxRedial, object.mercisLeft};
+  }
+}
+
+bool SameEntries(const Snapshot& a, const Snapshot& b) {
+  if (a.counters.redealsLeft != b.counters.redealsLeft ||
+      a.counters.mercisLeft != b.counters.mercisLeft) {
+    return false;
+  }
+  for (int k = 0; k < kSnapshotEntries; ++k) {
+    const SnapshotEntry& x = a.entries[k];
+    const SnapshotEntry& y = b.entries[k];
+    if (x.card.rank != y.card.rank || x.card.suit != y.card.suit || x.card.side != y.card.side ||
+        x.card.flag != y.card.flag || x.objectIndex != y.objectIndex) {
+      return false;
+    }
+    if (x.card.rank == 0) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TakeSnapshot(UndoHistory& history, const GameState& game) {
+  if (!history.snapshots) return;
+  if (history.joinsNewest && history.undoPosition > 0) {
+    Record(SnapshotAt(history, history.undoPosition - 1), game);
+    history.undoTop = history.undoPosition;
+    return;
+  }
+  if (history.undoPosition >= kMaxSnapshots) {
+    history.oldest = (history.oldest + 1) % kMaxSnapshots;
+    history.undoPosition = kMaxSnapshots - 1;
+  }
+  Record(SnapshotAt(history, history.undoPosition), game);
   history.undoPosition += 1;
   history.undoTop = history.undoPosition;
 }
@@ -39,6 +80,25 @@ void ResetHistory(UndoHistory& history) {
   history.undoPosition = 0;
   history.undoTop = 0;
   history.oldest = 0;
+}
+
+bool NewestSnapshotShows(const UndoHistory& history, const GameState& game) {
+  if (!history.snapshots || history.undoPosition == 0) return false;
+  Snapshot shown;
+  Record(shown, game);
+  return SameEntries(SnapshotAt(history, history.undoPosition - 1), shown);
+}
+
+bool DropRepeatedSnapshot(UndoHistory& history) {
+  if (!history.snapshots || history.undoPosition < 2 || history.undoPosition != history.undoTop)
+    return false;
+  if (!SameEntries(SnapshotAt(history, history.undoPosition - 1),
+                   SnapshotAt(history, history.undoPosition - 2))) {
+    return false;
+  }
+  history.undoPosition -= 1;
+  history.undoTop = history.undoPosition;
+  return true;
 }
 
 bool CanUndo(const UndoHistory& history) { return history.snapshots && history.undoPosition > 1; }
@@ -76,6 +136,10 @@ void RestoreSnapshot(Board& board, Host& host, int index) {
     const SnapshotEntry& e = snapshot.entries[entry];
     if (e.objectIndex < 0 || e.objectIndex >= objectCount) continue;
     PushCard(board.game.objects[e.objectIndex], e.card);
+  }
+  if (int stock = RedealStockSlot(board.game); stock >= 0) {
+    board.game.objects[stock].maxRedial = snapshot.counters.redealsLeft;
+    board.game.objects[stock].mercisLeft = snapshot.counters.mercisLeft;
   }
   EvaluateEvents(board.game, board.drag);
   host.InvalidateBoardArea();

@@ -1,9 +1,9 @@
 // Undo and redo: up to kMaxSnapshots recorded positions of every card.
 //
 // Snapshot i is the i-th oldest position still recorded; the board shows snapshot
-// undoPosition - 1. Only cards are recorded: redials left, the clock and isDisabled are
-// not. Without an allocated block every function here does nothing (and both commands
-// stay disabled).
+// undoPosition - 1. Only cards are recorded, and the counters of a stock that redeals its
+// tableaus: an ordinary stock's redials left, the clock and isDisabled are not. Without an
+// allocated block every function here does nothing (and both commands stay disabled).
 #pragma once
 
 #include "engine/board.h"
@@ -15,6 +15,26 @@ namespace tarnwick {
 // full history first drops its oldest position.
 void TakeSnapshot(UndoHistory& history, const GameState& game);
 void ResetHistory(UndoHistory& history);
+// Whether the position the history stands at (snapshot undoPosition - 1, the one Undo
+// steps back from) is the one the game shows.
+bool NewestSnapshotShows(const UndoHistory& history, const GameState& game);
+// Drops the newest position when it repeats the one before it (a press that put the
+// cards back where they were) and nothing can be redone; true when it did.
+bool DropRepeatedSnapshot(UndoHistory& history);
+
+// For its lifetime the snapshots of the moves made join the newest recorded position.
+class JoinedSnapshots {
+ public:
+  explicit JoinedSnapshots(UndoHistory& history) : history_(history) {
+    history_.joinsNewest = true;
+  }
+  ~JoinedSnapshots() { history_.joinsNewest = false; }
+  JoinedSnapshots(const JoinedSnapshots&) = delete;
+  JoinedSnapshots& operator=(const JoinedSnapshots&) = delete;
+
+ private:
+  UndoHistory& history_;
+};
 bool CanUndo(const UndoHistory& history);  // the Undo command's enable state
 bool CanRedo(const UndoHistory& history);  // the Redo command's enable state
 // The commands, with their own preconditions (nothing held, history present).

@@ -36,6 +36,9 @@ class Host {
   virtual void ShowElapsedTime(const ElapsedTime& elapsed) = 0;
   // Post the Restart command: it runs after the current event has been handled.
   virtual void PostRestart() = 0;
+  // The game was just won, in board.elapsed; the board still shows the won position, the
+  // best time is not yet recorded and the congratulations are still to come.
+  virtual void GameWon() {}
 };
 
 // Shows a failed status's message as its kind asks: a script error without an icon, a

@@ -37,6 +37,42 @@ int CompareFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+void ScanIniLines(std::string_view text, const std::function<void(const IniLine&)>& visit) {
+  std::string_view rest(text);
+  // Editors that save UTF-8 may put a byte-order mark before the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    rest.remove_prefix(kByteOrderMark.size());
+  }
+  int number = 0;
+  while (!rest.empty()) {
+    // A line ends at LF, CR LF or a lone CR (old Mac files).
+    size_t end = rest.find_first_of("\r\n");
+    std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+      rest = std::string_view();
+    } else {
+      const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+      rest = rest.substr(end + (crLf ? 2 : 1));
+    }
+    ++number;
+    line = TrimBlanks(line);
+    if (line.empty()) continue;
+
+    if (line.front() == '[') {
+      size_t close = line.find(']');
+      if (close == std::string_view::npos) continue;
+      visit(IniLine{IniLine::Kind::kSection, TrimBlanks(line.substr(1, close - 1)), {}, number});
+      continue;
+    }
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string_view key = TrimBlanks(line.substr(0, equals));
+    if (key.empty()) continue;
+    visit(IniLine{IniLine::Kind::kEntry, key, TrimBlanks(line.substr(equals + 1)), number});
+  }
+}
+
 struct IniFile::Impl {
   struct Entry {
     std::string_view key;
@@ -55,30 +91,15 @@ struct IniFile::Impl {
 };
 
 void IniFile::Impl::Build() {
-  std::string_view rest(text);
   Section* current = nullptr;
-  while (!rest.empty()) {
-    size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = TrimBlanks(line);
-    if (line.empty()) continue;
-
-    if (line.front() == '[') {
-      size_t close = line.find(']');
-      if (close == std::string_view::npos) continue;
-      sections.push_back(Section{TrimBlanks(line.substr(1, close - 1)), {}});
+  ScanIniLines(text, [&](const IniLine& line) {
+    if (line.kind == IniLine::Kind::kSection) {
+      sections.push_back(Section{line.name, {}});
       current = &sections.back();
-      continue;
+    } else if (current != nullptr) {
+      current->entries.push_back(Entry{line.name, line.value.substr(0, kMaxValue)});
     }
-    size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string_view::npos) continue;
-    std::string_view key = TrimBlanks(line.substr(0, equals));
-    if (key.empty()) continue;
-    std::string_view value = TrimBlanks(line.substr(equals + 1)).substr(0, kMaxValue);
-    current->entries.push_back(Entry{key, value});
-  }
+  });
 
   // One section per name: the first in the file (stable sorting keeps file order among
   // equals); later repeats add nothing.

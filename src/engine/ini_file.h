@@ -1,7 +1,8 @@
 // IniFile: our reader of INI-style text (scripts, settings, saved games).
 //
 // Grammar accepted (each file is parsed once, into memory):
-//   file    := line*            lines end with LF or CR LF
+//   file    := [BOM] line*      lines end with LF, CR LF or a lone CR; a UTF-8 byte-order
+//                               mark (EF BB BF) before the first line is skipped
 //   line    := '[' name ']' | key '=' value | anything else (ignored)
 //   Blanks around the section name, the key, the equals sign and the value are ignored.
 //   Section and key names match without regard to ASCII case. The first occurrence of a
@@ -13,11 +14,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
+
+// One line of INI text as the reader sees it: a section header (name) or a KEY = value
+// line (name is the key), blanks trimmed; number counts lines from 1.
+struct IniLine {
+  enum class Kind { kSection, kEntry };
+  Kind kind = Kind::kSection;
+  std::string_view name;
+  std::string_view value;
+  int number = 0;
+};
+
+// Calls visit for every section header and every KEY = value line of text, in file order,
+// repeats included; IniFile keeps the first of each, and lint reports the others.
+void ScanIniLines(std::string_view text, const std::function<void(const IniLine&)>& visit);
 
 class IniFile {
  public:

@@ -26,9 +26,13 @@ bool TableauRankHolds(RankRule rule, const Card& lower, const Card& upper, bool 
   }
 }
 
-bool CanPutOnTableau(const GameState& game, const BoardObject& object, const Card* group, int h) {
+bool CanPutOnTableau(const GameState& game, const BoardObject& object, const Card* group, int h,
+                     const BoardObject* source) {
   int n = CountCards(object);
   if (object.cardsMax != 0 && n + h > object.cardsMax) return false;
+  if (object.runLimit == RunLimit::kFreeSpace && h > FreeSpaceRunLimit(game, &object, source)) {
+    return false;
+  }
   if (n == 0) {
     if (object.startRank == kRankNoneStored) return false;
     if (object.startRank != kRankAny && group[0].rank != object.startRank) return false;
@@ -76,6 +80,18 @@ bool IsPackedSuit(const BoardObject& object, const Card* group, int h) {
   return true;
 }
 
+bool PairHolds(FoundationPutRule rule, const Card& a, const Card& b) {
+  if (rule == FoundationPutRule::kPairsSum13) return a.rank + b.rank == 13;
+  if (rule == FoundationPutRule::kPairsSameRank) return a.rank == b.rank;
+  return false;
+}
+
+bool TakesPairs(const BoardObject& object) {
+  return object.type == ObjectType::kFoundation &&
+         (object.foundationRuleOfPut == FoundationPutRule::kPairsSum13 ||
+          object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank);
+}
+
 }  // namespace
 
 bool SuitRuleHolds(SuitRule rule, const Card& a, const Card& b) {
@@ -95,10 +111,59 @@ bool SuitRuleHolds(SuitRule rule, const Card& a, const Card& b) {
   }
 }
 
+int32_t StepRank(int32_t rank, int32_t step, bool up) {
+  int32_t zeroBased = (rank - 1 + (up ? step : -step)) % 13;
+  if (zeroBased < 0) zeroBased += 13;
+  return zeroBased + 1;
+}
+
+int FreeSpaceRunLimit(const GameState& game, const BoardObject* target, const BoardObject* source) {
+  int cells = 0;
+  int piles = 0;
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& other = game.objects[slot];
+    if (other.isDisabled || other.cards[0].rank != 0 || &other == target || &other == source) {
+      continue;
+    }
+    if (other.type == ObjectType::kCell) ++cells;
+    // Only a pile that takes any card can hold a card of the run in passing.
+    if (other.type == ObjectType::kTableau && other.startRank == kRankAny) ++piles;
+  }
+  // Past 2^7 the limit exceeds any pile; stop doubling before it could overflow.
+  int limit = cells + 1;
+  for (int i = 0; i < piles && limit < kMaxCards; ++i) limit *= 2;
+  return limit;
+}
+
+int PairDiscardPile(const GameState& game) {
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    if (TakesPairs(game.objects[slot])) return slot;
+  }
+  return -1;
+}
+
+bool CanPairWith(const GameState& game, const BoardObject& object, const Card* group, int h) {
+  if (h != 1 || object.isDisabled) return false;
+  if (object.type != ObjectType::kTableau && object.type != ObjectType::kReserve &&
+      object.type != ObjectType::kWaste && object.type != ObjectType::kCell) {
+    return false;
+  }
+  int n = CountCards(object);
+  int pile = PairDiscardPile(game);
+  if (n == 0 || !object.cards[n - 1].IsFaceUp() || pile < 0) return false;
+  const BoardObject& discard = game.objects[pile];
+  if (discard.isDisabled || CountCards(discard) + 2 > discard.maxCards) return false;
+  return PairHolds(discard.foundationRuleOfPut, group[0], object.cards[n - 1]);
+}
+
 bool CanTakeRun(const GameState& game, const BoardObject& object, int k) {
   int n = CountCards(object);
   if (k < 1 || k > n) return false;
   if (object.maxMove != 0 && k > object.maxMove) return false;
+  if (object.runLimit == RunLimit::kTopCardOrWholePile && k != 1 && k != n) return false;
+  if (object.runLimit == RunLimit::kFreeSpace && k > FreeSpaceRunLimit(game, &object, nullptr)) {
+    return false;
+  }
   // An Ace and a King may always meet in a run that goes both ways.
   bool wrap = game.cardsWrapOnTableau || object.ruleOfRankTake == RankRule::kAscendingOrDescending;
   for (int i = n - k; i + 1 < n; ++i) {
@@ -110,13 +175,16 @@ bool CanTakeRun(const GameState& game, const BoardObject& object, int k) {
   return true;
 }
 
-bool CanPut(const GameState& game, const BoardObject& object, const Card* group, int h) {
+bool CanPut(const GameState& game, const BoardObject& object, const Card* group, int h,
+            const BoardObject* source) {
   if (object.isDisabled || h < 1) return false;
+  // A card cannot pair with the one it lay on in its own pile.
+  if (&object != source && CanPairWith(game, object, group, h)) return true;
   switch (object.type) {
     case ObjectType::kFoundation:
       return CanPutOnFoundation(object, group, h);
     case ObjectType::kTableau:
-      return CanPutOnTableau(game, object, group, h);
+      return CanPutOnTableau(game, object, group, h, source);
     case ObjectType::kCell:
       return h == 1 && object.cards[0].rank == 0;
     case ObjectType::kReserve:
@@ -135,6 +203,10 @@ bool CanPutOnFoundation(const BoardObject& object, const Card* group, int h) {
   }
   if (h > 1) return false;
   const Card& card = group[0];
+  // A discard pile takes single cards only where one card makes the pair alone.
+  if (TakesPairs(object)) {
+    return object.foundationRuleOfPut == FoundationPutRule::kPairsSum13 && card.rank == kKing;
+  }
   if (n == 0) {
     if (object.startSuit == Suit::kNone) {
       return object.startRank == kRankAny || card.rank == object.startRank;
@@ -144,8 +216,8 @@ bool CanPutOnFoundation(const BoardObject& object, const Card* group, int h) {
   const Card& top = object.cards[n - 1];
   if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
-  bool up = top.rank == card.rank - 1 || IsAceOnKing(card, top);
-  bool down = top.rank == card.rank + 1 || IsAceOnKing(top, card);
+  bool up = StepRank(top.rank, object.step, true) == card.rank;
+  bool down = StepRank(top.rank, object.step, false) == card.rank;
   if ((object.sequence == Sequence::kAscending ||
        object.sequence == Sequence::kAscendingOrDescending) &&
       up && suitHolds) {

@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "engine/autoplay.h"
+#include "engine/completed_suits.h"
 #include "engine/events.h"
 #include "engine/geometry.h"
 #include "engine/history.h"
 #include "engine/move_rules.h"
+#include "engine/tableau_redeal.h"
 
 namespace tarnwick {
 namespace {
@@ -65,6 +67,7 @@ bool LiftFrom(Board& board, Host& host, int slot, int count, int fromSlot, Point
       return false;
   }
   board.drag.dragSource = slot;
+  board.drag.merciSlot = -1;
   board.drag.grabOffset = grab;
   board.drag.isMouseHeld = true;
   host.InvalidateBoardArea();
@@ -104,7 +107,8 @@ bool PressObject(Board& board, Host& host, int slot, const Rect& active, Point p
       if (object.pileDirection == PileDirection::kDown) {
         grab.y -= (ComputeOpenRun(object).run - k) * board.layout.verticalStep;
       }
-      return LiftFrom(board, host, slot, k, 0, grab);
+      // A run the rules refuse may still give its pointed card as the game's merci.
+      return LiftFrom(board, host, slot, k, 0, grab) || DrawMerci(board, host, slot, n - k, grab);
     }
     case ObjectType::kReserve: {
       if (n == 0) return false;
@@ -141,7 +145,10 @@ void DealToSubstitutes(Board& board, Host& host, BoardObject& stock) {
     if (object.cards[0].rank == 0 && stock.putToEmpty == PutToEmpty::kSkip) continue;
     MoveTopCardFaceUp(stock, object);
   }
-  TakeSnapshot(board.history, board.game);
+  // A dealt card may complete a suit on a tableau.
+  bool collected = CollectCompletedSuits(board.game);
+  if (collected) CheckWin(board, host);
+  if (board.game.isGameLoaded) TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
 }
 
@@ -173,6 +180,19 @@ void DealToWaste(Board& board, Host& host, BoardObject& stock, BoardObject& wast
   }
   TakeSnapshot(board.history, board.game);
   host.InvalidateBoardArea();
+}
+
+const BoardObject& DragSourceObject(const Board& board) {
+  return board.game.objects[board.drag.dragSource];
+}
+
+// Puts card back into `slot` of the pile, the cards from there up moving one slot up.
+void InsertCardAt(BoardObject& object, int slot, const Card& card) {
+  int n = CountCards(object);
+  if (n >= kMaxCards) return;
+  slot = std::clamp(slot, 0, n);
+  std::copy_backward(object.cards + slot, object.cards + n, object.cards + n + 1);
+  object.cards[slot] = card;
 }
 
 // Moves the top card of `giver` into the empty `object`; false when giver is empty.
@@ -209,6 +229,16 @@ void PressBoard(Board& board, Host& host, Point point) {
   EvaluateEvents(board.game, board.drag);
 }
 
+void PressObjectAt(Board& board, Host& host, int slot, Point point) {
+  if (!board.game.isGameLoaded || HoldsCards(board.drag) || !IsObjectSlot(board, slot)) return;
+  const BoardObject& object = board.game.objects[slot];
+  if (object.isDisabled) return;
+  Rect active = ActiveRect(board.layout, object);
+  if (!active.Contains(point)) return;
+  if (PressObject(board, host, slot, active, point)) board.drag.cursorPos = point;
+  EvaluateEvents(board.game, board.drag);
+}
+
 void ReleaseBoard(Board& board, Host& host, Point point) {
   if (!board.game.isGameLoaded || !HoldsCards(board.drag)) return;
   DropHeldCards(board, host, FindDropTarget(board, point));
@@ -226,7 +256,7 @@ int FindDropTarget(const Board& board, Point point) {
   int64_t bestOverlap = 0;
   for (int slot = 0; slot < board.game.objectCount && slot < kMaxObjects; ++slot) {
     const BoardObject& object = board.game.objects[slot];
-    if (!CanPut(board.game, object, board.drag.dragCards, h)) continue;
+    if (!CanPut(board.game, object, board.drag.dragCards, h, &DragSourceObject(board))) continue;
     Rect target = DropTargetRect(board.layout, object);
     int64_t width = std::min(dragged.right, target.right) - std::max(dragged.left, target.left);
     int64_t height = std::min(dragged.bottom, target.bottom) - std::max(dragged.top, target.top);
@@ -245,7 +275,9 @@ void ClickStock(Board& board, Host& host, int stockSlot) {
     return;
   BoardObject& stock = board.game.objects[stockSlot];
   int waste = FindFirstObjectOfType(board.game, ObjectType::kWaste);
-  if (waste < 0) {
+  if (stock.tableauRedeal != TableauRedeal::kNo && stock.cards[0].rank == 0) {
+    RedealTableaus(board, host, stockSlot);
+  } else if (waste < 0) {
     DealToSubstitutes(board, host, stock);
   } else if (stock.cards[0].rank == 0) {
     Redial(board, host, stock, board.game.objects[waste]);
@@ -278,26 +310,39 @@ bool LiftCards(Board& board, Host& host, int slot, int count, int fromSlot, Poin
 bool DropHeldCards(Board& board, Host& host, int target) {
   int h = CountCards(board.drag.dragCards);
   if (h == 0 || !IsObjectSlot(board, board.drag.dragSource)) return false;
+  const BoardObject& source = DragSourceObject(board);
   bool counts = IsObjectSlot(board, target) &&
-                CanPut(board.game, board.game.objects[target], board.drag.dragCards, h);
+                CanPut(board.game, board.game.objects[target], board.drag.dragCards, h, &source);
   if (!counts) target = board.drag.dragSource;
-  BoardObject& pile = board.game.objects[target];
-  for (int k = 0; k < h; ++k) {
-    Card card = board.drag.dragCards[k];
-    card.side = Side::kFaceUp;  // also a card lifted face down from a reserve
-    PushCard(pile, card);
+  BoardObject* pile = &board.game.objects[target];
+  // A pair goes to the discard pile: the held card and the top card it was dropped on.
+  Card partner;
+  if (counts && pile != &source && CanPairWith(board.game, *pile, board.drag.dragCards, h)) {
+    partner = TakeCardAt(*pile, CountCards(*pile) - 1);
+    pile = &board.game.objects[PairDiscardPile(board.game)];
   }
+  if (!counts && board.drag.merciSlot >= 0) {
+    // A refused merci goes back where it lay, and may be drawn again.
+    InsertCardAt(*pile, board.drag.merciSlot, board.drag.dragCards[0]);
+  } else {
+    for (int k = 0; k < h; ++k) {
+      Card card = board.drag.dragCards[k];
+      card.side = Side::kFaceUp;  // also a card lifted face down from a reserve
+      PushCard(*pile, card);
+    }
+  }
+  if (partner.rank != 0) PushCard(*pile, partner);
+  if (counts && board.drag.merciSlot >= 0) {
+    if (int stock = MerciStockSlot(board.game); stock >= 0)
+      board.game.objects[stock].mercisLeft -= 1;
+  }
+  board.drag.merciSlot = -1;
   std::fill(std::begin(board.drag.dragCards), std::end(board.drag.dragCards), Card{});
   AutoFillSource(board);
+  bool collected = CollectCompletedSuits(board.game);
   EvaluateEvents(board.game, board.drag);
-  if (pile.type == ObjectType::kFoundation) {
-    if (pile.foundationRuleOfPut == FoundationPutRule::kSuite) {
-      // A completed suit shows its King on top.
-      int n = CountCards(pile);
-      auto king =
-          std::find_if(pile.cards, pile.cards + n, [](const Card& c) { return c.rank == kKing; });
-      if (king != pile.cards + n) std::swap(*king, pile.cards[n - 1]);
-    }
+  if (pile->type == ObjectType::kFoundation || collected) {
+    if (pile->foundationRuleOfPut == FoundationPutRule::kSuite) ShowKingOnTop(*pile);
     CheckWin(board, host);
   }
   // A won game has been cleared and its history emptied; it records nothing more.

@@ -15,6 +15,9 @@ namespace tarnwick {
 // card or lifts cards, object by object in slot order until one has lifted cards. Does
 // nothing unless a game is loaded, and nothing while cards are held.
 void PressBoard(Board& board, Host& host, Point point);
+// The same press acting on the object in `slot` alone, as when that object is the one
+// chosen by the keyboard; nothing for a disabled object or a point outside its ActiveRect.
+void PressObjectAt(Board& board, Host& host, int slot, Point point);
 // Release of any button; does nothing unless a game is loaded and cards are held.
 void ReleaseBoard(Board& board, Host& host, Point point);
 // The slot that would receive the held group released at point, or -1.

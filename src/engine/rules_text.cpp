@@ -1,6 +1,9 @@
 #include "engine/rules_text.h"
 
+#include "engine/events.h"
 #include "engine/geometry.h"
+#include "engine/move_rules.h"
+#include "engine/tableau_redeal.h"
 
 namespace tarnwick {
 namespace {
@@ -16,6 +19,39 @@ bool HasObjectOfType(const GameState& game, ObjectType type) {
 std::string MaximumCardsWords(int32_t count) {
   if (count == 1) return "(maximum 1 card in the pile)";
   return " (maximum " + std::to_string(count) + " cards in the pile)";
+}
+
+constexpr const char kCoveredText[] = " The card is covered by other cards.";
+
+// "1 redeal left. ", "Unlimited redeals. ", ...
+std::string RedealsLeftWords(int32_t left) {
+  if (left == -1) return "Unlimited redeals. ";
+  if (left == 0) return "No redeals. ";
+  if (left == 1) return "1 redeal left. ";
+  return std::to_string(left) + " redeals left. ";
+}
+
+// "twos", "threes", ... for a foundation built by more than one rank at a time.
+std::string StepWords(int32_t step) {
+  static constexpr const char* kWords[] = {"",      "",        "twos",   "threes", "fours",
+                                           "fives", "sixes",   "sevens", "eights", "nines",
+                                           "tens",  "elevens", "twelves"};
+  return step >= 2 && step <= 12 ? kWords[step] : "";
+}
+
+std::string DescribeRedealStock(const GameState& game, const BoardObject& stock) {
+  std::string text = RedealsLeftWords(stock.maxRedial);
+  if (stock.cards[0].rank == 0 && stock.maxRedial != 0) {
+    text += "Click to gather the tableaus and deal them again. ";
+  }
+  if (MerciStockSlot(game) >= 0) text += "You may draw one buried card (merci). ";
+  return text;
+}
+
+std::string PairWords(const GameState& game) {
+  int pile = PairDiscardPile(game);
+  if (pile < 0) return {};
+  return "Drop a card on its partner to discard the pair. ";
 }
 
 std::string DescribeStock(const GameState& game, const BoardObject& stock) {
@@ -70,6 +106,20 @@ std::string DescribeFoundation(const BoardObject& object) {
   std::string text;
   if (object.foundationRuleOfPut == FoundationPutRule::kSuite) {
     text += "Move suite (packed sequince).";
+    if (object.takesCompletedSuits) text += " Completed suits come here by themselves. ";
+  } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSum13) {
+    text += "Discard pairs that add up to 13; a King goes alone. ";
+  } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank) {
+    text += "Discard pairs of the same rank. ";
+  } else if (object.step > 1) {
+    bool down = object.sequence == Sequence::kDescending;
+    text += down ? "Build down by " : "Build up by ";
+    text += StepWords(object.step) + " in " + SuitWords(object.suitRule);
+    text += " from " + RankWord(object.startRank);
+    if (object.maxCards == 13 && object.startRank >= kAce && object.startRank <= kKing) {
+      text += " to " + RankWord(StepRank(object.startRank, 12 * object.step, !down));
+    }
+    text += ". ";
   } else if (object.sequence == Sequence::kAscendingOrDescending) {
     text += "Build up or down. ";
   } else {
@@ -101,6 +151,11 @@ std::string DescribeTableau(const BoardObject& object) {
     if (object.ruleOfRankTake == RankRule::kAnyRank) text += " and any ranks";
     text += ". ";
   }
+  if (object.runLimit == RunLimit::kFreeSpace) {
+    text += "Runs move as far as the free cells and empty piles allow. ";
+  } else if (object.runLimit == RunLimit::kTopCardOrWholePile) {
+    text += "Move the top card or the whole pile. ";
+  }
   if (object.maxPutOnEmptyPile == 1 && object.maxMove != 1) {
     text += "Only on card can be placed on an empty pile. ";
   }
@@ -119,7 +174,7 @@ std::string DescribeReserve(const GameState& game, const BoardObject& object, st
   if (object.suitRule == SuitRule::kSameSuit) text += "Build in the same suit. ";
   if (object.cardsMax != 0) text += "Maximum cards are " + std::to_string(object.cardsMax) + ". ";
   if (object.cards[0].rank != 0 || object.startRank != kRankNoneStored) {
-    *kind = "Reserve";
+    *kind = ObjectKindText(ObjectType::kReserve);
     text += object.takeOnlyTopCard ? "Move top card " : "Move any card ";
     text += Destinations(game, object);
   }
@@ -128,6 +183,24 @@ std::string DescribeReserve(const GameState& game, const BoardObject& object, st
 }
 
 }  // namespace
+
+std::string_view ObjectKindText(ObjectType type) {
+  switch (type) {
+    case ObjectType::kStock:
+      return "Stock";
+    case ObjectType::kWaste:
+      return "Waste";
+    case ObjectType::kFoundation:
+      return "Foundation";
+    case ObjectType::kTableau:
+      return "Tableau";
+    case ObjectType::kCell:
+      return "Cell";
+    case ObjectType::kReserve:
+      return "Reserve";
+  }
+  return {};
+}
 
 ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
                                             Point cursor) {
@@ -139,31 +212,39 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
     if (ActiveRect(layout, game.objects[slot]).Contains(cursor)) found = &game.objects[slot];
   }
   if (found == nullptr) return description;
-  const BoardObject& object = *found;
+  return DescribeObject(game, static_cast<int>(found - game.objects));
+}
+
+ObjectDescription DescribeObject(const GameState& game, int slot) {
+  ObjectDescription description;
+  if (slot < 0 || slot >= game.objectCount || slot >= kMaxObjects) return description;
+  const BoardObject& object = game.objects[slot];
   int n = CountCards(object);
   switch (object.type) {
     case ObjectType::kStock:
-      description.kind = "Stock";
-      description.hint = DescribeStock(game, object);
+      description.kind = ObjectKindText(object.type);
+      description.hint = object.tableauRedeal != TableauRedeal::kNo && n == 0
+                             ? DescribeRedealStock(game, object)
+                             : DescribeStock(game, object);
       break;
     case ObjectType::kWaste:
       if (n > 0) {
-        description.kind = "Waste";
+        description.kind = ObjectKindText(object.type);
         description.hint = "Move a top card " + Destinations(game, object);
       }
       break;
     case ObjectType::kFoundation:
-      description.kind = "Foundation";
+      description.kind = ObjectKindText(object.type);
       description.hint = DescribeFoundation(object);
       break;
     case ObjectType::kTableau:
       if (n > 0 || object.startRank != kRankNoneStored) {
-        description.kind = "Tableau";
+        description.kind = ObjectKindText(object.type);
         description.hint = DescribeTableau(object);
       }
       break;
     case ObjectType::kCell:
-      description.kind = "Cell";
+      description.kind = ObjectKindText(object.type);
       description.hint = "Move a card " + Destinations(game, object);
       break;
     case ObjectType::kReserve:
@@ -172,8 +253,11 @@ ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLa
     default:
       break;
   }
+  if (object.type != ObjectType::kStock && object.type != ObjectType::kFoundation) {
+    description.hint += PairWords(game);
+  }
   if (n > 0) description.count = "\t" + std::to_string(n);
-  if (object.isDisabled) description.hint = kDisabledText;
+  if (object.isDisabled) description.hint = IsCovered(game, object) ? kCoveredText : kDisabledText;
   return description;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/board.h"
 
@@ -14,10 +15,16 @@ struct ObjectDescription {
   std::string hint;   // part 2: how the object plays, or that it is disabled
 };
 
+// The kind of an object as part 0 names it: "Stock", "Waste", "Foundation", "Tableau",
+// "Cell" or "Reserve".
+std::string_view ObjectKindText(ObjectType type);
+
 // Describes the highest-numbered object whose ActiveRect contains cursor; three empty
 // texts when there is none.
 ObjectDescription DescribeObjectUnderCursor(const GameState& game, const BoardLayout& layout,
                                             Point cursor);
+// The texts for the object in `slot`; three empty texts when there is no such object.
+ObjectDescription DescribeObject(const GameState& game, int slot);
 
 // The pieces the hints are made of; an unknown code gives the empty text.
 std::string SuitWords(SuitRule rule);      // "alternative color", ...

@@ -114,8 +114,29 @@ constexpr Keyword kFoundationSequenceWords[] = {
     {"ASCENDING_OR_DESCENDING", Code(Sequence::kAscendingOrDescending)},
 };
 
-constexpr Keyword kFoundationPutRuleWords[] = {{"NONE", Code(FoundationPutRule::kOneByOne)},
-                                               {"SUITE", Code(FoundationPutRule::kSuite)}};
+constexpr Keyword kFoundationPutRuleWords[] = {
+    {"NONE", Code(FoundationPutRule::kOneByOne)},
+    {"SUITE", Code(FoundationPutRule::kSuite)},
+    {"PAIRS SUM 13", Code(FoundationPutRule::kPairsSum13)},
+    {"PAIRS SAME RANK", Code(FoundationPutRule::kPairsSameRank)},
+};
+
+constexpr Keyword kRunLimitWords[] = {
+    {"NONE", Code(RunLimit::kNone)},
+    {"FREE CELLS AND PILES", Code(RunLimit::kFreeSpace)},
+    {"TOP CARD OR WHOLE PILE", Code(RunLimit::kTopCardOrWholePile)},
+};
+
+constexpr Keyword kTableauRedealWords[] = {
+    {"NO", Code(TableauRedeal::kNo)},
+    {"SHUFFLED", Code(TableauRedeal::kShuffled)},
+    {"IN ORDER", Code(TableauRedeal::kInOrder)},
+};
+
+constexpr Keyword kWinConditionWords[] = {
+    {"ALL CARDS ON FOUNDATIONS", Code(WinCondition::kAllOnFoundations)},
+    {"LAYOUT CLEARED", Code(WinCondition::kLayoutCleared)},
+};
 
 constexpr Keyword kReserveSequenceWords[] = {
     {"ANY RANK", Code(Sequence::kAnyRank)},
@@ -156,6 +177,9 @@ const KeywordTable kReserveSequences(kReserveSequenceWords);
 const KeywordTable kReserveSuitRules(kReserveSuitRuleWords);
 const KeywordTable kPileDirections(kPileDirectionWords);
 const KeywordTable kEventTypes(kEventTypeWords);
+const KeywordTable kRunLimits(kRunLimitWords);
+const KeywordTable kTableauRedeals(kTableauRedealWords);
+const KeywordTable kWinConditions(kWinConditionWords);
 
 }  // namespace keywords
 }  // namespace tarnwick

@@ -47,11 +47,15 @@ extern const KeywordTable kRankTakeRules;    // RULE_OF_RANK_TAKE
 extern const KeywordTable kAutoFillSources;  // AUTO_FILL_EMPTY_SPACE
 extern const KeywordTable kPutToEmptyModes;  // PUT_TO_EMPTY of a stock
 extern const KeywordTable kFoundationSequences;
-extern const KeywordTable kFoundationPutRules;  // RULE_OF_PUT of a foundation: NONE, SUITE
+extern const KeywordTable
+    kFoundationPutRules;  // RULE_OF_PUT of a foundation: NONE, SUITE, PAIRS ...
 extern const KeywordTable kReserveSequences;
 extern const KeywordTable kReserveSuitRules;  // ANY COLOR, SAME SUIT
 extern const KeywordTable kPileDirections;
-extern const KeywordTable kEventTypes;  // EVENT_e_TYPE: ENABLE_OBJECT, ENABLE_OBJECT_IF_CARD
+extern const KeywordTable kEventTypes;      // EVENT_e_TYPE: ENABLE_OBJECT, ENABLE_OBJECT_IF_CARD
+extern const KeywordTable kRunLimits;       // RUN_LIMIT of a tableau
+extern const KeywordTable kTableauRedeals;  // REDEAL_TABLEAUS of a stock
+extern const KeywordTable kWinConditions;   // WIN in MAIN
 
 }  // namespace keywords
 }  // namespace tarnwick

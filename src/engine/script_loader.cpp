@@ -15,6 +15,7 @@
 
 #include "base/file_names.h"
 #include "engine/deal.h"
+#include "engine/events.h"
 #include "engine/history.h"
 #include "engine/ini_file.h"
 #include "engine/script_errors.h"
@@ -70,6 +71,11 @@ Status ReadMain(GameState& game, Random& random, const IniFile& ini) {
     return KeyError("HELP_ID", kMain, " is incorrect (must to be 1 or high)!");
   }
   game.helpId = helpId;
+
+  if (!MatchKeyword(keywords::kWinConditions,
+                    ini.GetString(kMain, "WIN", "ALL CARDS ON FOUNDATIONS"), game.winCondition)) {
+    return KeyError("WIN", kMain, " is incorrect!");
+  }
   return Status::Ok();
 }
 
@@ -86,7 +92,11 @@ Status CheckObjectsTogether(const GameState& game, ObjectCensus& census) {
   for (int i = 0; i < game.objectCount; ++i) {
     const BoardObject& object = game.objects[i];
     if (object.type == ObjectType::kStock) ++census.stocks;
-    if (object.type == ObjectType::kWaste || object.isWaste) ++census.wasteTargets;
+    // A stock that redeals the tableaus has somewhere to go without a waste.
+    if (object.type == ObjectType::kWaste || object.isWaste ||
+        object.tableauRedeal != TableauRedeal::kNo) {
+      ++census.wasteTargets;
+    }
     if (!object.putBaseCard) continue;
     if (object.amountCards == 0) {
       return ObjectError(i, "No card for put base card!");
@@ -194,7 +204,10 @@ Status ReadAndDeal(Board& board, const IniFile& ini) {
   if (Status status = PlaceStartCards(game); !status.ok()) return status;
   if (Status status = CheckDeckBalance(game, census); !status.ok()) return status;
   if (Status status = DealRemainingCards(game); !status.ok()) return status;
-  return ReadEvents(game, ini);
+  if (Status status = ReadEvents(game, ini); !status.ok()) return status;
+  // Covered cards are locked, and uncovered ones face up, from the deal on.
+  ApplyCovering(game);
+  return Status::Ok();
 }
 
 }  // namespace

@@ -76,19 +76,23 @@ int32_t ParsePileMask(std::string_view text) {
 
 // ---- Keys every object type reads ----------------------------------------------------
 
-bool ReadAutoFillList(const SectionReader& in, int32_t objectCount, BoardObject& object) {
+// A numbered list of object numbers, prefix_1, prefix_2, ..., ended by the first 0 or
+// absent key; a number outside 1..objectCount, or `self` itself, is refused with
+// "<key> in section S is invalid!".
+bool ReadObjectList(const SectionReader& in, std::string_view prefix, int32_t objectCount,
+                    int32_t self, uint8_t* list) {
   for (int j = 1; j <= kMaxAutoFillObjects; ++j) {
-    std::string key = NumberedKey("INDEX_OF_AUTOFILL_OBJECT_", j);
+    std::string key = NumberedKey(prefix, j);
     int32_t number = in.Int(key, 0);
     if (number == 0) break;
-    if (number < 0 || number > objectCount) {
+    if (number < 0 || number > objectCount || number == self) {
       TextBuffer text(key);
       text.Append(" in section ");
       text.Append(in.section());
       text.Append(" is invalid!");
       return in.Reject(Status::ScriptError(text.view()));
     }
-    object.autoFillObjects[j - 1] = static_cast<uint8_t>(number);
+    list[j - 1] = static_cast<uint8_t>(number);
   }
   return true;
 }
@@ -114,12 +118,17 @@ void ReadStartCards(const SectionReader& in, Random& random, BoardObject& object
   }
 }
 
-bool ReadCommonKeys(const SectionReader& in, const GameState& game, Random& random,
+bool ReadCommonKeys(const SectionReader& in, const GameState& game, Random& random, int number,
                     BoardObject& object) {
   object.isPutFirst = in.Int("IS_PUT_FIRST", 0) != 0;
   object.cardsMax = in.Int("CARDS_MAX", 0);
   object.indexOfBaseObject = in.Int("INDEX_OF_BASE_OBJECT", 0);
-  if (!ReadAutoFillList(in, game.objectCount, object)) return false;
+  // An object may refill itself from itself, harmlessly; the auto-fill list has always
+  // allowed it.
+  if (!ReadObjectList(in, "INDEX_OF_AUTOFILL_OBJECT_", game.objectCount, -1,
+                      object.autoFillObjects)) {
+    return false;
+  }
   ReadStartCards(in, random, object);
   object.isDisabled = in.Text("IS_DISABLED", "NO") == "YES";
   object.pileMask = ParsePileMask(in.Text("PILE_MASK", ""));
@@ -127,7 +136,9 @@ bool ReadCommonKeys(const SectionReader& in, const GameState& game, Random& rand
     return false;
   }
   object.maxPutOnEmptyPile = in.Int("MAX_PUT_ON_EMPTY_PILE", -1);
-  return in.Keyword("PUT_ON_FACE_DOWN", "NO", keywords::kYesNo, object.putOnFaceDown);
+  if (!in.Keyword("PUT_ON_FACE_DOWN", "NO", keywords::kYesNo, object.putOnFaceDown)) return false;
+  // A card covered by itself could never be played.
+  return ReadObjectList(in, "COVERED_BY_", game.objectCount, number, object.coveredBy);
 }
 
 // A tableau or reserve stores NONE as -1: no card may start the empty pile.
@@ -160,18 +171,44 @@ bool ReadTableau(const SectionReader& in, BoardObject& object) {
          in.Keyword("START_INTERLEAVING_CLOSE_OPEN", "NO", kYesNo,
                     object.startInterleavingCloseOpen) &&
          in.Keyword("PUT_BASE_CARD", "NO", kYesNo, object.putBaseCard) &&
-         in.Keyword("AUTO_FILL_EMPTY_SPACE", "NO", kAutoFillSources, object.autoFillEmptySpace);
+         in.Keyword("AUTO_FILL_EMPTY_SPACE", "NO", kAutoFillSources, object.autoFillEmptySpace) &&
+         in.Keyword("RUN_LIMIT", "NONE", kRunLimits, object.runLimit);
 }
 
+constexpr int32_t kDefaultRedealGroup = 3;
+
 bool ReadStock(const SectionReader& in, BoardObject& object) {
+  using namespace keywords;
   object.maxRedial = in.Int("MAX_REDIAL", -1);
-  return in.Keyword("PUT_TO_EMPTY", "NO", keywords::kPutToEmptyModes, object.putToEmpty);
+  if (!in.Keyword("PUT_TO_EMPTY", "NO", kPutToEmptyModes, object.putToEmpty) ||
+      !in.Keyword("REDEAL_TABLEAUS", "NO", kTableauRedeals, object.tableauRedeal)) {
+    return false;
+  }
+  if (object.tableauRedeal == TableauRedeal::kNo) return true;
+  bool merci = false;
+  if (!in.IntInRange("REDEAL_GROUP", kDefaultRedealGroup, 1, kMaxCards, object.redealGroup) ||
+      !in.Keyword("MERCI", "NO", kYesNo, merci)) {
+    return false;
+  }
+  object.mercisLeft = merci ? 1 : 0;
+  return true;
 }
 
 bool ReadWaste(const SectionReader& in, BoardObject& object) {
   object.isWaste = true;
   object.putToEmpty = PutToEmpty::kYes;
   return in.IntInRange("AMOUNT_CARDS", 1, 1, 3, object.amountCards);
+}
+
+// Only a foundation that takes whole suits can collect them from the tableaus.
+bool ReadCompletedSuits(const SectionReader& in, BoardObject& object) {
+  if (!in.Keyword("TAKE_COMPLETED_SUITS", "NO", keywords::kYesNo, object.takesCompletedSuits)) {
+    return false;
+  }
+  if (object.takesCompletedSuits && object.foundationRuleOfPut != FoundationPutRule::kSuite) {
+    return in.Incorrect("TAKE_COMPLETED_SUITS");
+  }
+  return true;
 }
 
 bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object) {
@@ -200,7 +237,8 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
          in.Keyword("SUIT", "SAME SUIT", kSuitRules, object.suitRule) &&
          in.IntInRange("MAX_CARDS", 13, 1, kMaxCards, object.maxCards) &&
          in.Keyword("IS_TOP_CARD_AVAILABLE", "NO", kYesNo, object.isTopCardAvailable) &&
-         in.Keyword("IS_WRAP", "YES", kYesNo, object.isWrap);
+         in.Keyword("IS_WRAP", "YES", kYesNo, object.isWrap) &&
+         in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object);
 }
 
 bool ReadCell(const SectionReader& in, BoardObject& object) {
@@ -251,11 +289,12 @@ bool ReadTypeKeys(const SectionReader& in, Random& random, BoardObject& object) 
 
 namespace {
 
-bool ReadSection(const SectionReader& in, GameState& game, Random& random, BoardObject& object) {
+bool ReadSection(const SectionReader& in, GameState& game, Random& random, int number,
+                 BoardObject& object) {
   // An absent TYPE reads as ERROR, so both are "not found".
   std::string type = in.Text("TYPE", "ERROR");
   if (type == "ERROR") return in.Reject(KeyError("TYPE", in.section(), " not found!"));
-  if (!ReadCommonKeys(in, game, random, object)) return false;
+  if (!ReadCommonKeys(in, game, random, number, object)) return false;
   if (!MatchKeyword(keywords::kObjectTypes, type, object.type)) return in.Incorrect("TYPE");
   if (!ReadTypeKeys(in, random, object)) return false;
 
@@ -274,7 +313,7 @@ Status ReadObjectSection(GameState& game, Random& random, const IniFile& ini, in
   SectionReader in(ini, NumberedKey("OBJECT_", number));
   BoardObject& object = game.objects[number - 1];
   object = BoardObject{};
-  ReadSection(in, game, random, object);
+  ReadSection(in, game, random, number, object);
   return in.error();
 }
 

@@ -17,12 +17,19 @@ inline constexpr std::string_view kEnterNameMessage = "Please enter name";
 inline constexpr std::string_view kForbiddenCharacterMessage =
     "The file name may not contain any of the characters < > \" \\ / * ? : |";
 inline constexpr std::string_view kNameTooLongMessage = "The file name is too long.";
+inline constexpr std::string_view kControlCharacterMessage =
+    "The file name may not contain control characters.";
 
 // One of < > " \ / * ? : |, which the name field refuses as they are typed.
 bool IsForbiddenSaveNameCharacter(char c);
 
+// Whether UTF-8 text holds a control character (U+0000..U+001F, U+007F..U+009F), which
+// a name may not hold: a newline would show a saved game on two lines of the Load list.
+bool HoldsControlCharacter(std::string_view text);
+
 // "[" gameName "]-[" date "]", every character of the date that is not a decimal digit
-// replaced by "_". A forbidden character in the game name also becomes "_", and a long
+// replaced by "_". A forbidden or control character in the game name also becomes "_",
+// and a long
 // game name is shortened, so that the default always passes CheckSaveName.
 std::string DefaultSaveName(std::string_view gameName, std::string_view date);
 

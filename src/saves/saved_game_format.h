@@ -2,6 +2,8 @@
 //
 //   [MAIN]
 //   NAME = <currentGame>          the script's file name without ".txt"
+//   REDEALS_LEFT = n              only for a stock that redeals its tableaus: its redeals
+//   MERCIS_LEFT = n               and mercis left
 //   <empty line>
 //   then for every object slot i from 0:
 //   [OBJECT_<i>]
@@ -10,8 +12,8 @@
 //   CARD_<j>_SIDE = 0 or 1
 //   CARD_<j>_FLAG = 1             only for a WASTE card of the latest stock click
 //   <empty line>
-// Every line ends in CR LF. Rules, the clock, redials, disabled states and the history are
-// not stored: loading deals the script afresh and then lays these cards out.
+// Every line ends in CR LF. Rules, the clock, an ordinary stock's redials, disabled states
+// and the history are not stored: loading deals the script afresh and then lays these cards out.
 #pragma once
 
 #include <string_view>

@@ -75,7 +75,15 @@ Status ReadSavedPosition(const IniFile& file, GameState& game) {
     if (!fault.empty()) return Status::Refused(fault);
     tally.Count(game.objects[i], -1);
   }
-  return tally.IsZero() ? Status::Ok() : Status::Refused(kWrongCardsMessage);
+  if (!tally.IsZero()) return Status::Refused(kWrongCardsMessage);
+  // A file without the counters (written before they were saved) keeps the deal's.
+  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock >= 0 && game.objects[stock].tableauRedeal != TableauRedeal::kNo) {
+    BoardObject& object = game.objects[stock];
+    object.maxRedial = file.GetInt("MAIN", "REDEALS_LEFT", object.maxRedial);
+    object.mercisLeft = file.GetInt("MAIN", "MERCIS_LEFT", object.mercisLeft);
+  }
+  return Status::Ok();
 }
 
 }  // namespace tarnwick

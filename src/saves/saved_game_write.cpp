@@ -21,6 +21,16 @@ TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName
   text.Append("NAME = ");
   text.Append(gameName);
   text.AppendLineBreak();
+  // The counters of a stock that redeals its tableaus; older readers skip these keys.
+  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock >= 0 && game.objects[stock].tableauRedeal != TableauRedeal::kNo) {
+    text.Append("REDEALS_LEFT = ");
+    text.AppendNumber(game.objects[stock].maxRedial);
+    text.AppendLineBreak();
+    text.Append("MERCIS_LEFT = ");
+    text.AppendNumber(game.objects[stock].mercisLeft);
+    text.AppendLineBreak();
+  }
   text.AppendLineBreak();
 
   for (int i = 0; i < game.objectCount && i < kMaxObjects; ++i) {

@@ -10,6 +10,12 @@ Point BoardTransform::ToBoard(Point client) const {
                static_cast<int32_t>(std::floor((client.y - offsetY) / scale))};
 }
 
+Rect BoardTransform::ToClient(const Rect& board) const {
+  auto x = [this](int32_t v) { return static_cast<int32_t>(std::lround(offsetX + scale * v)); };
+  auto y = [this](int32_t v) { return static_cast<int32_t>(std::lround(offsetY + scale * v)); };
+  return Rect{x(board.left), y(board.top), x(board.right), y(board.bottom)};
+}
+
 Settings CardSizeSettings(const Settings& settings) {
   Settings sized = settings;
   if (IsOn(settings.fitToWindow)) sized.cardSize = CardSize::kLarge;

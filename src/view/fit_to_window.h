@@ -22,6 +22,8 @@ struct BoardTransform {
   bool IsIdentity() const { return scale == 1.0 && offsetX == 0 && offsetY == 0; }
   // The board pixel under a client pixel (rounded down).
   Point ToBoard(Point client) const;
+  // The client rectangle a board rectangle covers (its edges rounded to the nearest).
+  Rect ToClient(const Rect& board) const;
   bool operator==(const BoardTransform&) const = default;
 };
 

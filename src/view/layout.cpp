@@ -75,4 +75,13 @@ std::optional<CardSize> SteppedCardSize(CardSize cardSize, int32_t delta) {
   return static_cast<CardSize>(stepped);
 }
 
+Point KeepFrameOnScreen(const Rect& frame, const Rect& available) {
+  Point to{frame.left, frame.top};
+  if (frame.right > available.right)
+    to.x = std::max(available.left, to.x - (frame.right - available.right));
+  if (frame.bottom > available.bottom) to.y -= frame.bottom - available.bottom;
+  to.y = std::max(to.y, available.top);
+  return to;
+}
+
 }  // namespace tarnwick

@@ -57,6 +57,13 @@ LayoutPlan PlanLayout(const GameState& game, const Settings& settings,
 Point ComputeLayoutOrigin(const GameState& game, const Settings& settings,
                           const LayoutEnvironment& env);
 
+// The top-left corner that keeps a window frame on the screen's available area: a frame
+// reaching past the right or bottom edge moves back left or up (never past the left or
+// top edge), and one whose top lies above the area comes down to it, so that its caption
+// and menu bar can be reached. A frame partly off the left edge, where the player put
+// it, stays there.
+Point KeepFrameOnScreen(const Rect& frame, const Rect& available);
+
 // The size one step larger (delta +1) or smaller (-1); nullopt at the limit, where the
 // command only beeps.
 std::optional<CardSize> SteppedCardSize(CardSize cardSize, int32_t delta);

@@ -109,6 +109,30 @@ TEST(ReadSettingsTest, TheSingleSizeCardSetForcesTheSmallSize) {
   EXPECT_EQ(Read("[VIEW]\nCARD SIZE = 2\nCARD SET = 3\n").settings.cardSize, CardSize::kLarge);
 }
 
+TEST(ReadSettingsTest, ACardSetOutOfRangeBecomesTheNearestSet) {
+  struct Case {
+    std::string_view value;
+    CardSet expected;
+    CardSize size;
+  };
+  const Case cases[] = {
+      {"9", CardSet::kWindows95, CardSize::kSmall},  // the single-size set forces size 0
+      {"5", CardSet::kWindows95, CardSize::kSmall},
+      {"-1", CardSet::kBicycle, CardSize::kLarge},
+      {"-2147483648", CardSet::kBicycle, CardSize::kLarge},
+      {"3", CardSet::kSatin, CardSize::kLarge},
+  };
+  for (const Case& c : cases) {
+    std::string text = "[VIEW]\nCARD SIZE = 2\nCARD SET = " + std::string(c.value) + "\n";
+    ReadResult read = Read(text);
+    EXPECT_EQ(read.settings.cardSet, c.expected) << c.value;
+    EXPECT_EQ(read.settings.cardSize, c.size) << c.value;
+    const std::string written =
+        "CARD SET = " + std::to_string(static_cast<int32_t>(c.expected)) + "\r\n";
+    EXPECT_TRUE(Contains(Rewrite(text), written)) << c.value;
+  }
+}
+
 TEST(ReadSettingsTest, IntegersTakeTheirLeadingDigitsOrTheDefault) {
   struct Case {
     std::string_view value;
@@ -195,7 +219,11 @@ TEST(ParseBestTimeTest, ReadsFixedPlaces) {
       {"12:34:5678", {12, 34, 5678}},
       {"", {0, 0, 0}},
       {"1:2:3", {1, 0, 0}},
-      {"100:00:00", {10, 0, 0}},  // three hour digits are misread
+      {"100:00:00", {100, 0, 0}},
+      {"123:04:05", {123, 4, 5}},
+      {"2147483647:59:59", {2147483647, 59, 59}},
+      {"123", {12, 0, 0}},  // no colon: the fixed places
+      {"123x04:05", {12, 0, 0}},
       {"ab:cd:ef", {0, 0, 0}},
       {"05:06", {5, 6, 0}},
       {"00:00:99999999999", {0, 0, 2147483647}},
@@ -209,6 +237,8 @@ TEST(ParseBestTimeTest, ReadsFixedPlaces) {
   EXPECT_TRUE(Contains(Rewrite("[COMPLETED]\nCOMPLETED_0 = Golf\nBEST_TIME_0 = 01:02:03\n"),
                        "BEST_TIME_0 = 01:02:03\r\n"));
   EXPECT_TRUE(Contains(Rewrite("[COMPLETED]\nCOMPLETED_0 = Golf\n"), "BEST_TIME_0 = 00:00:00\r\n"));
+  EXPECT_TRUE(Contains(Rewrite("[COMPLETED]\nCOMPLETED_0 = Golf\nBEST_TIME_0 = 104:05:06\n"),
+                       "BEST_TIME_0 = 104:05:06\r\n"));
 }
 
 TEST(ReadWindowRectTest, DefaultsAndClipping) {
@@ -237,6 +267,36 @@ TEST(ReadWindowRectTest, DefaultsAndClipping) {
     EXPECT_EQ(rect.top, c.expected.top);
     EXPECT_EQ(rect.right, c.expected.right);
     EXPECT_EQ(rect.bottom, c.expected.bottom);
+  }
+}
+
+// Files saved by other editors: a UTF-8 byte-order mark before [VIEW], and the lone CR
+// line ends of old Mac editors.
+TEST(SettingsFileTest, AByteOrderMarkOrCrOnlyLineEndsLoseNoSetting) {
+  const std::string lines[] = {"[VIEW]", "SHADOW = 2", "CARD SET = 3", "[LAST]", "GAME = Golf"};
+  struct Case {
+    const char* what;
+    std::string_view start;
+    std::string_view lineEnd;
+  };
+  const Case cases[] = {
+      {"byte-order mark, CR LF", "\xEF\xBB\xBF", "\r\n"},
+      {"CR only", "", "\r"},
+      {"byte-order mark, CR only", "\xEF\xBB\xBF", "\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    std::string text(c.start);
+    for (const std::string& line : lines) text += line + std::string(c.lineEnd);
+    dir.Write(kSettingsFileName, text);
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(dir.path() / kSettingsFileName));
+    ReadResult read;
+    ReadSettings(ini, read.settings, read.board->progress);
+    EXPECT_EQ(read.settings.shadow, Shadow::kSoft);
+    EXPECT_EQ(read.settings.cardSet, CardSet::kSatin);
+    EXPECT_EQ(read.board->progress.currentGame, "Golf");
   }
 }
 

@@ -21,6 +21,7 @@ struct CliRun {
 CliRun RunCli(const std::string& args, const std::string& stdinFixture = "") {
   TempDir dir;
   std::filesystem::copy(FixturesDir() / "cli" / "Script", dir.path() / "Script");
+  std::filesystem::copy(FixturesDir() / "cli" / "lint", dir.path() / "authors");
   std::string input = stdinFixture.empty()
                           ? std::string("/dev/null")
                           : (FixturesDir() / "cli" / "expected" / stdinFixture).string();
@@ -50,6 +51,33 @@ TEST(CliCheckTest, ChecksOnlyTheNamedScripts) {
   CliRun run = RunCli("check 'Sorted Towers.txt'");
   EXPECT_EQ(run.out, "Sorted Towers.txt: ok\n");
   EXPECT_EQ(run.status, 0);
+}
+
+// An author's script outside Script/ is named by its path, for check and deal alike.
+TEST(CliCheckTest, ReadsAScriptNamedByItsPath) {
+  CliRun run = RunCli("check 'Script/Sorted Towers.txt' authors/Missing.txt");
+  EXPECT_EQ(run.out,
+            "Script/Sorted Towers.txt: ok\n"
+            "authors/Missing.txt: Key NAME in section MAIN is absent!\n");
+  EXPECT_EQ(run.status, 1);
+  CliRun deal = RunCli("deal 'Script/Sorted Towers.txt' --seed 5");
+  EXPECT_EQ(deal.status, 0);
+  EXPECT_EQ(deal.out, Expected("sorted_towers.deal.out"));
+}
+
+TEST(CliLintTest, WarnsWithLineNumbersAndExitsThreeForWarningsOnly) {
+  CliRun run = RunCli("lint authors/Warnings.txt");
+  EXPECT_EQ(run.out, Expected("warnings.lint.out"));
+  EXPECT_EQ(run.status, 3);
+}
+
+TEST(CliLintTest, ExitsZeroForACleanScriptAndOneForAnError) {
+  CliRun clean = RunCli("lint 'Sorted Towers.txt'");
+  EXPECT_EQ(clean.out, "Sorted Towers.txt: ok\n");
+  EXPECT_EQ(clean.status, 0);
+  CliRun broken = RunCli("lint Broken.txt");
+  EXPECT_EQ(broken.out, "Broken.txt: Key NAME in section MAIN is absent!\n");
+  EXPECT_EQ(broken.status, 1);
 }
 
 TEST(CliDealTest, PrintsTheSavedGameTextOfTheDeal) {
@@ -82,9 +110,17 @@ TEST(CliPlayTest, ReplaysActionsAsTheWindowWould) {
   EXPECT_NE(run.err.find("not an action: bogus"), std::string::npos);
 }
 
+// Two of the largest ticks take no longer than any other line, and carry into the hours.
+TEST(CliPlayTest, TicksAdvanceTheClockInOneStep) {
+  CliRun run = RunCli("play 'Sorted Towers.txt' --seed 5", "long_clock.play");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "time: 00:00:00\ntime: 1193046:28:14\ntime: 00:00:00\n");
+}
+
 TEST(CliUsageTest, RefusesBadCommandLines) {
   const char* cases[] = {"",
                          "frobnicate",
+                         "lint",
                          "deal",
                          "deal Klondike.txt --seed x",
                          "play 'Sorted Towers.txt'",

@@ -1,5 +1,6 @@
 // Every shipped game must load, deal its whole deck, stand on the board without objects
-// covering each other, and fit a small screen.
+// covering each other (but where one card covers another by the rules), and fit a small
+// screen.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -124,6 +125,13 @@ TEST(ShippedScripts, FoundationsCanHoldEveryCard) {
   }
 }
 
+bool Covers(const BoardObject& covered, int coverNumber) {
+  for (int j = 0; j < kMaxObjects && covered.coveredBy[j] != 0; ++j) {
+    if (covered.coveredBy[j] == coverNumber) return true;
+  }
+  return false;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -152,6 +160,10 @@ TEST(ShippedScripts, NoTwoObjectsOverlapAtAnyCardSizeOrSet) {
         board.layout.originY = 0;
         for (int a = 0; a < board.game.objectCount; ++a) {
           for (int b = a + 1; b < board.game.objectCount; ++b) {
+            // A card lies over the cards it covers, as in a pyramid.
+            if (Covers(board.game.objects[a], b + 1) || Covers(board.game.objects[b], a + 1)) {
+              continue;
+            }
             EXPECT_FALSE(Overlap(Footprint(board, board.game.objects[a]),
                                  Footprint(board, board.game.objects[b])))
                 << "OBJECT_" << a + 1 << " and OBJECT_" << b + 1 << " overlap with card set "

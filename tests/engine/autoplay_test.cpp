@@ -185,6 +185,9 @@ TEST_F(WinTest, FirstWinIsRecordedAndTheGameEnds) {
   EXPECT_EQ(host.messageIcons[0], MessageIcon::Information);
   EXPECT_EQ(host.clientInvalidations, 2);
   EXPECT_EQ(host.restartsPosted, 1);
+  // The host hears of the win once, before the congratulations.
+  EXPECT_EQ(host.winsTold, 1);
+  EXPECT_EQ(host.messagesWhenWinTold, 0);
   ASSERT_EQ(board->progress.completed.count(), 1);
   EXPECT_EQ(board->progress.completed.at(0).view(), "Klondike");
   EXPECT_EQ(board->progress.bestTimes[0].TotalSeconds(), 200);
@@ -237,6 +240,7 @@ TEST_F(WinTest, TwoDecksNeedAHundredAndFourCards) {
   SetPile(board->game.objects[0], PileUnderQueen(kCardsPerDeck - 1));
   PlayLastCard();
   EXPECT_TRUE(host.messages.empty()) << "52 cards do not win a two-deck game";
+  EXPECT_EQ(host.winsTold, 0);
   Deal(2);
   PlayLastCard();
   EXPECT_EQ(host.messages.size(), 1u);

@@ -42,6 +42,37 @@ class HistoryTest : public ::testing::Test {
   testing::RecordingHost host;
 };
 
+TEST_F(HistoryTest, OnlyARepeatedNewestPositionIsDropped) {
+  MoveWasteTopToTableau();
+  EXPECT_TRUE(NewestSnapshotShows(board->history, board->game));
+  EXPECT_FALSE(DropRepeatedSnapshot(board->history)) << "a real move stays";
+  TakeSnapshot(board->history, board->game);  // a put-back records the same position again
+  ASSERT_EQ(board->history.undoPosition, 3);
+  EXPECT_TRUE(DropRepeatedSnapshot(board->history));
+  EXPECT_EQ(board->history.undoPosition, 2);
+  EXPECT_EQ(board->history.undoTop, 2);
+  // With a move to redo, the newest position is not the one shown: nothing is dropped.
+  TakeSnapshot(board->history, board->game);
+  Undo(*board, host);
+  EXPECT_FALSE(DropRepeatedSnapshot(board->history));
+}
+
+TEST_F(HistoryTest, JoinedSnapshotsReplaceTheNewestPosition) {
+  MoveWasteTopToTableau();
+  {
+    JoinedSnapshots joined(board->history);
+    MoveWasteTopToTableau();
+    MoveWasteTopToTableau();
+  }
+  EXPECT_EQ(board->history.undoPosition, 2);
+  EXPECT_FALSE(board->history.joinsNewest);
+  const std::string after = Piles();
+  Undo(*board, host);
+  EXPECT_EQ(PileText(board->game.objects[1]), "9D AH* KS*");
+  Redo(*board, host);
+  EXPECT_EQ(Piles(), after);
+}
+
 TEST_F(HistoryTest, UndoAndRedoWalkThroughThePositions) {
   const std::string dealt = Piles();
   EXPECT_FALSE(CanUndo(board->history));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -55,7 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"no match by longer key", "[MAIN]\nNAM = a\n", "MAIN", "NAME", "<absent>"},
         StringCase{"line without equals is ignored", "[S]\nJUNK\nA = 1\n", "S", "JUNK", "<absent>"},
         StringCase{"unclosed section line is ignored", "[S]\n[T\nA = 1\n", "S", "A", "1"},
-        StringCase{"lone CR is not a line end", "[S]\rA = 1\n", "S", "A", "<absent>"}));
+        StringCase{"lone CR ends a line", "[S]\rA = 1\r[T]\rB = 2", "S", "A", "1"},
+        StringCase{"lone CR ends the last section's lines", "[S]\rA = 1\r[T]\rB = 2", "T", "B",
+                   "2"},
+        StringCase{"mixed line ends", "[S]\r\nA = 1\rB = 2\nC = 3\r\n", "S", "B", "2"},
+        StringCase{"byte-order mark before the first section",
+                   "\xEF\xBB\xBF[VIEW]\r\nCARD SET = 3\r\n", "VIEW", "CARD SET", "3"},
+        StringCase{"byte-order mark inside a value is kept", "[S]\nA = \xEF\xBB\xBFx\n", "S", "A",
+                   "\xEF\xBB\xBFx"}));
 
 struct IntCase {
   const char* value;  // nullptr: the key is absent
@@ -145,6 +153,20 @@ TEST(IniFileTest, LoadsFilesAndRefusesWhatCannotBeRead) {
   EXPECT_FALSE(ini.HasKey("MAIN", "NAME"));  // a failed load leaves the file empty
   dir.Write("sub/x.ini", "");
   EXPECT_FALSE(ini.Load(dir.path() / "sub"));
+}
+
+// Line numbers (which lint reports) count a CR LF as one line end, as LF and a lone CR.
+TEST(ScanIniLinesTest, NumbersLinesWhateverTheirEnds) {
+  for (std::string_view text : {std::string_view("[S]\nA = 1\n\nB = 2\n"),
+                                std::string_view("[S]\r\nA = 1\r\n\r\nB = 2\r\n"),
+                                std::string_view("[S]\rA = 1\r\rB = 2\r"),
+                                std::string_view("\xEF\xBB\xBF[S]\r\nA = 1\n\rB = 2")}) {
+    std::vector<std::string> seen;
+    ScanIniLines(text, [&](const IniLine& line) {
+      seen.push_back(std::string(line.name) + "@" + std::to_string(line.number));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"S@1", "A@2", "B@4"})) << text;
+  }
 }
 
 TEST(IniFileTest, CopiesShareTheParsedText) {

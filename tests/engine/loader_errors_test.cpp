@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"main_suits_lower.txt", "Key SUITS in section MAIN is incorrect!"},
         ErrorCase{"main_wrap_bad.txt", "Key CARDS WRAP ON TABLEAU in section MAIN is incorrect!"},
         ErrorCase{"main_help_id_absent.txt",
-                  "Key HELP_ID in section MAIN is incorrect (must to be 1 or high)!"}),
+                  "Key HELP_ID in section MAIN is incorrect (must to be 1 or high)!"},
+        ErrorCase{"main_win_bad.txt", "Key WIN in section MAIN is incorrect!"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"object_autofill_invalid.txt",
                   "INDEX_OF_AUTOFILL_OBJECT_2 in section OBJECT_4 is invalid!"},
         ErrorCase{"object_autofill_negative.txt",
-                  "INDEX_OF_AUTOFILL_OBJECT_1 in section OBJECT_1 is invalid!"}),
+                  "INDEX_OF_AUTOFILL_OBJECT_1 in section OBJECT_1 is invalid!"},
+        ErrorCase{"object_covered_by_self.txt", "COVERED_BY_2 in section OBJECT_2 is invalid!"},
+        ErrorCase{"object_covered_by_invalid.txt", "COVERED_BY_1 in section OBJECT_1 is invalid!"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase("reserve_take_only_top", "TAKE_ONLY_TOP_CARD"),
         KeyCase("reserve_is_compact", "IS_COMPACT"), KeyCase("reserve_start_rank", "START_RANK"),
         KeyCase("reserve_sequence", "SEQUENCE"), KeyCase("reserve_suit", "SUIT"),
-        KeyCase("reserve_auto_fill", "AUTO_FILL_EMPTY_SPACE")),
+        KeyCase("reserve_auto_fill", "AUTO_FILL_EMPTY_SPACE"),
+        KeyCase("tableau_run_limit", "RUN_LIMIT"), KeyCase("foundation_step", "STEP"),
+        KeyCase("foundation_take_completed_suits", "TAKE_COMPLETED_SUITS"),
+        KeyCase("stock_redeal_tableaus", "REDEAL_TABLEAUS"),
+        KeyCase("stock_redeal_group", "REDEAL_GROUP"), KeyCase("stock_merci", "MERCI")),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -75,18 +75,47 @@ TEST_P(BackSliceTest, ThreeSizeImageGivesThePictureOfTheCardSize) {
   EXPECT_EQ(settings.suitType, Fill::kImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CardSizes, BackSliceTest,
-    ::testing::Values(SliceCase{0, 0, 72, 110, 0, 0}, SliceCase{2, 1, 96, 148, 72, 0},
-                      SliceCase{3, 2, 120, 184, 168, 0}, SliceCase{4, 1, 71, 96, 0, 7},
-                      // A set number outside 0..4 from a hand-edited
-                      // settings file keeps the size of its card size.
-                      SliceCase{5, 1, 96, 148, 72, 0}, SliceCase{-1, 0, 72, 110, 0, 0}),
-    [](const ::testing::TestParamInfo<SliceCase>& info) {
-      std::string set = info.param.cardSet < 0 ? "Minus" + std::to_string(-info.param.cardSet)
-                                               : std::to_string(info.param.cardSet);
-      return "Set" + set + "Width" + std::to_string(info.param.width);
-    });
+INSTANTIATE_TEST_SUITE_P(CardSizes, BackSliceTest,
+                         ::testing::Values(SliceCase{0, 0, 72, 110, 0, 0},
+                                           SliceCase{2, 1, 96, 148, 72, 0},
+                                           SliceCase{3, 2, 120, 184, 168, 0},
+                                           // A set number outside 0..4 from a hand-edited
+                                           // settings file keeps the size of its card size.
+                                           SliceCase{5, 1, 96, 148, 72, 0},
+                                           SliceCase{-1, 0, 72, 110, 0, 0}),
+                         [](const ::testing::TestParamInfo<SliceCase>& info) {
+                           std::string set = info.param.cardSet < 0
+                                                 ? "Minus" + std::to_string(-info.param.cardSet)
+                                                 : std::to_string(info.param.cardSet);
+                           return "Set" + set + "Width" + std::to_string(info.param.width);
+                         });
+
+// The single-size set's 71 x 96 back is the whole small picture fitted to the card, so
+// that it keeps its border on every side: the first and last rows and columns of the
+// card come from the picture's edges.
+TEST(CardBackTest, TheSingleSizeSetFitsTheWholeSmallPicture) {
+  TempDir dir;
+  QImage strip(288, 184, QImage::Format_RGB32);
+  strip.fill(qRgb(0, 0, 200));
+  for (int y = 0; y < 110; ++y) {
+    for (int x = 0; x < 72; ++x) {
+      const bool edge = x < 3 || x >= 69 || y < 3 || y >= 107;
+      strip.setPixel(x, y, edge ? qRgb(255, 255, 255) : qRgb(200, 0, 0));
+    }
+  }
+  WriteBack(dir, "framed.bmp", strip);
+  Settings settings = BackSettings("framed.bmp");
+  settings.cardSet = CardSet::kWindows95;
+  settings.cardSize = CardSize::kSmall;
+  QImage target = Surface(200, 220, kUntouched);
+  RenderCardBack(target, testing::FolderText(dir), settings, kX, kY);
+  for (QPoint p : {QPoint(0, 48), QPoint(70, 48), QPoint(35, 0), QPoint(35, 95)}) {
+    EXPECT_EQ(PixelAt(target, kX + p.x(), kY + p.y()), Rgb(qRgb(255, 255, 255))) << p.x() << p.y();
+  }
+  EXPECT_EQ(PixelAt(target, kX + 35, kY + 48), Rgb(qRgb(200, 0, 0)));
+  EXPECT_EQ(PixelAt(target, kX + 71, kY + 48), Rgb(kUntouched));
+  EXPECT_EQ(PixelAt(target, kX + 35, kY + 96), Rgb(kUntouched));
+}
 
 TEST(CardBackTest, OtherSizesAreStretchedOverTheWholeCard) {
   TempDir dir;

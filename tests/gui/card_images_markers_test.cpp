@@ -94,10 +94,12 @@ TEST_P(CardImageCacheTest, BackIsTheDefaultBackPictureOutlined) {
   Rebuild(0);
   const CacheCase& c = GetParam();
   QImage strip = BuiltArt("Suit/standard 6.bmp");
-  int sourceY = c.cardSet == 4 ? 7 : 0;
+  // The single-size set's back is the whole small picture fitted to its card.
+  if (c.cardSet == 4)
+    strip =
+        strip.copy(0, 0, 72, 110).scaled(71, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   for (QPoint p : {QPoint(c.width / 2, c.height / 2), QPoint(10, 12)}) {
-    EXPECT_EQ(PixelAt(cache_.cardBack, p.x(), p.y()),
-              PixelAt(strip, c.stripOffset + p.x(), sourceY + p.y()));
+    EXPECT_EQ(PixelAt(cache_.cardBack, p.x(), p.y()), PixelAt(strip, c.stripOffset + p.x(), p.y()));
   }
   QRgb border = ToRgb(settings_.suitBorderColor);
   EXPECT_EQ(PixelAt(cache_.cardBack, 0, 0), Rgb(border));
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(CardSizes, CardImageCacheTest,
                            return "Width" + std::to_string(info.param.width);
                          });
 
-TEST(CardImageCacheEdgeTest, SingleSizeSetMarkersLoseTheirRightAndBottomOutline) {
+TEST(CardImageCacheEdgeTest, SingleSizeSetMarkersKeepTheirRightAndBottomOutline) {
   auto board = std::make_unique<Board>();
   Settings settings;
   settings.cardSet = CardSet::kWindows95;
@@ -123,10 +125,12 @@ TEST(CardImageCacheEdgeTest, SingleSizeSetMarkersLoseTheirRightAndBottomOutline)
   CardImageCache cache;
   CreateCardImageCache(cache, testing::BuiltArtFolder());
   RebuildCardImages(cache, *board, settings);
-  // The small picture is 72 x 110; its outline lies outside the 71 x 96 slot.
+  // The small picture is 72 x 110; cut to the 71 x 96 slot it is outlined along the cut.
   EXPECT_EQ(PixelAt(cache.rankMarkers, 0, 40), Rgb(kMarkerOutline));
-  EXPECT_EQ(PixelAt(cache.rankMarkers, 70, 40), Rgb(kMarkerArea));
-  EXPECT_EQ(PixelAt(cache.rankMarkers, 40, 95), Rgb(kMarkerArea));
+  EXPECT_EQ(PixelAt(cache.rankMarkers, 70, 40), Rgb(kMarkerOutline));
+  EXPECT_EQ(PixelAt(cache.rankMarkers, 40, 95), Rgb(kMarkerOutline));
+  EXPECT_EQ(PixelAt(cache.rankMarkers, 69, 40), Rgb(kMarkerArea));
+  EXPECT_EQ(PixelAt(cache.rankMarkers, 40, 94), Rgb(kMarkerArea));
   EXPECT_EQ(PixelAt(cache.rankMarkers, 71, 40), Rgb(kMarkerOutline));  // slot 1's left edge
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +50,29 @@ TEST(SaveNameDialogTest, TypedForbiddenCharactersBeepAndAreNotInserted) {
   EXPECT_EQ(host.beeps, 9);
 }
 
+// A pasted name with a newline would show on two lines of the Load list: the paste is
+// refused whole, with a beep; pasted text without control characters goes in.
+TEST(SaveNameDialogTest, PastedControlCharactersAreRefused) {
+  RecordingHost host;
+  SaveNameDialog dialog(nullptr, host, QStringLiteral("game"));
+  QLineEdit& field = dialog.field();
+  field.deselect();
+  field.end(false);
+  for (const char* refused : {"two\nlines", "tab\t", "\r", "bell\a"}) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(refused));
+    field.paste();
+  }
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("next\xC2\x85line"));
+  field.paste();
+  EXPECT_EQ(field.text(), "game");
+  EXPECT_EQ(host.beeps, 5);
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" 2"));
+  field.paste();
+  EXPECT_EQ(field.text(), "game 2");
+  EXPECT_EQ(host.beeps, 5);
+}
+
 TEST(SaveNameDialogTest, OkRefusesNamesThatCannotNameASavedGame) {
   struct Case {
     std::string text;
@@ -57,6 +82,7 @@ TEST(SaveNameDialogTest, OkRefusesNamesThatCannotNameASavedGame) {
       {"", kEnterNameMessage},
       {"../outside", kForbiddenCharacterMessage},  // pasted text is not filtered as typed
       {std::string(kMaxSaveNameLength + 1, 'n'), kNameTooLongMessage},
+      {"two\nlines", kControlCharacterMessage},  // text that reached the field otherwise
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -179,6 +205,18 @@ TEST_F(LoadGameDialogTest, ListsTheSavedGamesSortedWithOkAndDeleteNeedingASelect
   dialog.list().setCurrentRow(1);
   EXPECT_TRUE(dialog.okButton().isEnabled());
   EXPECT_TRUE(dialog.deleteButton().isEnabled());
+}
+
+// A file name holding a control character shows it escaped, on one line, and is still
+// the file the entry loads.
+TEST_F(LoadGameDialogTest, ControlCharactersInFileNamesShowEscaped) {
+  dir.Write("Save/two\nlines.twk", "");
+  dir.Write("Save/tab\there\x01.twk", "");
+  LoadGameDialog dialog(nullptr, rig.host, rig.context.folders.saves);
+  EXPECT_EQ(Entries(dialog), (std::vector<std::string>{"tab\\there\\x01.twk", "two\\nlines.twk"}));
+  dialog.list().setCurrentRow(1);
+  dialog.accept();
+  EXPECT_EQ(dialog.chosenFile(), "two\nlines.twk");
 }
 
 TEST_F(LoadGameDialogTest, DeleteRemovesTheFileAtOnceAndTheLastDeletionDisablesTheButtons) {

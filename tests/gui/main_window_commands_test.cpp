@@ -16,6 +16,7 @@
 #include "app/qt/status_panel.h"
 #include "dialog_test_support.h"
 #include "library/qt/new_game_dialog.h"
+#include "library/qt/statistics_dialog.h"
 #include "saves/qt/load_game_dialog.h"
 #include "saves/qt/save_name_dialog.h"
 #include "view/qt/customize_sheet.h"
@@ -67,11 +68,13 @@ TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
   const Menu menus[] = {
       {"&Game",
        {"New game...\tCTRL+N", "-", "Add to favorite\tCTRL+A", "Restart\tCTRL+R",
-        "Find similar...\tCTRL+D", "-", "Load...\tCTRL+L", "Save...\tCTRL+S", "-",
-        "E&xit\tALT+F4"}},
+        "Find similar...\tCTRL+D", "Statistics...\tCTRL+E", "-", "Load...\tCTRL+L",
+        "Save...\tCTRL+S", "-", "E&xit\tALT+F4"}},
       {"&Customize",
        {"&Background...\tCTRL+B", "&Cards view...\tCTRL+V", "&Suit...\tCTRL+T", "-", "Show>"}},
-      {"&Move", {"Undo\tCtrl+Z", "Redo\tCtrl+Y"}},
+      {"&Move",
+       {"Undo\tCtrl+Z", "Redo\tCtrl+Y", "-", "Turn uncovered cards\tCtrl+Shift+T",
+        "Move safe cards to the foundations\tCtrl+Shift+F", "Animation\tCtrl+Shift+A"}},
       {"&Help",
        {"Info \tCTRL+I", "Quick start", "&Rules\tCTRL+H", "&User manual\tF1", "-", "&About...", "-",
         "&Tarnwick home page"}},
@@ -133,6 +136,39 @@ TEST_F(CommandsTest, ToolBarButtonsRunTheirCommands) {
   click(kCmdRestart);  // a fresh deal of the same game
   EXPECT_EQ(CardsIn(app.board(), 3), 1);
   EXPECT_FALSE(app.window().menuAction(kCmdUndo)->isEnabled());
+}
+
+// How much a button's picture stands out from its background: the summed channel
+// differences of every pixel from the top-left one, which the icon does not reach.
+int64_t Contrast(const QImage& button) {
+  const QRgb ground = button.pixel(0, 0);
+  int64_t sum = 0;
+  for (int y = 0; y < button.height(); ++y) {
+    for (int x = 0; x < button.width(); ++x) {
+      const QRgb p = button.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+             std::abs(qBlue(p) - qBlue(ground));
+    }
+  }
+  return sum;
+}
+
+// The disabled Restart button differed from the enabled one by a few grey levels (a
+// white page on a light bar); every disabled button now stands out at most half as much.
+TEST_F(CommandsTest, ADisabledToolBarButtonIsPlainlyFainterThanAnEnabledOne) {
+  dir.WriteSettingsLines({"[LAST]", "GAME = window_play", "[SHOW]", "TOOL BAR = 1"});
+  WindowUnderTest app(dir);
+  for (QAction* action : app.window().toolBar().actions()) {
+    if (action->isSeparator()) continue;
+    SCOPED_TRACE(action->text().toStdString());
+    QWidget* button = app.window().toolBar().widgetForAction(action);
+    action->setEnabled(true);
+    const int64_t enabled = Contrast(button->grab().toImage());
+    action->setEnabled(false);
+    const int64_t disabled = Contrast(button->grab().toImage());
+    EXPECT_GT(enabled, 0);
+    EXPECT_LE(disabled * 2, enabled);
+  }
 }
 
 TEST_F(CommandsTest, WithoutAGameSaveRestartAndFavoriteAreGreyed) {
@@ -227,6 +263,7 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
       {Qt::Key_V, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_T, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_Slash, Qt::AltModifier, [] { ExpectModal<AboutBox>(); }},
+      {Qt::Key_E, Qt::ControlModifier, [] { ExpectModal<StatisticsDialog>(); }},
   };
   for (const DialogKeys& keys : dialogKeys) {
     SCOPED_TRACE(QKeySequence(keys.key | keys.modifiers).toString().toStdString());

@@ -102,5 +102,35 @@ TEST_F(LayoutTest, AFailedRestartRepaintsTheEmptyBoardAndSizesTheWindowForIt) {
   EXPECT_EQ(app.window().minimumHeight(), 480 + app.window().menuBar()->height());
 }
 
+// A game wider than the screen: the layout pass grows the window to the screen's width.
+// Started right of the screen's left edge, the window comes back so that its right edge,
+// where the clock is, stays on the screen, and its frame is not pushed past it.
+TEST_F(LayoutTest, AWindowWidenedToTheScreenStaysOnIt) {
+  std::string wide = testing::ReadFile(testing::FixturesDir() / "window_play.txt");
+  const size_t foundation = wide.find("X = 22");
+  ASSERT_NE(foundation, std::string::npos);
+  wide.replace(foundation, 6, "X = 99");
+  dir.Write("Script/window_wide.txt", wide);
+  dir.WriteSettingsLines({"[LAST]", "GAME = window_wide", "[VIEW]", "AUTO SCALING = 0",
+                          "CARD SIZE = 0", "[WINDOW]", "LEFT = 300", "TOP = 40", "RIGHT = 700",
+                          "BOTTOM = 400"});
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded) << app.messages.front();
+  // The window fills the work area's width, frame included, and no more.
+  const QRect available = app.window().screen()->availableGeometry();
+  EXPECT_EQ(app.window().frameGeometry().left(), available.left());
+  EXPECT_EQ(app.window().frameGeometry().right(), available.right());
+  EXPECT_TRUE(available.contains(app.window().frameGeometry()));
+}
+
+TEST_F(LayoutTest, AStoredNegativeTopKeepsTheMenuBarOnTheScreen) {
+  Start({"[WINDOW]", "LEFT = -20", "TOP = -60", "RIGHT = 500", "BOTTOM = 400"});
+  WindowUnderTest app(dir);
+  const QRect available = app.window().screen()->availableGeometry();
+  EXPECT_GE(app.window().frameGeometry().top(), available.top());
+  EXPECT_GE(app.window().menuBar()->mapToGlobal(QPoint(0, 0)).y(), available.top());
+  EXPECT_LT(app.window().geometry().left(), 0);  // partly off the left edge, as it was put
+}
+
 }  // namespace
 }  // namespace tarnwick::testing

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "app/qt/command_ids.h"
 #include "app/qt/status_panel.h"
 #include "window_test_support.h"
 
@@ -77,6 +78,11 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
                 "STATUS BAR = 1",
                 "TOOL BAR = 0",
                 "",
+                "[PLAY]",
+                "TURN UNCOVERED CARDS = 0",
+                "MOVE SAFE CARDS = 0",
+                "ANIMATION = 1",
+                "",
                 "[FAVORITE]",
                 "",
                 "[COMPLETED]",
@@ -129,6 +135,11 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
                                     "STATUS BAR = 0",
                                     "TOOL BAR = 1",
                                     "",
+                                    "[PLAY]",
+                                    "TURN UNCOVERED CARDS = 1",
+                                    "MOVE SAFE CARDS = 1",
+                                    "ANIMATION = 0",
+                                    "",
                                     "[FAVORITE]",
                                     "FAVORITE_0 = window_play",
                                     "FAVORITE_1 = Klondike",
@@ -165,6 +176,9 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());
     EXPECT_EQ(app.board().layout.cardWidth, 72);
+    EXPECT_TRUE(app.window().menuAction(kCmdTurnUncoveredCards)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdMoveSafeCards)->isChecked());
+    EXPECT_FALSE(app.window().menuAction(kCmdAnimation)->isChecked());
     app.window().close();
   }
   EXPECT_EQ(dir.Read("tarnwick.ini"), written);
@@ -178,7 +192,9 @@ TEST(SettingsFileTest, AStoredRectangleBeyondTheScreenIsClipped) {
        "RIGHT = " + std::to_string(screen.width() + 500), "TOP = 10", "BOTTOM = 500"});
   WindowUnderTest app(dir);
   EXPECT_LE(app.window().geometry().left(), kFrameSlack);
-  EXPECT_EQ(app.window().geometry().width(), screen.width());
+  // Clipped to the screen's width, less the frame that must stay on the screen too.
+  EXPECT_GE(app.window().geometry().width(), screen.width() - kFrameSlack);
+  EXPECT_LE(app.window().frameGeometry().width(), screen.width());
 }
 
 }  // namespace

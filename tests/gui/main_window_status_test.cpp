@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLabel>
 
+#include "app/qt/command_ids.h"
 #include "app/qt/status_panel.h"
 #include "window_test_support.h"
 
@@ -65,15 +67,49 @@ TEST_F(StatusTest, PartsAreRewrittenOnlyWhenTheirTextChanges) {
   EXPECT_EQ(app.window().statusPanel().PartText(1).toStdString(), "");
 }
 
-TEST_F(StatusTest, PartsEndAt70And90PixelsAndTheWindowEdge) {
+// The first part is at least 70 pixels wide and wide enough for "Foundation" in the
+// window's font, the second 20 pixels, the third reaches the window's edge.
+TEST_F(StatusTest, PartsFitTheLongestKindThen20PixelsAndTheWindowEdge) {
   WindowUnderTest app(dir);
   StatusPanel& panel = app.window().statusPanel();
-  const QList<QWidget*> labels = panel.findChildren<QWidget*>();
+  const QList<QLabel*> labels = panel.findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 3);
-  EXPECT_EQ(labels[0]->geometry().right() + 1, 70);
-  EXPECT_EQ(labels[1]->geometry().right() + 1, 90);
+  const int first = labels[0]->geometry().right() + 1;
+  EXPECT_GE(first, 70);
+  EXPECT_EQ(first, panel.FirstPartRight());
+  EXPECT_EQ(labels[1]->geometry().right() + 1, first + 20);
   EXPECT_EQ(labels[2]->geometry().right() + 1, app.window().boardView().width());
   EXPECT_EQ(panel.geometry().bottom() + 1, app.window().boardView().height());
+
+  // "Foundation" shown in the first part fits it whole.
+  app.Move(app.TopCardCentre(2));
+  ASSERT_EQ(panel.PartText(0).toStdString(), "Foundation");
+  EXPECT_GE(labels[0]->width(), labels[0]->sizeHint().width());
+}
+
+// Dealing another game under a cursor that stays put describes the new game's object
+// there, not the old one's, without waiting for the mouse to move.
+TEST(StatusSwitchTest, AnotherGameIsDescribedAtOnceUnderAStillCursor) {
+  WindowWorkDir dir{{"window_play.txt", "window_nearly_won.txt"}};
+  dir.WriteSettingsLines({"[LAST]", "GAME = window_play"});
+  WindowUnderTest app(dir);
+  app.Move(app.TopCardCentre(4));
+  ASSERT_EQ(Parts(app.window()),
+            (std::vector<std::string>{"Tableau", "\t1", "Build down in alternative color. "}));
+
+  // The nearly won game has nothing where the second tableau was.
+  app.board().progress.currentGame = "window_nearly_won";
+  app.window().RunCommand(kCmdRestart);
+  ASSERT_EQ(app.board().game.objectCount, 2);
+  EXPECT_EQ(Parts(app.window()), (std::vector<std::string>{"", "", ""}));
+
+  // Both games have a foundation in the same place, holding 51 cards and none.
+  app.Move(app.TopCardCentre(0));
+  ASSERT_EQ(Parts(app.window())[1], "\t51");
+  app.board().progress.currentGame = "window_play";
+  app.window().RunCommand(kCmdRestart);
+  EXPECT_EQ(Parts(app.window())[0], "Foundation");
+  EXPECT_EQ(Parts(app.window())[1], "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "gui/image_test_support.h"
 #include "support/test_support.h"
@@ -59,17 +60,29 @@ TEST(BackgroundTest, FlatColourWithoutFade) {
   EXPECT_EQ(PixelAt(target, 49, 49), Rgb(qRgb(9, 8, 7)));
 }
 
-TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
-  TempDir dir;
+// A 3 x 2 tile saved as relative within dir (folders made as needed).
+QImage SaveTile(const TempDir& dir, const QString& relative) {
   QImage tile(3, 2, QImage::Format_RGB32);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) tile.setPixel(x, y, qRgb(x * 100, y * 100, 7));
   }
-  QDir().mkpath(testing::FolderText(dir) + "/Background");
-  ASSERT_TRUE(tile.save(testing::FolderText(dir) + "/Background/tile.bmp"));
+  const QString file = testing::FolderText(dir) + "/" + relative;
+  QDir().mkpath(QFileInfo(file).path());
+  EXPECT_TRUE(tile.save(file));
+  return tile;
+}
+
+Settings ImageBackground(const std::string& name) {
   Settings settings;
   settings.backgroundType = Fill::kImage;
-  settings.backgroundFileName = "tile.bmp";
+  settings.backgroundFileName = name;
+  return settings;
+}
+
+TEST(BackgroundTest, ImageIsTiledFromTheTargetOrigin) {
+  TempDir dir;
+  const QImage tile = SaveTile(dir, "Background/tile.bmp");
+  Settings settings = ImageBackground("tile.bmp");
   QImage target = Surface(40, 40, kUntouched);
   RenderBackground(target, testing::FolderText(dir), QRect(4, 5, 20, 20), settings);
   for (QPoint p : {QPoint(4, 5), QPoint(5, 6), QPoint(23, 24), QPoint(12, 13)}) {
@@ -93,18 +106,18 @@ TEST(BackgroundTest, MissingImageLeavesTheTargetAndTheSurfaceTakesTheColour) {
   EXPECT_EQ(PixelAt(surfaces.backgroundSurface, 20, 20), Rgb(qRgb(9, 8, 7)));
 }
 
+// The name comes from an editable settings file: only a plain name inside Background/ is
+// read.
 TEST(BackgroundTest, ANameThatIsAPathIsAMissingImage) {
   TempDir dir;
-  QImage tile(2, 2, QImage::Format_RGB32);
-  tile.fill(qRgb(1, 2, 3));
-  QDir().mkpath(testing::FolderText(dir) + "/Background");
-  ASSERT_TRUE(tile.save(testing::FolderText(dir) + "/outside.bmp"));
-  Settings settings;
-  settings.backgroundType = Fill::kImage;
-  settings.backgroundFileName = "../outside.bmp";
-  QImage target = Surface(40, 40, kUntouched);
-  RenderBackground(target, testing::FolderText(dir), target.rect(), settings);
-  EXPECT_EQ(PixelAt(target, 20, 20), Rgb(kUntouched));
+  SaveTile(dir, "Background/tile.bmp");
+  SaveTile(dir, "outside.bmp");
+  for (const char* name : {"../outside.bmp", "./tile.bmp"}) {
+    SCOPED_TRACE(name);
+    QImage target = Surface(40, 40, kUntouched);
+    RenderBackground(target, testing::FolderText(dir), target.rect(), ImageBackground(name));
+    EXPECT_EQ(PixelAt(target, 20, 20), Rgb(kUntouched));
+  }
 }
 
 }  // namespace

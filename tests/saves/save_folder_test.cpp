@@ -102,12 +102,15 @@ TEST(SaveGameAsTest, ReportsAFolderThatCannotBeMade) {
 TEST(ListSavedGamesTest, ListsSavedGameFilesSortedWithoutRegardToCase) {
   testing::TempDir dir;
   EXPECT_TRUE(ListSavedGames(SavesFolder(dir)).empty());  // no folder yet
-  for (const char* name : {"b.twk", "A.twk", "c.TXT", "a.twk", "notes.twk.bak", "Zeta.twk"}) {
+  for (const char* name : {"b.twk", "A.twk", "c.TXT", "a.twk", "notes.twk.bak", "Zeta.twk",
+                           "\xC3\x89lan.twk", "1.twk"}) {
     dir.Write(std::string("Save/") + name, "x");
   }
   fs::create_directories(dir.path() / "Save" / "folder.twk");
+  // A name with an accented letter sorts among the letters, not before the digits.
   EXPECT_EQ(ListSavedGames(SavesFolder(dir)),
-            (std::vector<std::string>{"A.twk", "a.twk", "b.twk", "Zeta.twk"}));
+            (std::vector<std::string>{"1.twk", "A.twk", "a.twk", "b.twk", "\xC3\x89lan.twk",
+                                      "Zeta.twk"}));
 }
 
 TEST(DeleteSavedGameTest, DeletesOneFileOrReportsWhyNot) {

@@ -18,6 +18,8 @@ TEST(DefaultSaveNameTest, FramesTheGameAndTheDigitsOfTheDate) {
       {"", "", "[]-[]"},
       // A name that could not be saved as it stands is made savable.
       {"Spider: 2/4 suits?", "1.1.2026", "[Spider_ 2_4 suits_]-[1_1_2026]"},
+      {"Tab\tand\x7F C1\xC2\x85 end", "1.1.2026", "[Tab_and_ C1_ end]-[1_1_2026]"},
+      {"Caf\xC3\xA9", "1.1.2026", "[Caf\xC3\xA9]-[1_1_2026]"},  // a letter, not a control
   };
   for (const Case& c : cases) {
     std::string name = DefaultSaveName(c.game, c.date);
@@ -58,6 +60,13 @@ TEST(CheckSaveNameTest, RefusesNamesThatCannotBeAFileInTheSaveFolder) {
       {"c:game", kForbiddenCharacterMessage},
       {"a|b", kForbiddenCharacterMessage},
       {std::string("a\0b", 3), kForbiddenCharacterMessage},
+      {"two\nlines", kControlCharacterMessage},
+      {"cr\r", kControlCharacterMessage},
+      {"\ttab", kControlCharacterMessage},
+      {"del\x7F", kControlCharacterMessage},
+      {"next line \xC2\x85", kControlCharacterMessage},  // U+0085 in UTF-8
+      {"\xC2\xA0no-break space", ""},
+      {"\xC3\x85ngstr\xC3\xB6m", ""},
       {std::string(kMaxSaveNameLength, 'x'), ""},
       {std::string(kMaxSaveNameLength + 1, 'x'), kNameTooLongMessage},
   };

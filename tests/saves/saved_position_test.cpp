@@ -167,3 +167,38 @@ TEST(ReadSavedPositionTest, ReadsAFullPileOfTwoDecks) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// A stock that redeals its tableaus keeps its redeals and mercis in the saved game; a file
+// written before they were saved keeps the deal's, and an ordinary stock writes neither.
+TEST(ReadSavedPositionTest, ARedealingStocksCountersTravelWithTheGame) {
+  auto board = Deal();
+  BoardObject& stock = board->game.objects[0];
+  stock.tableauRedeal = TableauRedeal::kShuffled;
+  stock.maxRedial = 1;
+  stock.mercisLeft = 0;
+  std::string saved = ComposeSavedGameText(board->game, "Mini").str();
+  EXPECT_NE(saved.find("NAME = Mini\r\nREDEALS_LEFT = 1\r\nMERCIS_LEFT = 0\r\n\r\n"),
+            std::string::npos);
+
+  auto fresh = Deal();
+  fresh->game.objects[0].tableauRedeal = TableauRedeal::kShuffled;
+  fresh->game.objects[0].maxRedial = 2;
+  fresh->game.objects[0].mercisLeft = 1;
+  EXPECT_EQ(ReadInto(*fresh, saved), "");
+  EXPECT_EQ(fresh->game.objects[0].maxRedial, 1);
+  EXPECT_EQ(fresh->game.objects[0].mercisLeft, 0);
+
+  auto older = Deal();
+  older->game.objects[0].tableauRedeal = TableauRedeal::kShuffled;
+  older->game.objects[0].maxRedial = 2;
+  EXPECT_EQ(ReadInto(*older, ComposeSavedGameText(Deal()->game, "Mini").str()), "");
+  EXPECT_EQ(older->game.objects[0].maxRedial, 2);
+  EXPECT_EQ(ComposeSavedGameText(Deal()->game, "Mini").str().find("REDEALS_LEFT"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -34,6 +34,11 @@ void RecordingHost::ShowElapsedTime(const ElapsedTime& elapsed) {
 
 void RecordingHost::PostRestart() { ++restartsPosted; }
 
+void RecordingHost::GameWon() {
+  ++winsTold;
+  messagesWhenWinTold = static_cast<int>(messages.size());
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());

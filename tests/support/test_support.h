@@ -22,6 +22,7 @@ class RecordingHost : public Host {
   void RestartClock() override;
   void ShowElapsedTime(const ElapsedTime& elapsed) override;
   void PostRestart() override;
+  void GameWon() override;
 
   // Messages shown, in order (text only).
   std::vector<std::string> messages;
@@ -31,6 +32,8 @@ class RecordingHost : public Host {
   int clientInvalidations = 0;
   int clockRestarts = 0;
   int restartsPosted = 0;
+  int winsTold = 0;
+  int messagesWhenWinTold = -1;  // how many messages had been shown at the last GameWon
   std::string title;
   std::string shownTime;
   bool yesNoAnswer = false;  // what AskYesNo answers

@@ -239,5 +239,34 @@ TEST(ApplyCardSettingsTest, CoveredCardsReachUnderRoundedCornersOnlyWhenTheyAreO
   }
 }
 
+TEST(KeepFrameOnScreenTest, MovesAFrameBackOntoTheAvailableArea) {
+  const Rect available{0, 0, 1920, 1040};
+  struct Case {
+    const char* what;
+    Rect frame;
+    Point expected;
+  };
+  const Case cases[] = {
+      {"inside stays", {100, 50, 900, 650}, {100, 50}},
+      {"widened past the right edge moves left", {300, 50, 2220, 650}, {0, 50}},
+      {"past the right edge by a little", {1000, 50, 2000, 650}, {920, 50}},
+      {"wider than the area starts at its left edge", {300, 50, 2300, 650}, {0, 50}},
+      {"past the bottom moves up", {100, 500, 900, 1100}, {100, 440}},
+      {"higher than the area starts at its top", {100, 500, 900, 1600}, {100, 0}},
+      {"a negative top comes down", {100, -40, 900, 600}, {100, 0}},
+      {"partly off the left edge stays", {-30, 50, 800, 650}, {-30, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Point to = KeepFrameOnScreen(c.frame, available);
+    EXPECT_EQ(to.x, c.expected.x);
+    EXPECT_EQ(to.y, c.expected.y);
+  }
+  // An available area that does not start at the origin (a panel on the left and top).
+  const Point to = KeepFrameOnScreen({10, 5, 500, 400}, {64, 32, 1920, 1080});
+  EXPECT_EQ(to.x, 10);
+  EXPECT_EQ(to.y, 32);
+}
+
 }  // namespace
 }  // namespace tarnwick

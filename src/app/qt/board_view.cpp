@@ -1,6 +1,7 @@
 #include "app/qt/board_view.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
@@ -69,8 +70,19 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   delegate_.BoardMouseReleased(event->button(), event->position().toPoint());
 }
 
-// A fast second click is a second press, not a different gesture.
-void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// A fast second click of the secondary button is a second press; of the primary button
+// it sends the card to a foundation.
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    delegate_.BoardMouseDoubleClicked(event->position().toPoint());
+  } else {
+    mousePressEvent(event);
+  }
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  if (!delegate_.BoardKeyPressed(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
 
 // Leaving for the menu bar, the frame or another window is a move too: the status bar and
 // the highlight let go of the object the cursor was over.

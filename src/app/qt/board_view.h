@@ -10,6 +10,7 @@ class QToolBar;
 
 namespace tarnwick {
 
+class BoardAccessSource;
 class StatusPanel;
 
 // What the board view asks of its owner.
@@ -20,6 +21,10 @@ class BoardViewDelegate {
   virtual void BoardMouseMoved(QPoint point) = 0;
   virtual void BoardMousePressed(Qt::MouseButton button, QPoint point) = 0;
   virtual void BoardMouseReleased(Qt::MouseButton button, QPoint point) = 0;
+  // The second press of a primary-button double-click.
+  virtual void BoardMouseDoubleClicked(QPoint point) = 0;
+  // A key pressed while the board has the keyboard focus; true when it was used.
+  virtual bool BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) = 0;
   virtual void BoardResized() = 0;
 };
 
@@ -36,6 +41,9 @@ class BoardView : public QWidget {
   QRect BoardArea() const;
   // Re-docks the bars after one was shown or hidden.
   void DockBars();
+  // What assistive technology reads of the board; null until set.
+  void SetAccessSource(const BoardAccessSource* source) { accessSource_ = source; }
+  const BoardAccessSource* accessSource() const { return accessSource_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +51,7 @@ class BoardView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -50,6 +59,7 @@ class BoardView : public QWidget {
   BoardViewDelegate& delegate_;
   QToolBar* toolBar_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;
+  const BoardAccessSource* accessSource_ = nullptr;
 };
 
 }  // namespace tarnwick

@@ -27,6 +27,11 @@ enum CommandId : int {
   kCmdInfo = 32961,
   kCmdShowToolBar = 32964,
   kCmdFindSimilar = 32968,
+  // Play aids of the Move menu.
+  kCmdTurnUncoveredCards = 33101,
+  kCmdMoveSafeCards = 33102,
+  kCmdAnimation = 33103,
+  kCmdStatistics = 33201,
 };
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "app/qt/help_window.h"
 #include "engine/script_loader.h"
 #include "library/qt/new_game_dialog.h"
+#include "library/qt/statistics_dialog.h"
 #include "library/user_lists.h"
 #include "saves/load_saved_game.h"
 #include "saves/qt/load_game_dialog.h"
@@ -37,7 +38,7 @@ void RunCustomizeSheet(const DialogContext& context, CustomizePage page) {
 NewGameContext DialogContext::ForNewGame() const {
   return NewGameContext{window,        board,     settings,
                         host,          catalogue, ScriptFolder(folders.data),
-                        runLayoutPass, openHelp};
+                        runLayoutPass, openHelp,  paintPreview};
 }
 
 CustomizeContext DialogContext::ForCustomize() const {
@@ -59,6 +60,11 @@ bool RunDialogCommand(int command, const DialogContext& context) {
     case kCmdLoad:
       RunLoadCommand(context);
       return true;
+    case kCmdStatistics: {
+      StatisticsDialog dialog(context.window, *context.statistics, *context.host);
+      dialog.exec();
+      return true;
+    }
     case kCmdSave:
       RunSaveCommand(context.window, *context.board, *context.host, context.folders.saves);
       return true;

@@ -9,6 +9,7 @@
 #include "engine/host.h"
 #include "library/catalogue.h"
 #include "library/qt/new_game_dialog.h"
+#include "library/statistics_session.h"
 #include "view/qt/customize_sheet.h"
 
 class QWidget;
@@ -34,6 +35,10 @@ struct DialogContext {
   std::function<void()> renderBackground;
   // Shows a help topic (0 the start page) and returns at once.
   std::function<void(int topic)> openHelp;
+  // The run's statistics, which the Statistics dialog shows and may reset.
+  StatisticsSession* statistics = nullptr;
+  // A game as it is dealt, painted like the board (see NewGameContext).
+  std::function<QImage(const std::string& game, QSize box)> paintPreview;
 
   // The parts the New game dialog and the Customize sheet take.
   NewGameContext ForNewGame() const;

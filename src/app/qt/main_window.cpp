@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/board_accessibility.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/dialog_commands.h"
 #include "app/qt/elapsed_clock.h"
@@ -22,13 +23,16 @@
 #include "app/qt/tool_bar.h"
 #include "base/clock.h"
 #include "base/qt/display_text.h"
+#include "engine/automatic_moves.h"
 #include "engine/autoplay.h"
+#include "engine/geometry.h"
 #include "engine/history.h"
 #include "engine/moves.h"
 #include "engine/rules_text.h"
 #include "engine/script_loader.h"
 #include "view/layout.h"
 #include "view/qt/board_painter.h"
+#include "view/qt/board_preview.h"
 
 namespace tarnwick {
 namespace {
@@ -38,7 +42,7 @@ constexpr int kDragWatchMs = 10;
 }  // namespace
 
 MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
-    : folders_(folders), board_(board), settings_(settings) {
+    : folders_(folders), board_(board), settings_(settings), statistics_(folders.settings) {
   setWindowTitle(QStringLiteral("Tarnwick"));
   view_ = new BoardView(this, *this);
   setCentralWidget(view_);
@@ -48,11 +52,23 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   timeLabel_->setContentsMargins(8, 0, 8, 0);
   menuBar()->setCornerWidget(timeLabel_, Qt::TopRightCorner);
 
-  host_ = std::make_unique<WindowHost>(
-      WindowHost::Parts{this, view_, timeLabel_, &clock_, [this] {
-                          QMetaObject::invokeMethod(
-                              this, [this] { RunCommand(kCmdRestart); }, Qt::QueuedConnection);
-                        }});
+  animation_ = std::make_unique<BoardAnimation>([this] { host_->InvalidateBoardArea(); });
+  host_ = std::make_unique<WindowHost>(WindowHost::Parts{
+      this, view_, timeLabel_, &clock_,
+      [this] {
+        // A win's celebration plays out before the new deal.
+        QMetaObject::invokeMethod(
+            this, [this] { animation_->WhenFinished([this] { RunCommand(kCmdRestart); }); },
+            Qt::QueuedConnection);
+      },
+      [this] {
+        statistics_.NoteWin(board_);
+        if (IsOn(settings_.animation)) animation_->Celebrate(board_, AnimationScene());
+      }});
+  keyboard_ = std::make_unique<KeyboardPlay>(
+      board_, *host_, view_, [this](const std::function<void()>& move) { PlayMove(move); });
+  InstallBoardAccessibility();
+  view_->SetAccessSource(keyboard_.get());
 
   const StartupSettings startup =
       ReadSettingsAtStart(folders_.settings, board_.progress, settings_,
@@ -80,11 +96,13 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   status_ = new StatusPanel(view_);
   view_->SetBars(nullptr, status_);
   ShowBars();
+  ShowPlayAidChecks();
 
   PlaceWindow(startup.window);
   WatchScreen(screen());
   ApplyCardSize();
   RunLayoutPass();
+  view_->setFocus();
   host_->PostRestart();
 }
 
@@ -101,6 +119,16 @@ QString MainWindow::HelpFolder() const {
 // Without a stored rectangle (first start) the window covers the work area.
 void MainWindow::PlaceWindow(const std::optional<Rect>& stored) {
   setGeometry(stored ? ToQRect(*stored) : QGuiApplication::primaryScreen()->availableGeometry());
+  KeepOnScreen();
+}
+
+// A window moved or grown past the screen's edges comes back onto its work area.
+void MainWindow::KeepOnScreen() {
+  const QScreen* current = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (current == nullptr || isMaximized() || isFullScreen()) return;
+  const QRect frame = frameGeometry();
+  const Point to = KeepFrameOnScreen(FromQRect(frame), FromQRect(current->availableGeometry()));
+  if (to.x != frame.left() || to.y != frame.top()) move(to.x, to.y);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -115,14 +143,18 @@ void MainWindow::WriteSettingsOnce() {
   const bool restored = !isMinimized() && !isMaximized() && !isFullScreen();
   WriteSettingsAtExit(folders_.settings, board_.progress, settings_,
                       FromQRect(restored ? geometry() : normalGeometry()));
+  // Leaving a game after a move loses it.
+  statistics_.NoteExit();
 }
 
 // ---- Commands ------------------------------------------------------------------------
 
 void MainWindow::RunCommand(int command) {
+  animation_->Finish();
   switch (command) {
     case kCmdRestart:
       Restart();
+      keyboard_->BoardChanged();
       break;
     case kCmdExit:
       close();
@@ -134,10 +166,25 @@ void MainWindow::RunCommand(int command) {
       ToggleToolBar();
       break;
     case kCmdUndo:
-      Undo(board_, *host_);
+    case kCmdRedo: {
+      const std::vector<PlacedCard> before = PlaceCards(board_.game, board_.layout);
+      if (command == kCmdUndo) {
+        Undo(board_, *host_);
+      } else {
+        Redo(board_, *host_);
+      }
+      SlideFrom(before);
+      keyboard_->BoardChanged();
       break;
-    case kCmdRedo:
-      Redo(board_, *host_);
+    }
+    case kCmdTurnUncoveredCards:
+      TogglePlayAid(command, settings_.turnUncoveredCards);
+      break;
+    case kCmdMoveSafeCards:
+      TogglePlayAid(command, settings_.moveSafeCards);
+      break;
+    case kCmdAnimation:
+      TogglePlayAid(command, settings_.animation);
       break;
     case kCmdInfo:
       board_.infoCountdown = 2;
@@ -153,6 +200,9 @@ void MainWindow::RunCommand(int command) {
       break;
   }
   RefreshCommandStates();
+  // A command may have dealt another game or changed the piles under a cursor that has
+  // not moved; the status bar describes what lies there now.
+  DescribeCursorObject();
 }
 
 DialogContext MainWindow::DialogContextForWindow() {
@@ -176,6 +226,12 @@ DialogContext MainWindow::DialogContextForWindow() {
     host_->InvalidateBoardArea();
   };
   context.openHelp = [this](int topic) { OpenHelpTopic(this, HelpFolder(), topic); };
+  context.statistics = &statistics_;
+  context.paintPreview = [this](const std::string& game, QSize box) {
+    EnsureCards();
+    return PaintGamePreview(ScriptFolder(folders_.data), game, cache_, board_.layout, settings_,
+                            box);
+  };
   return context;
 }
 
@@ -187,6 +243,9 @@ void MainWindow::OnAccelerator(int command) {
 }
 
 void MainWindow::RefreshCommandStates() {
+  // Every press, release and command ends here: the place to see the first move of a
+  // game, or a new deal that ended one.
+  statistics_.NoteInput(board_);
   actions_.Find(kCmdUndo)->setEnabled(CanUndo(board_.history));
   actions_.Find(kCmdRedo)->setEnabled(CanRedo(board_.history));
   actions_.Find(kCmdSave)->setEnabled(board_.game.objectCount != 0);
@@ -233,6 +292,17 @@ void MainWindow::ShowBars() {
   view_->DockBars();
 }
 
+void MainWindow::ShowPlayAidChecks() {
+  actions_.Find(kCmdTurnUncoveredCards)->setChecked(IsOn(settings_.turnUncoveredCards));
+  actions_.Find(kCmdMoveSafeCards)->setChecked(IsOn(settings_.moveSafeCards));
+  actions_.Find(kCmdAnimation)->setChecked(IsOn(settings_.animation));
+}
+
+void MainWindow::TogglePlayAid(int command, OnOff& setting) {
+  setting = ToOnOff(!IsOn(setting));
+  actions_.Find(command)->setChecked(IsOn(setting));
+}
+
 void MainWindow::ToggleStatusBar() {
   settings_.showStatusBar = ToOnOff(!IsOn(settings_.showStatusBar));
   ShowBars();
@@ -265,13 +335,24 @@ QSize MainWindow::ScreenSize() const {
 LayoutEnvironment MainWindow::CurrentLayoutEnvironment() const {
   LayoutEnvironment env;
   env.client = FromQSize(ClientSize());
-  env.screen = FromQSize(ScreenSize());
+  env.screen = FromQSize(LargestClientOnScreen());
   env.statusBarHeight = view_->VisibleStatusBarHeight();
   env.toolBarHeight = toolBar_ != nullptr ? toolBar_->sizeHint().height() : 0;
   return env;
 }
 
+// The client area grows at most to what leaves the whole window, frame and menu bar
+// included, on the screen's work area.
+QSize MainWindow::LargestClientOnScreen() const {
+  const QScreen* current = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize available = current->availableGeometry().size();
+  return QSize(std::max(0, available.width() - frame.width()),
+               std::max(0, available.height() - frame.height() - MenuBarHeight()));
+}
+
 void MainWindow::ApplyCardSize() {
+  animation_->Finish();  // its cards have the old size
   ApplyCardSettings(board_.layout, CardSizeSettings(settings_));
   RebuildCards();
   host_->InvalidateBoardArea();
@@ -303,6 +384,7 @@ Point MainWindow::ToBoard(QPoint client) const {
 void MainWindow::SetBoardTransform(const BoardTransform& transform) {
   if (transform == transform_) return;
   transform_ = transform;
+  keyboard_->SetBoardTransform(transform);
   RebuildCards();
 }
 
@@ -323,6 +405,7 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Resizing the window below runs the pass again from the resize event; that inner
   // pass would only repeat this one.
   if (inLayoutPass_) return;
+  animation_->Finish();  // its cards lie where the old layout put them
   if (IsOn(settings_.fitToWindow)) {
     ApplyFitPlan();
     UpdateMinimumSize();
@@ -342,6 +425,9 @@ void MainWindow::RunLayoutPass(AutoScaling autoScaling) {
   // Qt cannot change the restored size of a maximised window; it keeps its size.
   if (!(plan.clientSize == env.client) && !isMaximized() && !isFullScreen()) {
     resize(plan.clientSize.width, plan.clientSize.height + MenuBarHeight());
+    // Grown to the screen's width, a window that does not start at its left edge would
+    // hang off the right one, hiding the clock.
+    KeepOnScreen();
   }
   env.client = FromQSize(ClientSize());
   const Point origin = ComputeLayoutOrigin(board_.game, settings_, env);
@@ -368,9 +454,9 @@ void MainWindow::UpdateMinimumSize() {
                                 ComputeCardMetrics(size, settings_.cardSet, settings_.typeDy),
                                 view_->VisibleStatusBarHeight());
   }
-  const QSize workArea = screen() != nullptr ? screen()->availableGeometry().size() : ScreenSize();
-  setMinimumSize(std::min(extent.width, workArea.width()),
-                 std::min(extent.height + MenuBarHeight(), workArea.height()));
+  const QSize largest = LargestClientOnScreen();
+  setMinimumSize(std::min(extent.width, largest.width()),
+                 std::min(extent.height, largest.height()) + MenuBarHeight());
 }
 
 void MainWindow::ChangeCardSize(int delta) {
@@ -418,29 +504,61 @@ void MainWindow::DisplayChanged() {
 
 // ---- Painting and mouse --------------------------------------------------------------
 
+PaintFrame MainWindow::CurrentPaintFrame() const {
+  PaintFrame frame{view_->width(), view_->height(), view_->VisibleToolBarHeight(),
+                   view_->VisibleStatusBarHeight()};
+  frame.deviceRatio = deviceRatio_;
+  frame.board = transform_;
+  frame.fitToWindow = IsOn(settings_.fitToWindow);
+  return frame;
+}
+
 void MainWindow::PaintBoardArea(QPainter& painter) {
   // A screen of another pixel density (the window moved, or the screen's scale changed)
   // gets surfaces and cards of its own before anything is drawn.
   if (view_->devicePixelRatioF() != deviceRatio_) {
+    animation_->Finish();  // its still picture has the old density
     deviceRatio_ = view_->devicePixelRatioF();
     RebuildSurfaces();
     RebuildCards();
   }
-  // Piles that grew or shrank change what fits; never while cards are held, so that they
-  // stay under the cursor.
-  if (IsOn(settings_.fitToWindow) && !HoldsCards(board_.drag)) ApplyFitPlan();
-  EnsureCards();
-  PaintFrame frame;
-  frame.clientWidth = view_->width();
-  frame.clientHeight = view_->height();
-  frame.toolBarHeight = view_->VisibleToolBarHeight();
-  frame.statusBarHeight = view_->VisibleStatusBarHeight();
-  frame.deviceRatio = deviceRatio_;
-  frame.board = transform_;
-  frame.fitToWindow = IsOn(settings_.fitToWindow);
-  const QRect area = PaintBoard(surfaces_, cache_, board_, settings_, frame);
+  QRect area;
+  if (animation_->IsRunning()) {
+    area = animation_->Paint(surfaces_.backBuffer, cache_, settings_);
+  } else {
+    // Piles that grew or shrank change what fits; never while cards are held, so that
+    // they stay under the cursor.
+    if (IsOn(settings_.fitToWindow) && !HoldsCards(board_.drag)) ApplyFitPlan();
+    EnsureCards();
+    const PaintFrame frame = CurrentPaintFrame();
+    area = PaintBoard(surfaces_, cache_, board_, settings_, frame);
+    keyboard_->PaintFocus(surfaces_.backBuffer, BoardPixelMap(frame));
+  }
   // The back buffer holds device pixels: drawn 1:1 at its logical place.
   painter.drawImage(QPointF(area.topLeft()) / deviceRatio_, surfaces_.backBuffer, QRectF(area));
+}
+
+BoardAnimation::Scene MainWindow::AnimationScene() {
+  return BoardAnimation::Scene{&surfaces_, &cache_, &settings_, CurrentPaintFrame()};
+}
+
+void MainWindow::SlideFrom(const std::vector<PlacedCard>& before) {
+  if (!IsOn(settings_.animation) || !board_.game.isGameLoaded || HoldsCards(board_.drag)) return;
+  animation_->Slide(before, board_, AnimationScene());
+}
+
+void MainWindow::PlayMove(const std::function<void()>& move, Slide slide) {
+  animation_->Finish();
+  const PileCensus census = TakePileCensus(board_);
+  std::vector<PlacedCard> before;
+  if (slide == Slide::kWholeMove) before = PlaceCards(board_.game, board_.layout);
+  move();
+  // A lift is no move yet: the held cards follow the pointer or the keyboard focus.
+  if (HoldsCards(board_.drag) || !board_.game.isGameLoaded) return;
+  if (slide == Slide::kAutomaticMovesOnly) before = PlaceCards(board_.game, board_.layout);
+  const AutomaticPlay play{IsOn(settings_.turnUncoveredCards), IsOn(settings_.moveSafeCards)};
+  PlayAutomaticMoves(board_, *host_, play, census);
+  SlideFrom(before);
 }
 
 void MainWindow::DescribeCursorObject() {
@@ -462,14 +580,22 @@ void MainWindow::BoardMouseMoved(QPoint point) {
 }
 
 void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
-  if (!board_.game.isGameLoaded) return;
+  // A press finishes a running animation; one that ends a win's celebration deals and
+  // is used up by it.
+  if (!board_.game.isGameLoaded) {
+    animation_->Finish();
+    return;
+  }
+  animation_->Finish();
+  keyboard_->HideFocus();
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const Point at = ToBoard(point);
   if (button == Qt::LeftButton) {
-    PressBoard(board_, *host_, at);
+    PlayMove([&] { PressBoard(board_, *host_, at); });
   } else {
-    SendToFoundation(board_, *host_, at);
+    PlayMove([&] { SendToFoundation(board_, *host_, at); });
   }
+  keyboard_->BoardChanged();
   RefreshCommandStates();
   DescribeCursorObject();
 }
@@ -477,9 +603,52 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
 void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   board_.drag.isMouseHeld = false;
-  ReleaseBoard(board_, *host_, ToBoard(point));
+  // A release that drops nothing is no move, and lets a running slide run on.
+  if (HoldsCards(board_.drag)) {
+    const Point at = ToBoard(point);
+    // The dropped cards land where they were let go; only what follows slides.
+    PlayMove([&] { ReleaseBoard(board_, *host_, at); }, Slide::kAutomaticMovesOnly);
+    keyboard_->BoardChanged();
+  }
   RefreshCommandStates();
   DescribeCursorObject();
+}
+
+void MainWindow::BoardMouseDoubleClicked(QPoint point) {
+  if (!board_.game.isGameLoaded) {
+    animation_->Finish();
+    return;
+  }
+  const Point at = ToBoard(point);
+  int cardSlot = 0;
+  const int slot = CardToSendAt(board_, at, &cardSlot);
+  if (slot < 0) {
+    // Nothing goes to a foundation: a fast second press on the stock deals again, a
+    // card that cannot go stays where it is.
+    const int stock = FindFirstObjectOfType(board_.game, ObjectType::kStock);
+    if (stock >= 0 && ActiveRect(board_.layout, board_.game.objects[stock]).Contains(at))
+      BoardMousePressed(Qt::LeftButton, point);
+    return;
+  }
+  animation_->Finish();
+  // The first click lifted the card and put it back, which recorded its position again;
+  // that repeat is no move of the player's.
+  DropRepeatedSnapshot(board_.history);
+  PlayMove([&] { SendCardToFoundation(board_, *host_, slot, cardSlot); });
+  keyboard_->BoardChanged();
+  RefreshCommandStates();
+  DescribeCursorObject();
+}
+
+bool MainWindow::BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+  animation_->Finish();
+  if (!keyboard_->HandleKey(key, modifiers)) return false;
+  RefreshCommandStates();
+  const ObjectDescription description = DescribeObject(board_.game, keyboard_->focus().slot);
+  status_->SetPartText(0, DecodeDisplayText(description.kind));
+  status_->SetPartText(1, DecodeDisplayText(description.count));
+  status_->SetPartText(2, DecodeDisplayText(description.hint));
+  return true;
 }
 
 // ---- Timers --------------------------------------------------------------------------

@@ -7,21 +7,27 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/qt/board_view.h"
 #include "app/qt/dialog_commands.h"
+#include "app/qt/keyboard_play.h"
 #include "app/qt/menus.h"
 #include "app/qt/window_host.h"
 #include "base/folders.h"
 #include "base/settings.h"
 #include "engine/board.h"
 #include "library/catalogue.h"
+#include "library/statistics_session.h"
 #include "view/card_metrics.h"
+#include "view/card_placement.h"
 #include "view/fit_to_window.h"
 #include "view/layout.h"
 #include "view/qt/backgrounds.h"
+#include "view/qt/board_animation.h"
 #include "view/qt/card_images.h"
 
 class QLabel;
@@ -48,12 +54,23 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void RunLayoutPass(AutoScaling autoScaling = AutoScaling::FollowSettings);
   void ChangeCardSize(int delta);
 
+  // Which cards slide when a move is played: all that move, or only those the automatic
+  // moves play after a drop (the dropped cards are already where the player let go).
+  enum class Slide { kWholeMove, kAutomaticMovesOnly };
+  // Plays one move of the player: the move itself (a logical operation of the engine),
+  // then the automatic moves the settings ask for, then the cards slide to their new
+  // places when the animation is on. Hints, the keyboard and the mouse all play here.
+  void PlayMove(const std::function<void()>& move, Slide slide = Slide::kWholeMove);
+
   // Parts exposed for the tests.
   WindowHost& host() { return *host_; }
   BoardView& boardView() { return *view_; }
   StatusPanel& statusPanel() { return *status_; }
   QToolBar& toolBar() { return EnsureToolBar(); }
   QAction* menuAction(int command) const { return actions_.Find(command); }
+  BoardAnimation& animation() { return *animation_; }
+  KeyboardPlay& keyboard() { return *keyboard_; }
+  const StatisticsSession& statistics() const { return statistics_; }
   QString elapsedTimeText() const;
   // The help book's folder in the data folder.
   QString HelpFolder() const;
@@ -77,9 +94,19 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void BoardMouseMoved(QPoint point) override;
   void BoardMousePressed(Qt::MouseButton button, QPoint point) override;
   void BoardMouseReleased(Qt::MouseButton button, QPoint point) override;
+  void BoardMouseDoubleClicked(QPoint point) override;
+  bool BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
   void BoardResized() override;
 
+  // Slides the cards from where they lay in `before` to where the board has them now.
+  void SlideFrom(const std::vector<PlacedCard>& before);
+  BoardAnimation::Scene AnimationScene();
+  PaintFrame CurrentPaintFrame() const;
+  void TogglePlayAid(int command, OnOff& setting);
+  void ShowPlayAidChecks();
+
   void PlaceWindow(const std::optional<Rect>& stored);
+  void KeepOnScreen();
   void ApplyCardSize();
   void RebuildCards();
   void EnsureCards();
@@ -101,6 +128,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void UpdateMinimumSize();
   int MenuBarHeight() const;
   QSize ScreenSize() const;
+  QSize LargestClientOnScreen() const;
   LayoutEnvironment CurrentLayoutEnvironment() const;
   void WriteSettingsOnce();
   void WatchScreen(QScreen* current);
@@ -111,6 +139,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   Settings& settings_;
   CardImageCache cache_;
   ScriptCatalogue catalogue_;
+  StatisticsSession statistics_;
   BoardSurfaces surfaces_;
   BoardView* view_ = nullptr;
   StatusPanel* status_ = nullptr;
@@ -120,6 +149,8 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   QTimer dragWatch_;
   QTimer clock_;
   std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<BoardAnimation> animation_;
+  std::unique_ptr<KeyboardPlay> keyboard_;
   QScreen* watchedScreen_ = nullptr;
   double deviceRatio_ = 1.0;  // of the screen the surfaces and cards were made for
   BoardTransform transform_;

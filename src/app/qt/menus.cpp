@@ -33,6 +33,11 @@ constexpr MenuItem kGameMenu[] = {
     {kCmdExit, "E&xit\tALT+F4"},
 };
 
+// The game library's own item, which goes after Find similar.
+constexpr MenuItem kStatisticsItem[] = {
+    {kCmdStatistics, QT_TRANSLATE_NOOP("Menus", "Statistics...\tCTRL+E")},
+};
+
 constexpr MenuItem kCustomizeMenu[] = {
     {kCmdBackground, "&Background...\tCTRL+B"},
     {kCmdCardsView, "&Cards view...\tCTRL+V"},
@@ -48,6 +53,15 @@ constexpr MenuItem kShowMenu[] = {
 constexpr MenuItem kMoveMenu[] = {
     {kCmdUndo, "Undo\tCtrl+Z"},
     {kCmdRedo, "Redo\tCtrl+Y"},
+};
+
+// Check items after Undo and Redo, each a setting of its own.
+constexpr MenuItem kPlayAidItems[] = {
+    {0, nullptr},
+    {kCmdTurnUncoveredCards, QT_TRANSLATE_NOOP("Menus", "Turn uncovered cards\tCtrl+Shift+T")},
+    {kCmdMoveSafeCards,
+     QT_TRANSLATE_NOOP("Menus", "Move safe cards to the foundations\tCtrl+Shift+F")},
+    {kCmdAnimation, QT_TRANSLATE_NOOP("Menus", "Animation\tCtrl+Shift+A")},
 };
 
 constexpr MenuItem kHelpMenu[] = {
@@ -85,17 +99,31 @@ const Accelerator kAccelerators[] = {
     {QKeyCombination(Qt::Key_F1), kCmdUserManual},
     {Qt::ControlModifier | Qt::Key_H, kCmdRules},
     {Qt::ControlModifier | Qt::Key_D, kCmdFindSimilar},
+    // Keys for the commands that have none above, so that everything can be done
+    // without a mouse.
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, kCmdShowStatusBar},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B, kCmdShowToolBar},
+    {Qt::ShiftModifier | Qt::Key_F1, kCmdQuickStart},
+    {Qt::ControlModifier | Qt::Key_F1, kCmdHomePage},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_T, kCmdTurnUncoveredCards},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F, kCmdMoveSafeCards},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_A, kCmdAnimation},
+    {Qt::ControlModifier | Qt::Key_E, kCmdStatistics},
 };
+
+enum class Texts { kAsWritten, kTranslated };
 
 template <size_t N>
 void AddItems(QMenu& menu, const MenuItem (&items)[N], MenuActions& actions,
-              const CommandHandler& onCommand) {
+              const CommandHandler& onCommand, Texts texts = Texts::kAsWritten) {
   for (const MenuItem& item : items) {
     if (item.command == 0) {
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(QString::fromLatin1(item.text));
+    QAction* action =
+        menu.addAction(texts == Texts::kTranslated ? QCoreApplication::translate("Menus", item.text)
+                                                   : QString::fromLatin1(item.text));
     action->setData(item.command);
     const int command = item.command;
     QObject::connect(action, &QAction::triggered, &menu,
@@ -140,14 +168,24 @@ class KeypadAccelerators : public QObject {
 
 MenuActions BuildMenuBar(QMenuBar& bar, const CommandHandler& onCommand) {
   MenuActions actions;
-  AddItems(*bar.addMenu(QStringLiteral("&Game")), kGameMenu, actions, onCommand);
+  QMenu* game = bar.addMenu(QStringLiteral("&Game"));
+  AddItems(*game, kGameMenu, actions, onCommand);
+  AddItems(*game, kStatisticsItem, actions, onCommand, Texts::kTranslated);
+  const QList<QAction*> gameItems = game->actions();
+  game->insertAction(gameItems.value(gameItems.indexOf(actions.Find(kCmdFindSimilar)) + 1),
+                     actions.Find(kCmdStatistics));
   QMenu* customize = bar.addMenu(QStringLiteral("&Customize"));
   AddItems(*customize, kCustomizeMenu, actions, onCommand);
   AddItems(*customize->addMenu(QStringLiteral("Show")), kShowMenu, actions, onCommand);
-  AddItems(*bar.addMenu(QStringLiteral("&Move")), kMoveMenu, actions, onCommand);
+  QMenu* move = bar.addMenu(QStringLiteral("&Move"));
+  AddItems(*move, kMoveMenu, actions, onCommand);
+  AddItems(*move, kPlayAidItems, actions, onCommand, Texts::kTranslated);
   AddItems(*bar.addMenu(QStringLiteral("&Help")), kHelpMenu, actions, onCommand);
   actions.Find(kCmdShowStatusBar)->setCheckable(true);
   actions.Find(kCmdShowToolBar)->setCheckable(true);
+  for (const MenuItem& item : kPlayAidItems) {
+    if (item.command != 0) actions.Find(item.command)->setCheckable(true);
+  }
   return actions;
 }
 

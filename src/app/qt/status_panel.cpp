@@ -2,12 +2,33 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
+
+#include "engine/rules_text.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kPartRightEdges[] = {70, 90};
+constexpr int kFirstPartRight = 70;
+constexpr int kSecondPartWidth = 20;
 constexpr int kVerticalPadding = 6;
+
+// The width a part needs for the longest text the first part shows, frame and indent
+// included.
+int WidestKindWidth(const QLabel& part) {
+  QLabel probe;
+  probe.setFont(part.font());
+  probe.setFrameStyle(part.frameStyle());
+  probe.setTextFormat(Qt::PlainText);
+  int widest = 0;
+  for (ObjectType type : {ObjectType::kStock, ObjectType::kWaste, ObjectType::kFoundation,
+                          ObjectType::kTableau, ObjectType::kCell, ObjectType::kReserve}) {
+    const std::string_view kind = ObjectKindText(type);
+    probe.setText(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())));
+    widest = std::max(widest, probe.sizeHint().width());
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -19,8 +40,11 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
+  firstRight_ = std::max(kFirstPartRight, WidestKindWidth(*labels_[0]));
   resize(sizeHint());
 }
+
+int StatusPanel::SecondPartRight() const { return firstRight_ + kSecondPartWidth; }
 
 void StatusPanel::SetPartText(int part, const QString& text) {
   if (part < 0 || part >= kPartCount || texts_[part] == text) return;
@@ -32,13 +56,13 @@ void StatusPanel::SetPartText(int part, const QString& text) {
 }
 
 QSize StatusPanel::sizeHint() const {
-  return {kPartRightEdges[1] + 100, fontMetrics().height() + kVerticalPadding};
+  return {SecondPartRight() + 100, fontMetrics().height() + kVerticalPadding};
 }
 
 void StatusPanel::resizeEvent(QResizeEvent*) {
   int left = 0;
   for (int part = 0; part < kPartCount; ++part) {
-    const int right = part < kPartCount - 1 ? kPartRightEdges[part] : width();
+    const int right = part == 0 ? firstRight_ : part == 1 ? SecondPartRight() : width();
     labels_[part]->setGeometry(left, 0, qMax(0, right - left), height());
     left = right;
   }

@@ -1,6 +1,7 @@
 // The three-part status bar at the bottom of the board: the kind of the object under
 // the cursor, its card count and its rules. Part right edges lie at 70 and 90 pixels
-// and at the window's right edge.
+// and at the window's right edge; where the font needs more room for the longest kind
+// ("Foundation"), the first part widens to it and the second keeps its 20 pixels.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,9 @@ class StatusPanel : public QWidget {
   int rewriteCount() const { return rewrites_; }
 
   QSize sizeHint() const override;
+  // The right edges of the first two parts.
+  int FirstPartRight() const { return firstRight_; }
+  int SecondPartRight() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -33,6 +37,7 @@ class StatusPanel : public QWidget {
   QLabel* labels_[kPartCount] = {};
   QString texts_[kPartCount];
   int rewrites_ = 0;
+  int firstRight_ = 0;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
 
@@ -34,6 +36,34 @@ constexpr ToolButton kButtons[] = {
 
 constexpr int kButtonSize = 32;
 constexpr int kIconSize = 24;
+// How much of an enabled icon's opacity its disabled look keeps.
+constexpr int kDisabledOpacityPercent = 35;
+
+QPixmap FadedGrey(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(row[x]);
+      row[x] = qRgba(grey, grey, grey, qAlpha(row[x]) * kDisabledOpacityPercent / 100);
+    }
+  }
+  QPixmap faded = QPixmap::fromImage(image);
+  faded.setDevicePixelRatio(pixmap.devicePixelRatio());
+  return faded;
+}
+
+// The style greys a disabled icon by a few shades only (the white page of Restart stays
+// a white page); a faded grey image reads as unavailable at a glance.
+QIcon WithFadedDisabledLook(const QIcon& icon) {
+  QIcon result;
+  for (qreal ratio : {1.0, 2.0}) {
+    const QPixmap normal = icon.pixmap(QSize(kIconSize, kIconSize), ratio);
+    result.addPixmap(normal, QIcon::Normal);
+    result.addPixmap(FadedGrey(normal), QIcon::Disabled);
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -52,7 +82,8 @@ QToolBar* BuildToolBar(QWidget* parent, const MenuActions& actions) {
     }
     QAction* action = actions.Find(button.command);
     const QIcon fallback = bar->style()->standardIcon(button.fallback);
-    action->setIcon(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), fallback));
+    action->setIcon(
+        WithFadedDisabledLook(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), fallback)));
     action->setIconVisibleInMenu(false);
     action->setToolTip(action->text());
     bar->addAction(action);

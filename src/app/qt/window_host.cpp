@@ -83,4 +83,8 @@ void WindowHost::ShowElapsedTime(const ElapsedTime& elapsed) {
 
 void WindowHost::PostRestart() { parts_.postRestart(); }
 
+void WindowHost::GameWon() {
+  if (parts_.gameWon) parts_.gameWon();
+}
+
 }  // namespace tarnwick

@@ -28,6 +28,7 @@ class WindowHost : public Host {
     QLabel* timeLabel = nullptr;  // the elapsed time in the menu bar
     QTimer* clock = nullptr;      // the one-second clock
     std::function<void()> postRestart;
+    std::function<void()> gameWon;
   };
 
   explicit WindowHost(Parts parts);
@@ -43,6 +44,7 @@ class WindowHost : public Host {
   void RestartClock() override;
   void ShowElapsedTime(const ElapsedTime& elapsed) override;
   void PostRestart() override;
+  void GameWon() override;
 
  private:
   Parts parts_;

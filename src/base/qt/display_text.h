@@ -9,4 +9,9 @@ namespace tarnwick {
 
 QString DecodeDisplayText(std::string_view bytes);
 
+// The text with every control character (U+0000..U+001F, U+007F..U+009F) shown as an
+// escape, "\n", "\r", "\t" or "\xHH", so that a name holding one stays on one line
+// and shows what it holds.
+QString EscapeControlCharacters(const QString& text);
+
 }  // namespace tarnwick

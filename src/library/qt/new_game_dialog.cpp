@@ -1,9 +1,12 @@
 #include "library/qt/new_game_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +26,7 @@ constexpr int kSolitaireWidth = 165;
 constexpr int kDecksWidth = 45;
 constexpr int kBestTimeWidth = 60;
 constexpr int kIconSize = 16;
+constexpr QSize kPreviewSize(240, 180);
 
 QIcon BlankIcon() {
   QPixmap blank(kIconSize, kIconSize);
@@ -52,6 +56,16 @@ QString GroupText(std::string_view group) {
   return QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size()));
 }
 
+// A game's name as the list shows it.
+QString ShownName(const std::string& name) {
+  return EscapeControlCharacters(DecodeDisplayText(name));
+}
+
+bool IsListMoveKey(int key) {
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+         key == Qt::Key_PageDown;
+}
+
 }  // namespace
 
 NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
@@ -70,6 +84,11 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   for (std::string_view group : kGroupNames) groups_->addItem(GroupText(group));
   board.progress.currentGroup = std::string(OpeningGroup(board.progress.currentGroup));
   groups_->setCurrentText(GroupText(board.progress.currentGroup));
+
+  filter_ = new QLineEdit(this);
+  filter_->setPlaceholderText(tr("Part of a name"));
+  filter_->setClearButtonEnabled(true);
+  filter_->installEventFilter(this);
 
   list_ = new QTableWidget(0, 3, this);
   list_->setHorizontalHeaderLabels(
@@ -94,6 +113,12 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   list_->setIconSize(QSize(kIconSize, kIconSize));
   list_->setMinimumSize(kSolitaireWidth + kDecksWidth + timeWidth + 24, 260);
 
+  preview_ = new QLabel(this);
+  preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  preview_->setAlignment(Qt::AlignCenter);
+  preview_->setFixedSize(kPreviewSize);
+  preview_->setVisible(static_cast<bool>(context_.paintPreview));
+
   auto button = [this](const char* text) {
     auto* b = new QPushButton(QString::fromLatin1(text), this);
     b->setAutoDefault(false);
@@ -110,13 +135,18 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Group:"), this), 0, 0);
   layout->addWidget(groups_, 0, 1);
-  layout->addWidget(list_, 1, 0, 1, 2);
+  auto* filterLabel = new QLabel(tr("&Filter:"), this);
+  filterLabel->setBuddy(filter_);
+  layout->addWidget(filterLabel, 1, 0);
+  layout->addWidget(filter_, 1, 1);
+  layout->addWidget(list_, 2, 0, 1, 2);
+  layout->addWidget(preview_, 2, 2, Qt::AlignTop);
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {ok_, apply_, rules_, remove_, customGroup_}) buttons->addWidget(b);
   buttons->addSpacing(8);
   buttons->addWidget(cancel);
   buttons->addStretch();
-  layout->addLayout(buttons, 0, 2, 2, 1);
+  layout->addLayout(buttons, 0, 3, 3, 1);
   layout->setColumnStretch(1, 1);
 
   connect(ok_, &QPushButton::clicked, this, [this] { Choose(AfterChoice::kClose); });
@@ -126,21 +156,32 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   connect(customGroup_, &QPushButton::clicked, this, [this] { EditCustomGroup(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillGameList(); });
-  connect(list_, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+  connect(filter_, &QLineEdit::textChanged, this, [this] { FillGameList(Reselect::kSameOrFirst); });
+  connect(list_, &QTableWidget::itemSelectionChanged, this, [this] {
+    UpdateButtons();
+    UpdatePreview();
+  });
   connect(list_, &QTableWidget::doubleClicked, this, [this] { Choose(AfterChoice::kClose); });
   list_->viewport()->installEventFilter(this);
 
   FillGameList();
   const int opening = FindOpeningRow(rows_, board.progress.currentGame);
-  if (opening >= 0) {
-    list_->selectRow(opening);
-    list_->scrollToItem(list_->item(opening, kSolitaireColumn));
-  }
+  if (opening >= 0) SelectRow(opening);
+  // Typing then searches the names, not the groups.
+  setTabOrder(list_, filter_);
+  setTabOrder(filter_, groups_);
+  list_->setFocus(Qt::OtherFocusReason);
 }
 
 // A double click below the rows acts as OK as well (the view signals only those on a
-// row); with no row there, OK says what is missing.
+// row); with no row there, OK says what is missing. The arrow and page keys in the
+// filter field move through the list.
 bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == filter_ &&
+      IsListMoveKey(static_cast<QKeyEvent*>(event)->key())) {
+    QCoreApplication::sendEvent(list_, event);
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched == list_->viewport() &&
       list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr) {
     Choose(AfterChoice::kClose);
@@ -149,21 +190,64 @@ bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void NewGameDialog::FillGameList() {
+void NewGameDialog::FillGameList(Reselect reselect) {
+  const int selected = SelectedRow();
+  const std::string previous = IsSelectedRow(rows_, selected) ? rows_[selected].name : "";
   rows_ = ListGroupRows(*context_.catalogue, CurrentGroup(), context_.board->progress,
                         *context_.settings);
+  const QString part = filter_->text().trimmed();
+  if (!part.isEmpty()) {
+    std::erase_if(rows_, [&](const GameRow& row) {
+      return !ShownName(row.name).contains(part, Qt::CaseInsensitive);
+    });
+  }
   list_->clearContents();
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     const GameRow& game = rows_[row];
-    QTableWidgetItem* name = Cell(DecodeDisplayText(game.name), Qt::AlignLeft);
+    QTableWidgetItem* name = Cell(ShownName(game.name), Qt::AlignLeft);
     name->setIcon(game.completed ? tickIcon_ : blankIcon_);
     list_->setItem(row, kSolitaireColumn, name);
     list_->setItem(row, kDecksColumn, Cell(QString::fromStdString(game.decks), Qt::AlignHCenter));
     list_->setItem(row, kBestTimeColumn,
                    Cell(QString::fromStdString(game.bestTime), Qt::AlignHCenter));
   }
+  if (reselect == Reselect::kSameOrFirst && !rows_.empty()) {
+    auto same = std::find_if(rows_.begin(), rows_.end(),
+                             [&](const GameRow& row) { return row.name == previous; });
+    SelectRow(same != rows_.end() ? static_cast<int>(same - rows_.begin()) : 0);
+  }
   UpdateButtons();
+  UpdatePreview();
+}
+
+// The row becomes current in the names' column, where typing searches.
+void NewGameDialog::SelectRow(int row) {
+  list_->setCurrentCell(row, kSolitaireColumn);
+  list_->scrollToItem(list_->item(row, kSolitaireColumn));
+}
+
+// Each game's picture is painted the first time it is shown, then kept.
+void NewGameDialog::UpdatePreview() {
+  if (!context_.paintPreview) return;
+  const int selected = SelectedRow();
+  if (!IsSelectedRow(rows_, selected)) {
+    preview_->clear();
+    return;
+  }
+  const std::string& name = rows_[selected].name;
+  const QByteArray key = QByteArray::fromStdString(name);
+  auto found = previews_.constFind(key);
+  if (found == previews_.constEnd()) {
+    ++previewsPainted_;
+    found = previews_.insert(
+        key, QPixmap::fromImage(context_.paintPreview(name, preview_->contentsRect().size())));
+  }
+  if (found->isNull()) {
+    preview_->setText(tr("No preview"));
+  } else {
+    preview_->setPixmap(*found);
+  }
 }
 
 void NewGameDialog::UpdateButtons() {

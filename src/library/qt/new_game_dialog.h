@@ -1,11 +1,22 @@
 // The New game dialog: the scripts of the catalogue by group, to start one, read its
 // rules, take it off a user list or edit the custom group.
+//
+// It is made for the keyboard too: the focus starts in the list, where typing a name
+// selects it and Enter starts it; the filter field narrows the list to the names that
+// hold its text (the arrow keys there move through the list), and a preview beside the
+// list shows the selected game as it is dealt.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/settings.h"
@@ -15,6 +26,8 @@
 #include "library/game_list.h"
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -33,6 +46,9 @@ struct NewGameContext {
   std::function<void()> runLayoutPass;
   // Shows a help topic and returns at once.
   std::function<void(int topic)> openHelp;
+  // A picture of the game (a script name) as it is dealt, fitted to the box; null when
+  // there is none. Without it the dialog shows no preview.
+  std::function<QImage(const std::string& game, QSize box)> paintPreview;
 };
 
 enum class NewGameMode {
@@ -46,6 +62,10 @@ class NewGameDialog : public QDialog {
 
   QComboBox& groupBox() { return *groups_; }
   QTableWidget& gameList() { return *list_; }
+  QLineEdit& filterField() { return *filter_; }
+  QLabel& preview() { return *preview_; }
+  // How many previews were painted (each game's once).
+  int previewsPainted() const { return previewsPainted_; }
   QPushButton& okButton() { return *ok_; }
   QPushButton& applyButton() { return *apply_; }
   QPushButton& rulesButton() { return *rules_; }
@@ -57,10 +77,16 @@ class NewGameDialog : public QDialog {
 
  private:
   enum class AfterChoice { kClose, kStayOpen };
+  // What a refill selects: nothing (a new group), or the game selected before, else the
+  // first row (a new filter text, so that Enter starts the best match).
+  enum class Reselect { kNone, kSameOrFirst };
 
-  // Lists the rows of the current group, then updates the buttons.
-  void FillGameList();
+  // Lists the rows of the current group that pass the filter, then updates the buttons
+  // and the preview.
+  void FillGameList(Reselect reselect = Reselect::kNone);
+  void SelectRow(int row);
   void UpdateButtons();
+  void UpdatePreview();
   void Choose(AfterChoice after);
   void ShowRules();
   void RemoveSelected();
@@ -73,7 +99,11 @@ class NewGameDialog : public QDialog {
   QIcon tickIcon_;  // a game won at least once
   std::vector<GameRow> rows_;
   QComboBox* groups_ = nullptr;
+  QLineEdit* filter_ = nullptr;
   QTableWidget* list_ = nullptr;
+  QLabel* preview_ = nullptr;
+  QHash<QByteArray, QPixmap> previews_;  // by game name, painted when first shown
+  int previewsPainted_ = 0;
   QPushButton* ok_ = nullptr;
   QPushButton* apply_ = nullptr;
   QPushButton* rules_ = nullptr;

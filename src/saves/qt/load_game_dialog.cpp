@@ -59,11 +59,11 @@ LoadGameDialog::LoadGameDialog(QWidget* owner, Host& host, std::filesystem::path
 }
 
 // The folder lists in the library's own order; the names keep their bytes for the file
-// operations and show decoded.
+// operations and show decoded, a control character escaped so each stays on its line.
 void LoadGameDialog::FillList() {
   list_->clear();
   for (const std::string& file : ListSavedGames(savesFolder_)) {
-    auto* item = new QListWidgetItem(DecodeDisplayText(file), list_);
+    auto* item = new QListWidgetItem(EscapeControlCharacters(DecodeDisplayText(file)), list_);
     item->setData(kFileNameRole, QByteArray::fromStdString(file));
   }
   UpdateButtons();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "base/file_names.h"
 #include "base/qt/display_text.h"
@@ -30,6 +31,20 @@ bool HoldsForbiddenCharacter(const QString& text) {
   return false;
 }
 
+// Refuses any edit, typed, pasted or dropped, that would put a control character in the
+// field; the field then signals inputRejected.
+class NoControlCharacters : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int&) const override {
+    for (QChar c : input) {
+      if (c.category() == QChar::Other_Control) return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
 bool FileNameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -51,6 +66,8 @@ SaveNameDialog::SaveNameDialog(QWidget* owner, Host& host, const QString& defaul
   field_->setMaxLength(static_cast<int>(kMaxNameLength));
   field_->setMinimumWidth(field_->fontMetrics().averageCharWidth() * kFieldWidthInCharacters);
   field_->installEventFilter(new FileNameKeyFilter(host_, field_));
+  field_->setValidator(new NoControlCharacters(field_));
+  connect(field_, &QLineEdit::inputRejected, this, [this] { host_.Beep(); });
   field_->selectAll();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -16,7 +16,8 @@ class QLineEdit;
 namespace tarnwick {
 
 // Refuses the characters a file name may not hold as they are typed, with a beep; every
-// other keystroke reaches the field. Pasted text is checked when the dialog confirms.
+// other keystroke reaches the field. Pasted text is checked when the dialog confirms;
+// only control characters are refused in pasted text too (the field's validator).
 class FileNameKeyFilter : public QObject {
  public:
   FileNameKeyFilter(Host& host, QObject* parent) : QObject(parent), host_(host) {}

@@ -18,8 +18,8 @@ namespace {
 // Card-back files in the three-size layout: pictures of the three card sizes side by side.
 constexpr int kStripWidth = 288;
 constexpr int kStripHeight = 184;
-// The 71 x 96 back is cut from the middle rows of the small 72 x 110 picture.
-constexpr int kFourthSetSourceY = (110 - 96) / 2;
+// The small picture, which the single-size set's 71 x 96 back is made from.
+constexpr QRect kSmallPicture(0, 0, 72, 110);
 
 QColor ToColor(int32_t color) { return QColor::fromRgb(ToRgb(color)); }
 
@@ -36,12 +36,12 @@ QImage LoadNamedImage(const QString& artFolder, const char* folder, const std::s
       ArtPath(artFolder, QLatin1String(folder) + QLatin1Char('/') + DecodeDisplayText(name)));
 }
 
-// The picture of the card size within a three-size back file, which the single-size set
-// cuts from the middle rows of the small picture.
+// The picture of a three-size back file a card of this logical size shows: the picture
+// of its width; the single-size set's card is the whole small picture fitted to it, as cut
+// from it the back would lose its bottom and right border.
 QRect StripPicture(const Settings& settings, QSize card) {
-  return QRect(QPoint(ThreeSizeStripOffset(card.width()),
-                      IsSingleSizeCardSet(settings) ? kFourthSetSourceY : 0),
-               card);
+  if (IsSingleSizeCardSet(settings)) return kSmallPicture;
+  return QRect(QPoint(ThreeSizeStripOffset(card.width()), 0), card);
 }
 
 // Draws the back image at device rectangle card (logical size logicalCard), or returns false
@@ -51,33 +51,26 @@ bool DrawBackImage(QPainter& painter, const QString& artFolder, const Settings& 
   QImage image = LoadNamedImage(artFolder, "Suit", settings.suitFileName);
   if (image.isNull()) return false;
   const bool threeSizes = image.width() == kStripWidth && image.height() == kStripHeight;
-  if (scale != 1.0) {
+  if (threeSizes && scale != 1.0) {
     // A back the build ships is drawn again at this size: as sharp as the faces.
     const ShippedBack* shipped = FindShippedBack(DecodeDisplayText(settings.suitFileName));
-    if (threeSizes && shipped != nullptr) {
-      const QRect picture = StripPicture(settings, logicalCard);
-      const QSize drawn(ScaledLength(logicalCard.width(), scale),
-                        ScaledLength(picture.y() * 2 + logicalCard.height(), scale));
-      QImage design(drawn, QImage::Format_ARGB32_Premultiplied);
+    if (shipped != nullptr) {
+      QImage design(card.size(), QImage::Format_ARGB32_Premultiplied);
       QPainter designPainter(&design);
       if (DrawShippedBack(designPainter, *shipped, CardDecksFolder(), design.rect(), scale)) {
         designPainter.end();
-        painter.drawImage(card.topLeft(), design,
-                          QRect(QPoint(0, ScaledLength(picture.y(), scale)), card.size()));
+        painter.drawImage(card.topLeft(), design);
         return true;
       }
     }
-    const QImage source = threeSizes ? image.copy(StripPicture(settings, logicalCard)) : image;
-    painter.drawImage(card.topLeft(),
-                      source.scaled(card.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return true;
   }
-  if (threeSizes) {
-    painter.drawImage(card.topLeft(), image, StripPicture(settings, card.size()));
+  const QRect picture = threeSizes ? StripPicture(settings, logicalCard) : image.rect();
+  if (picture.size() == card.size()) {
+    painter.drawImage(card.topLeft(), image, picture);
   } else {
     // Scaled smoothly, so that pixels are averaged rather than dropped.
-    painter.drawImage(card.topLeft(),
-                      image.scaled(card.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(card.topLeft(), image.copy(picture).scaled(card.size(), Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
   }
   return true;
 }

@@ -215,13 +215,24 @@ QPoint ObjectBasePoint(const Board& board, const BoardObject& object) {
       ClampedCoordinate(board.layout.originY + int64_t{object.y} * board.layout.gridUnit));
 }
 
+PixelMap BoardPixelMap(const PaintFrame& frame) {
+  return PixelMap{frame.deviceRatio * frame.board.scale, frame.deviceRatio * frame.board.offsetX,
+                  frame.deviceRatio * frame.board.offsetY};
+}
+
+void UseBoardPixels(QPainter& painter, const QImage& target, const PixelMap& map) {
+  // A painter on a target with a device pixel ratio works in its logical pixels already.
+  const double ratio = target.devicePixelRatio();
+  painter.resetTransform();
+  painter.translate(map.offsetX / ratio, map.offsetY / ratio);
+  painter.scale(map.scale / ratio, map.scale / ratio);
+}
+
 QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
                  const Settings& settings, const PaintFrame& frame) {
   QImage& target = surfaces.backBuffer;
   const PixelMap window{frame.deviceRatio};
-  const PixelMap boardMap{frame.deviceRatio * frame.board.scale,
-                          frame.deviceRatio * frame.board.offsetX,
-                          frame.deviceRatio * frame.board.offsetY};
+  const PixelMap boardMap = BoardPixelMap(frame);
   const int width = std::clamp(frame.clientWidth, 0, kFarAway32);
   const int height = std::clamp(frame.clientHeight, 0, kFarAway32);
   const QRect client = window.Rect(0, 0, width, height).intersected(target.rect());

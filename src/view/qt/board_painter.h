@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include "base/settings.h"
@@ -9,6 +10,7 @@
 #include "view/fit_to_window.h"
 #include "view/qt/backgrounds.h"
 #include "view/qt/card_images.h"
+#include "view/qt/device_pixels.h"
 
 namespace tarnwick {
 
@@ -23,6 +25,13 @@ struct PaintFrame {
   BoardTransform board;      // from board pixels to client pixels
   bool fitToWindow = false;  // the board is scaled to fit, so it never needs the warning
 };
+
+// Board pixels onto the device pixels of a back buffer painted with frame: the screen's
+// ratio times the board's transform.
+PixelMap BoardPixelMap(const PaintFrame& frame);
+// Sets painter, working on target, to draw in board pixels that land on map's device
+// pixels (whatever pixel ratio target carries); pens and text scale with it.
+void UseBoardPixels(QPainter& painter, const QImage& target, const PixelMap& map);
 
 // Composes the whole board in surfaces.backBuffer, whose pixels are the client's device
 // pixels, and returns the rectangle of it (in device pixels) that the window copies: below

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "view/qt/board_painter.h"
 #include "view/qt/paint_parts.h"
 #include "view/qt/pixels.h"
 
@@ -60,11 +61,8 @@ QFont LabelFont() {
 void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map) {
   static const QFont font = LabelFont();
   QPainter painter(&target);
-  // The labels are drawn in board pixels; the painter scales them, text included. A
-  // painter on a target with a device pixel ratio works in its logical pixels already.
-  const double ratio = target.devicePixelRatio();
-  painter.translate(map.offsetX / ratio, map.offsetY / ratio);
-  painter.scale(map.scale / ratio, map.scale / ratio);
+  // The labels are drawn in board pixels; the painter scales them, text included.
+  UseBoardPixels(painter, target, map);
   painter.setFont(font);
   int count = std::clamp(board.game.objectCount, 0, kMaxObjects);
   for (int i = 0; i < count; ++i) {

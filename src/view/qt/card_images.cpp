@@ -58,8 +58,10 @@ void RenderMarkers(QImage& target, MarkerKind kind, int slotCount, const CardIma
       DrawMarkerPicture(painter, kind, slot, picture.rect(), scale);
       if (kind == MarkerKind::kRank) anyRank = picture.copy();
     }
+    // A picture cut to a smaller card (the single-size set's) is outlined again along the
+    // cut, so that it keeps its right and bottom edge.
     const QRect cell(QPoint(0, 0), cache.cell);
-    if (cornerRadius != 0) {
+    if (cornerRadius != 0 || logical != QSize(layout.cardWidth, layout.cardHeight)) {
       DrawRoundedOutline(picture, cell, ScaledLength(cornerRadius, scale), kMarkerOutline,
                          LineWidth(scale));
     }

@@ -1,0 +1,70 @@
+// Playing with the keyboard: the arrow keys move a focus over the board's piles and
+// cards, Space or Enter presses the focused card as the primary button would (deal,
+// turn, pick up the card with what lies on it) and, with cards held, drops them on the
+// focused pile as a release would; Escape puts held cards back. The focus is drawn as a
+// frame and read by assistive technology.
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "app/qt/board_accessibility.h"
+#include "engine/board.h"
+#include "engine/host.h"
+#include "view/board_focus.h"
+#include "view/fit_to_window.h"
+#include "view/qt/device_pixels.h"
+
+class QWidget;
+
+namespace tarnwick {
+
+class KeyboardPlay : public BoardAccessSource {
+ public:
+  // Runs one move of the player with everything that follows a move.
+  using PlayMove = std::function<void(const std::function<void()>& move)>;
+
+  // view receives the accessibility notices.
+  KeyboardPlay(Board& board, Host& host, QWidget* view, PlayMove playMove);
+
+  // One key of the board; true when it is a play key (arrows, Space, Enter, Escape).
+  bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+  // The mouse took over: the frame is hidden until the next play key.
+  void HideFocus();
+  // The board changed under the focus (a deal, an undo, a new game).
+  void BoardChanged();
+  BoardFocus focus() const { return focus_; }
+  bool IsFocusShown() const { return shown_; }
+  // Frames the focus in target, whose device pixels map takes board pixels to, when it is
+  // shown.
+  void PaintFocus(QImage& target, const PixelMap& map) const;
+  // Where the board is drawn in the view, for the pile rectangles of assistive technology.
+  void SetBoardTransform(const BoardTransform& transform) { transform_ = transform; }
+
+  // BoardAccessSource
+  int PileCount() const override;
+  QString PileName(int slot) const override;
+  QString PileDescription(int slot) const override;
+  QRect PileRect(int slot) const override;
+  int FocusedPile() const override;
+  QString HeldCardsText() const override;
+
+ private:
+  void PressOrDrop();
+  void PutBack();
+  // Shows cards the keyboard holds lying over the focused pile, where a release would
+  // drop them; cards the mouse holds follow the mouse.
+  void CarryHeldCards();
+  void FocusMoved();
+
+  Board& board_;
+  Host& host_;
+  QWidget* view_;
+  PlayMove playMove_;
+  BoardFocus focus_;
+  bool shown_ = false;
+  bool carrying_ = false;  // the held cards were picked up with the keyboard
+  BoardTransform transform_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,153 @@
+#include "engine/automatic_moves.h"
+
+#include <optional>
+
+#include "engine/autoplay.h"
+#include "engine/history.h"
+#include "engine/move_rules.h"
+#include "engine/moves.h"
+
+namespace tarnwick {
+namespace {
+
+int ObjectCount(const GameState& game) {
+  return game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
+}
+
+Card TopCard(const BoardObject& object) {
+  int n = CountCards(object);
+  return n > 0 ? object.cards[n - 1] : Card{};
+}
+
+bool TopFaceDown(const BoardObject& object) {
+  const Card top = TopCard(object);
+  return top.rank != 0 && !top.IsFaceUp();
+}
+
+bool SameCard(const Card& a, const Card& b) {
+  return a.rank == b.rank && a.suit == b.suit && a.side == b.side;
+}
+
+bool AutoFills(const BoardObject& object) {
+  return object.autoFillEmptySpace != AutoFillFrom::kNone || object.autoFillObjects[0] != 0;
+}
+
+// A face-down top card of a tableau or reserve that the move left: the pile lost cards
+// or its top card was face up before.
+bool Uncovered(const PileCensus& before, const BoardObject& object, int slot) {
+  if (object.type != ObjectType::kTableau && object.type != ObjectType::kReserve) return false;
+  if (!TopFaceDown(object)) return false;
+  return before.top[slot].IsFaceUp() || CountCards(object) != before.cards[slot];
+}
+
+// The object's rules with `base` alone on it, enabled, whatever it holds now: what it
+// would accept on that card.
+BoardObject WithOnlyCard(const BoardObject& object, const Card& base) {
+  BoardObject probe = object;
+  ClearPile(probe);
+  probe.isDisabled = false;
+  Card top = base;
+  top.side = Side::kFaceUp;
+  PushCard(probe, top);
+  return probe;
+}
+
+}  // namespace
+
+PileCensus TakePileCensus(const Board& board) {
+  PileCensus census;
+  for (int slot = 0; slot < ObjectCount(board.game); ++slot) {
+    const BoardObject& object = board.game.objects[slot];
+    census.cards[slot] = CountCards(object);
+    census.top[slot] = TopCard(object);
+  }
+  const int held = CountCards(board.drag.dragCards);
+  if (held > 0 && board.drag.dragSource >= 0 && board.drag.dragSource < kMaxObjects) {
+    census.cards[board.drag.dragSource] += held;
+    census.top[board.drag.dragSource] = board.drag.dragCards[held - 1];
+  }
+  return census;
+}
+
+bool PilesChanged(const PileCensus& before, const Board& board) {
+  const PileCensus now = TakePileCensus(board);
+  for (int slot = 0; slot < kMaxObjects; ++slot) {
+    if (now.cards[slot] != before.cards[slot] || !SameCard(now.top[slot], before.top[slot]))
+      return true;
+  }
+  return false;
+}
+
+// Covered cards come into play as their covers leave, like the targets of events.
+bool HasCoveredObjects(const GameState& game) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (game.objects[slot].coveredBy[0] != 0) return true;
+  }
+  return false;
+}
+
+bool IsSafeToFoundation(const GameState& game, int slot) {
+  if (slot < 0 || slot >= ObjectCount(game)) return false;
+  if (game.events[0].type != EventType::kNone || HasCoveredObjects(game)) return false;
+  const BoardObject& object = game.objects[slot];
+  const int n = CountCards(object);
+  const int foundation = n == 0 ? -1 : AcceptingFoundation(game, slot, n - 1);
+  if (foundation < 0) return false;
+  // A pile built both ways is shared by every card that fits it: playing one card there
+  // chooses against the others.
+  if (game.objects[foundation].sequence == Sequence::kAscendingOrDescending) return false;
+  if (n == 1 && AutoFills(object)) return false;
+  const Card& card = object.cards[n - 1];
+  for (int builder = 0; builder < ObjectCount(game); ++builder) {
+    const ObjectType type = game.objects[builder].type;
+    if (type == ObjectType::kFoundation || type == ObjectType::kStock) continue;
+    const BoardObject probe = WithOnlyCard(game.objects[builder], card);
+    // Every card still in play, face down or not, might one day be put on it there.
+    for (int other = 0; other < ObjectCount(game); ++other) {
+      const BoardObject& pile = game.objects[other];
+      if (pile.type == ObjectType::kFoundation) continue;
+      const int count = CountCards(pile);
+      for (int k = 0; k < count; ++k) {
+        if (other == slot && k == n - 1) continue;  // the card itself
+        Card moved = pile.cards[k];
+        moved.side = Side::kFaceUp;
+        moved.flag = false;
+        if (CanPut(game, probe, &moved, 1)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+int PlayAutomaticMoves(Board& board, Host& host, const AutomaticPlay& play,
+                       const PileCensus& before) {
+  if (!play.turnUncoveredCards && !play.moveSafeCards) return 0;
+  if (!board.game.isGameLoaded || HoldsCards(board.drag) || !PilesChanged(before, board)) return 0;
+  // The automatic moves join the move's snapshot; a move that recorded none (cards put
+  // back where they came from) gets one from the first automatic move.
+  std::optional<JoinedSnapshots> joined;
+  if (NewestSnapshotShows(board.history, board.game)) joined.emplace(board.history);
+  int made = 0;
+  bool moved = true;
+  while (moved && board.game.isGameLoaded) {
+    moved = false;
+    for (int slot = 0; play.turnUncoveredCards && slot < ObjectCount(board.game); ++slot) {
+      if (!Uncovered(before, board.game.objects[slot], slot)) continue;
+      TurnTopCard(board, host, slot);
+      ++made;
+      if (!joined) joined.emplace(board.history);
+    }
+    for (int slot = 0; play.moveSafeCards && slot < ObjectCount(board.game); ++slot) {
+      if (!IsSafeToFoundation(board.game, slot)) continue;
+      const int top = CountCards(board.game.objects[slot]) - 1;
+      if (!SendCardToFoundation(board, host, slot, top)) continue;
+      ++made;
+      if (!joined) joined.emplace(board.history);
+      moved = true;  // the picture changed: look again from the start
+      break;
+    }
+  }
+  return made;
+}
+
+}  // namespace tarnwick

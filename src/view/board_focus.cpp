@@ -1,0 +1,117 @@
+#include "view/board_focus.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/geometry.h"
+
+namespace tarnwick {
+namespace {
+
+int ObjectCount(const GameState& game) { return std::clamp(game.objectCount, 0, kMaxObjects); }
+
+// The cards of the pile a press could start from: a tableau's open run, any card of a
+// fanned reserve that gives every card, otherwise the top card only.
+void FocusableCards(const BoardObject& object, int* first, int* last) {
+  const int n = CountCards(object);
+  *last = std::max(n - 1, 0);
+  *first = *last;
+  if (n == 0) return;
+  if (object.type == ObjectType::kTableau) {
+    const OpenRun run = ComputeOpenRun(object);
+    if (run.run > 0) *first = run.firstOpen;
+  } else if (object.type == ObjectType::kReserve && !object.isCompact && !object.takeOnlyTopCard) {
+    *first = 0;
+  }
+}
+
+Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// The nearest object whose base lies in the direction of step from `from`, or -1. Off
+// the direction's axis counts three times as far, so that a neighbour in line wins.
+int NearestObject(const GameState& game, const BoardLayout& layout, int current, Point from,
+                  FocusStep step) {
+  int best = -1;
+  int64_t bestScore = std::numeric_limits<int64_t>::max();
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (slot == current) continue;
+    const Point to = Centre(ObjectBase(layout, game.objects[slot]));
+    int64_t along = 0;
+    int64_t across = 0;
+    switch (step) {
+      case FocusStep::kLeft:
+        along = from.x - to.x;
+        across = to.y - from.y;
+        break;
+      case FocusStep::kRight:
+        along = to.x - from.x;
+        across = to.y - from.y;
+        break;
+      case FocusStep::kUp:
+        along = from.y - to.y;
+        across = to.x - from.x;
+        break;
+      case FocusStep::kDown:
+        along = to.y - from.y;
+        across = to.x - from.x;
+        break;
+    }
+    if (along <= 0) continue;
+    const int64_t score = along + 3 * std::llabs(across);
+    if (score < bestScore) {
+      bestScore = score;
+      best = slot;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+BoardFocus ValidFocus(const GameState& game, BoardFocus focus) {
+  if (ObjectCount(game) == 0) return BoardFocus{};
+  if (focus.slot < 0 || focus.slot >= ObjectCount(game)) focus = BoardFocus{0, 0};
+  int first = 0;
+  int last = 0;
+  FocusableCards(game.objects[focus.slot], &first, &last);
+  focus.card = std::clamp(focus.card, first, last);
+  return focus;
+}
+
+BoardFocus MoveFocus(const GameState& game, const BoardLayout& layout, BoardFocus focus,
+                     FocusStep step) {
+  focus = ValidFocus(game, focus);
+  if (focus.slot < 0) return focus;
+  int first = 0;
+  int last = 0;
+  FocusableCards(game.objects[focus.slot], &first, &last);
+  if (step == FocusStep::kUp && focus.card > first) return BoardFocus{focus.slot, focus.card - 1};
+  if (step == FocusStep::kDown && focus.card < last) return BoardFocus{focus.slot, focus.card + 1};
+  const Point from = Centre(FocusRect(game, layout, focus));
+  const int next = NearestObject(game, layout, focus.slot, from, step);
+  if (next < 0) return focus;
+  FocusableCards(game.objects[next], &first, &last);
+  // Coming down into a pile starts at its deepest card a press can take; every other way
+  // in starts at its top card.
+  return BoardFocus{next, step == FocusStep::kDown ? first : last};
+}
+
+Point FocusPoint(const GameState& game, const BoardLayout& layout, BoardFocus focus) {
+  return Centre(FocusRect(game, layout, focus));
+}
+
+Rect FocusRect(const GameState& game, const BoardLayout& layout, BoardFocus focus) {
+  focus = ValidFocus(game, focus);
+  if (focus.slot < 0) return Rect{};
+  const BoardObject& object = game.objects[focus.slot];
+  const int n = CountCards(object);
+  if (n == 0) return ObjectBase(layout, object);
+  if (object.type == ObjectType::kTableau || object.type == ObjectType::kReserve) {
+    return CardRect(layout, object, focus.card, false);
+  }
+  // The stock's and the waste's top card: where a press takes them.
+  return ActiveRect(layout, object);
+}
+
+}  // namespace tarnwick

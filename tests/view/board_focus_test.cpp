@@ -1,0 +1,82 @@
+#include "view/board_focus.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/board_builder.h"
+#include "engine/moves.h"
+#include "support/test_support.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::AddObject;
+using testing::MakeBoard;
+using testing::SetPile;
+
+// A stock and waste above two tableaus:   S  W
+//                                        T1 T2
+class BoardFocusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board = MakeBoard();
+    SetPile(AddObject(*board, ObjectType::kStock, 0, 0), "#2C");
+    SetPile(AddObject(*board, ObjectType::kWaste, 7, 0), "");
+    SetPile(AddObject(*board, ObjectType::kTableau, 0, 10), "#KS #QS 9C 8H 7S");
+    SetPile(AddObject(*board, ObjectType::kTableau, 7, 10), "");
+  }
+  BoardFocus Step(BoardFocus from, FocusStep step) const {
+    return MoveFocus(board->game, board->layout, from, step);
+  }
+  std::unique_ptr<Board> board;
+};
+
+struct StepCase {
+  BoardFocus from;
+  FocusStep step;
+  BoardFocus to;
+};
+
+TEST_F(BoardFocusTest, ArrowsWalkTheOpenCardsAndTheNeighbours) {
+  const StepCase cases[] = {
+      {{2, 4}, FocusStep::kUp, {2, 3}},     // up the open run
+      {{2, 2}, FocusStep::kUp, {0, 0}},     // past its deepest open card: the stock above
+      {{2, 2}, FocusStep::kDown, {2, 3}},   //
+      {{2, 4}, FocusStep::kDown, {2, 4}},   // nothing below: stays
+      {{2, 3}, FocusStep::kRight, {3, 0}},  // the empty tableau beside it
+      {{3, 0}, FocusStep::kLeft, {2, 4}},   // into a pile from the side: its top card
+      {{0, 0}, FocusStep::kDown, {2, 2}},   // from above: its deepest open card
+      {{0, 0}, FocusStep::kLeft, {0, 0}},   // nothing to the left
+      {{1, 0}, FocusStep::kLeft, {0, 0}},
+  };
+  for (const StepCase& c : cases) {
+    const BoardFocus to = Step(c.from, c.step);
+    EXPECT_EQ(to.slot, c.to.slot) << c.from.slot << "/" << c.from.card;
+    EXPECT_EQ(to.card, c.to.card) << c.from.slot << "/" << c.from.card;
+  }
+}
+
+TEST_F(BoardFocusTest, AFocusLeftOnACardThatWentIsMovedBackOntoThePile) {
+  BoardFocus stale{2, 4};
+  SetPile(board->game.objects[2], "#KS 9C");
+  const BoardFocus valid = ValidFocus(board->game, stale);
+  EXPECT_EQ(valid.slot, 2);
+  EXPECT_EQ(valid.card, 1);
+  EXPECT_EQ(ValidFocus(board->game, BoardFocus{}).slot, 0);
+  board->game.objectCount = 0;
+  EXPECT_EQ(ValidFocus(board->game, stale).slot, -1);
+}
+
+// A press at the focus point takes the focused card and the cards on it.
+TEST_F(BoardFocusTest, APressAtTheFocusPointTakesTheFocusedCardAndWhatLiesOnIt) {
+  for (int card = 2; card <= 4; ++card) {
+    auto played = MakeBoard();
+    played->game = board->game;
+    testing::RecordingHost host;
+    const Point at = FocusPoint(played->game, played->layout, BoardFocus{2, card});
+    PressObjectAt(*played, host, 2, at);
+    EXPECT_EQ(CountCards(played->drag.dragCards), 5 - card) << card;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
