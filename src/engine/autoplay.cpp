@@ -1,5 +1,6 @@
 #include "engine/autoplay.h"
 
+#include "base/translatable.h"
 #include "engine/events.h"
 #include "engine/geometry.h"
 #include "engine/history.h"
@@ -9,8 +10,10 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char kNewBestTimeMessage[] = "Congratulations! New best time!";
-constexpr const char kWonMessage[] = "Congratulations! The game is won!";
+constexpr const char kNewBestTimeMessage[] =
+    QT_TRANSLATE_NOOP("Messages", "Congratulations! New best time!");
+constexpr const char kWonMessage[] =
+    QT_TRANSLATE_NOOP("Messages", "Congratulations! The game is won!");
 
 // The slot of the card that a secondary press on `object` at `point` offers to the
 // foundations, or -1 when the object gives none.

@@ -1,5 +1,6 @@
 #include "engine/rules_text.h"
 
+#include "base/translatable.h"
 #include "engine/events.h"
 #include "engine/geometry.h"
 #include "engine/move_rules.h"
@@ -187,17 +188,17 @@ std::string DescribeReserve(const GameState& game, const BoardObject& object, st
 std::string_view ObjectKindText(ObjectType type) {
   switch (type) {
     case ObjectType::kStock:
-      return "Stock";
+      return QT_TRANSLATE_NOOP("Messages", "Stock");
     case ObjectType::kWaste:
-      return "Waste";
+      return QT_TRANSLATE_NOOP("Messages", "Waste");
     case ObjectType::kFoundation:
-      return "Foundation";
+      return QT_TRANSLATE_NOOP("Messages", "Foundation");
     case ObjectType::kTableau:
-      return "Tableau";
+      return QT_TRANSLATE_NOOP("Messages", "Tableau");
     case ObjectType::kCell:
-      return "Cell";
+      return QT_TRANSLATE_NOOP("Messages", "Cell");
     case ObjectType::kReserve:
-      return "Reserve";
+      return QT_TRANSLATE_NOOP("Messages", "Reserve");
   }
   return {};
 }

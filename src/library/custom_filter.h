@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/settings.h"
+#include "base/translatable.h"
 #include "engine/host.h"
 #include "library/catalogue.h"
 
@@ -35,7 +36,8 @@ bool PassesCustomFilter(const CatalogueEntry& entry,
 // slots keeps its old value.
 void MatchFilterToEntry(const CatalogueEntry& entry, FilterCondition (&filters)[kFilterSlots]);
 
-inline constexpr std::string_view kNoConditionMessage = "At least one check box must be set.";
+inline constexpr std::string_view kNoConditionMessage =
+    QT_TRANSLATE_NOOP("Messages", "At least one check box must be set.");
 
 // The Custom group dialog's OK: stores the edited conditions when at least one is on and
 // returns true; otherwise shows the message (no icon) and stores nothing.

@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "base/translatable.h"
 #include "engine/board.h"
 #include "engine/host.h"
 #include "library/catalogue.h"
 
 namespace tarnwick {
 
-inline constexpr std::string_view kEmptyGroupMessage =
-    "The selected group has not solitaires. Please select other group.";
-inline constexpr std::string_view kSelectGameMessage = "Please select a game.";
-inline constexpr std::string_view kRemoveQuestion = "Are you sure?";
+inline constexpr std::string_view kEmptyGroupMessage = QT_TRANSLATE_NOOP(
+    "Messages", "The selected group has not solitaires. Please select other group.");
+inline constexpr std::string_view kSelectGameMessage =
+    QT_TRANSLATE_NOOP("Messages", "Please select a game.");
+inline constexpr std::string_view kRemoveQuestion = QT_TRANSLATE_NOOP("Messages", "Are you sure?");
 
 struct GameRow {
   std::string name;        // column "Solitaire"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translatable.h"
 #include "engine/board.h"
 #include "engine/host.h"
 
@@ -14,8 +15,10 @@ namespace tarnwick {
 // The Add to favorite command stops one short of the list's capacity.
 constexpr int kMaxFavorites = StringList::kCapacity - 1;
 
-inline constexpr std::string_view kFavoritesFullMessage = "Limit is reached.";
-inline constexpr std::string_view kFavoriteAddedMessage = "The solitaire is added successfully.";
+inline constexpr std::string_view kFavoritesFullMessage =
+    QT_TRANSLATE_NOOP("Messages", "Limit is reached.");
+inline constexpr std::string_view kFavoriteAddedMessage =
+    QT_TRANSLATE_NOOP("Messages", "The solitaire is added successfully.");
 
 // The Add to favorite command: appends the loaded game's scriptName and says so, or says
 // why not (list full, name already there). Nothing happens while no game is loaded.

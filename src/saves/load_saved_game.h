@@ -6,12 +6,14 @@
 
 #include "base/folders.h"
 #include "base/status.h"
+#include "base/translatable.h"
 #include "engine/board.h"
 #include "engine/host.h"
 
 namespace tarnwick {
 
-inline constexpr std::string_view kScriptNotFoundMessage = "Script file not found!";
+inline constexpr std::string_view kScriptNotFoundMessage =
+    QT_TRANSLATE_NOOP("Messages", "Script file not found!");
 
 // Loads <folders.saves>/<fileName>. The file names its game's script, which must exist in
 // the script folder under a plain file name; LoadGameScript deals it, runLayoutPass fits

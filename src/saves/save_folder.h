@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/translatable.h"
 #include "engine/board.h"
 #include "engine/host.h"
 
@@ -14,10 +15,13 @@ namespace tarnwick {
 
 inline constexpr std::string_view kSavedGameExtension = ".twk";
 
-inline constexpr std::string_view kOverwriteQuestion = "Warning. File already exist. Overwrite?";
-inline constexpr std::string_view kSavedMessage = "Game saved";
-inline constexpr std::string_view kSaveFailedMessage = "Error operation of save!";
-inline constexpr std::string_view kDeleteFailedMessage = "Error delete file";
+inline constexpr std::string_view kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Warning. File already exist. Overwrite?");
+inline constexpr std::string_view kSavedMessage = QT_TRANSLATE_NOOP("Messages", "Game saved");
+inline constexpr std::string_view kSaveFailedMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error operation of save!");
+inline constexpr std::string_view kDeleteFailedMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error delete file");
 
 // savesFolder/fileName; fileName is not checked.
 std::filesystem::path SavedGamePath(const std::filesystem::path& savesFolder,

@@ -7,18 +7,21 @@
 #include <string_view>
 
 #include "base/status.h"
+#include "base/translatable.h"
 
 namespace tarnwick {
 
 // The longest name: "Save/" + name + ".twk" stays within a 259-character path.
 constexpr size_t kMaxSaveNameLength = 248;
 
-inline constexpr std::string_view kEnterNameMessage = "Please enter name";
-inline constexpr std::string_view kForbiddenCharacterMessage =
-    "The file name may not contain any of the characters < > \" \\ / * ? : |";
-inline constexpr std::string_view kNameTooLongMessage = "The file name is too long.";
+inline constexpr std::string_view kEnterNameMessage =
+    QT_TRANSLATE_NOOP("Messages", "Please enter name");
+inline constexpr std::string_view kForbiddenCharacterMessage = QT_TRANSLATE_NOOP(
+    "Messages", "The file name may not contain any of the characters < > \" \\ / * ? : |");
+inline constexpr std::string_view kNameTooLongMessage =
+    QT_TRANSLATE_NOOP("Messages", "The file name is too long.");
 inline constexpr std::string_view kControlCharacterMessage =
-    "The file name may not contain control characters.";
+    QT_TRANSLATE_NOOP("Messages", "The file name may not contain control characters.");
 
 // One of < > " \ / * ? : |, which the name field refuses as they are typed.
 bool IsForbiddenSaveNameCharacter(char c);

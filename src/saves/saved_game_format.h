@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "base/status.h"
+#include "base/translatable.h"
 #include "engine/board.h"
 #include "engine/ini_file.h"
 #include "engine/text_buffer.h"
@@ -29,10 +30,14 @@ namespace tarnwick {
 TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName);
 
 // The error messages of reading a saved position.
-inline constexpr std::string_view kUnknownRankMessage = "Error. Unknow rank found";
-inline constexpr std::string_view kUnknownSuitMessage = "Error. Unknow suit found";
-inline constexpr std::string_view kUnknownSideMessage = "Error. Unknow side of card found";
-inline constexpr std::string_view kWrongCardsMessage = "Error. Invalid amount of cards";
+inline constexpr std::string_view kUnknownRankMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error. Unknow rank found");
+inline constexpr std::string_view kUnknownSuitMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error. Unknow suit found");
+inline constexpr std::string_view kUnknownSideMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error. Unknow side of card found");
+inline constexpr std::string_view kWrongCardsMessage =
+    QT_TRANSLATE_NOOP("Messages", "Error. Invalid amount of cards");
 
 // Replaces the cards of every object of a freshly dealt game with those of the file.
 // The file must hold exactly the cards of the deal (each rank and suit as often), in

@@ -24,7 +24,7 @@ QLabel* InformationLine(const QString& text, QWidget* parent) {
 }  // namespace
 
 AboutBox::AboutBox(QWidget* owner, const QString& artFolder) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   auto* logo = new QLabel(this);
@@ -35,11 +35,11 @@ AboutBox::AboutBox(QWidget* owner, const QString& artFolder) : QDialog(owner) {
 
   auto* text = new QVBoxLayout;
   text->addWidget(logo);
-  text->addWidget(InformationLine(QLatin1String(kVersionLine), this));
-  text->addWidget(InformationLine(QStringLiteral("Patience games played from scripts"), this));
-  text->addWidget(InformationLine(QStringLiteral("Free software for Linux"), this));
+  text->addWidget(InformationLine(tr(kVersionLine), this));
+  text->addWidget(InformationLine(tr("Patience games played from scripts"), this));
+  text->addWidget(InformationLine(tr("Free software for Linux"), this));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

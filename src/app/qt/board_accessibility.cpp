@@ -13,24 +13,29 @@
 namespace tarnwick {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("BoardAccessibility", text); }
+// The texts read to the player, translated in this context.
+struct BoardAccessibility {
+  Q_DECLARE_TR_FUNCTIONS(BoardAccessibility)
+};
+
+QString Tr(const char* text) { return BoardAccessibility::tr(text); }
 
 QString KindName(ObjectType type) {
   switch (type) {
     case ObjectType::kStock:
-      return Tr("Stock");
+      return BoardAccessibility::tr("Stock");
     case ObjectType::kWaste:
-      return Tr("Waste");
+      return BoardAccessibility::tr("Waste");
     case ObjectType::kFoundation:
-      return Tr("Foundation");
+      return BoardAccessibility::tr("Foundation");
     case ObjectType::kTableau:
-      return Tr("Tableau");
+      return BoardAccessibility::tr("Tableau");
     case ObjectType::kCell:
-      return Tr("Cell");
+      return BoardAccessibility::tr("Cell");
     case ObjectType::kReserve:
-      return Tr("Reserve");
+      return BoardAccessibility::tr("Reserve");
   }
-  return Tr("Pile");
+  return BoardAccessibility::tr("Pile");
 }
 
 // The side a card shows where it lies: the stock shows backs, the waste, foundations
@@ -72,7 +77,7 @@ class BoardAccessible : public QAccessibleWidget {
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return Tr("Board");
+    if (t == QAccessible::Name) return BoardAccessibility::tr("Board");
     if (t == QAccessible::Value && source() != nullptr) return source()->HeldCardsText();
     return QAccessibleWidget::text(t);
   }
@@ -160,18 +165,36 @@ void Notify(QWidget* view, int slot, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
-const char* const kRankNames[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
-                                  "eight", "nine", "ten",   "jack", "queen", "king"};
-const char* const kSuitNames[] = {"hearts", "diamonds", "spades", "clubs"};
+const char* const kRankNames[] = {
+    QT_TRANSLATE_NOOP("BoardAccessibility", "ace"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "two"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "three"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "four"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "five"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "six"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "seven"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "eight"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "nine"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "ten"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "jack"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "queen"),
+    QT_TRANSLATE_NOOP("BoardAccessibility", "king"),
+};
+const char* const kSuitNames[] = {QT_TRANSLATE_NOOP("BoardAccessibility", "hearts"),
+                                  QT_TRANSLATE_NOOP("BoardAccessibility", "diamonds"),
+                                  QT_TRANSLATE_NOOP("BoardAccessibility", "spades"),
+                                  QT_TRANSLATE_NOOP("BoardAccessibility", "clubs")};
 
 }  // namespace
 
 QString SpokenCardName(const Card& card, bool faceUp) {
-  if (!faceUp) return Tr("face-down card");
+  if (!faceUp) return BoardAccessibility::tr("face-down card");
   const int suit = SuitCode(card.suit);
-  if (card.rank < 1 || card.rank > 13 || suit < 1 || suit > 4) return Tr("card");
+  if (card.rank < 1 || card.rank > 13 || suit < 1 || suit > 4)
+    return BoardAccessibility::tr("card");
   //: A card's name: rank, then suit ("seven of hearts").
-  return Tr("%1 of %2").arg(Tr(kRankNames[card.rank - 1]), Tr(kSuitNames[suit - 1]));
+  return BoardAccessibility::tr("%1 of %2")
+      .arg(Tr(kRankNames[card.rank - 1]), Tr(kSuitNames[suit - 1]));
 }
 
 QString SpokenPileName(const GameState& game, int slot, int card) {
@@ -184,17 +207,17 @@ QString SpokenPileName(const GameState& game, int slot, int card) {
     ++ofKind;
     if (k <= slot) ++number;
   }
-  QString name =
-      ofKind > 1 ? Tr("%1 %2").arg(KindName(object.type)).arg(number) : KindName(object.type);
+  QString name = ofKind > 1 ? BoardAccessibility::tr("%1 %2").arg(KindName(object.type)).arg(number)
+                            : KindName(object.type);
   const int n = CountCards(object);
-  if (n == 0) return Tr("%1, empty").arg(name);
+  if (n == 0) return BoardAccessibility::tr("%1, empty").arg(name);
   const int shown = card >= 0 && card < n ? card : n - 1;
   const Card& named = object.cards[shown];
   const QString cardName = SpokenCardName(named, ShownFaceUp(object, named));
   //: A pile's name: the pile, the card named, the number of cards ("Tableau 3, seven of
   //: hearts, 4 cards").
-  if (n == 1) return Tr("%1, %2, 1 card").arg(name, cardName);
-  return Tr("%1, %2, %3 cards").arg(name, cardName).arg(n);
+  if (n == 1) return BoardAccessibility::tr("%1, %2, 1 card").arg(name, cardName);
+  return BoardAccessibility::tr("%1, %2, %3 cards").arg(name, cardName).arg(n);
 }
 
 void InstallBoardAccessibility() {

@@ -1,9 +1,16 @@
 #include "app/qt/elapsed_clock.h"
 
+#include <QCoreApplication>
+
 namespace tarnwick {
 
 QString FormatElapsedTime(const ElapsedTime& elapsed) {
-  return QString::asprintf("Time: %02d:%02d:%02d", elapsed.hours, elapsed.minutes, elapsed.seconds);
+  auto twoDigits = [](int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+  };
+  //: The elapsed time in the menu bar: hours, minutes, seconds of two digits each.
+  return QCoreApplication::translate("ElapsedClock", "Time: %1:%2:%3")
+      .arg(twoDigits(elapsed.hours), twoDigits(elapsed.minutes), twoDigits(elapsed.seconds));
 }
 
 }  // namespace tarnwick

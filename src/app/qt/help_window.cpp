@@ -28,13 +28,13 @@ QString HelpTopicFile(const QString& helpFolder, int topic) {
 }
 
 HelpWindow::HelpWindow() {
-  setWindowTitle(QStringLiteral("Tarnwick Help"));
+  setWindowTitle(tr("Tarnwick Help"));
   // The help window must not keep the program running once the main window is gone.
   setAttribute(Qt::WA_QuitOnClose, false);
   back_ = new QToolButton(this);
-  back_->setText(QStringLiteral("Back"));
+  back_->setText(tr("Back"));
   forward_ = new QToolButton(this);
-  forward_->setText(QStringLiteral("Forward"));
+  forward_->setText(tr("Forward"));
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(true);
 
@@ -60,7 +60,7 @@ void HelpWindow::ShowTopic(const QString& helpFolder, int topic) {
   if (!QFileInfo(file).isFile()) file = HelpTopicFile(helpFolder, 0);
   if (!QFileInfo(file).isFile()) {
     shownFile_.clear();
-    browser_->setHtml(QStringLiteral("<p>Help topic %1 was not found.</p>").arg(topic));
+    browser_->setHtml(tr("<p>Help topic %1 was not found.</p>").arg(topic));
     return;
   }
   shownFile_ = file;

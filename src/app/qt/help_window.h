@@ -2,6 +2,7 @@
 // of our own. Topic n is help/<n>.html; the start page (topic 0) is help/index.html.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ QString HelpTopicFile(const QString& helpFolder, int topic);
 
 // One window for the whole run; it is reused for every topic.
 class HelpWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
  public:
   HelpWindow();
 

@@ -9,6 +9,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
 #include "app/qt/single_instance.h"
+#include "app/qt/translations.h"
 #include "app/qt/window_host.h"
 
 namespace {
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   state->folders = folders;
+  tarnwick::InstallTranslations(
+      application, tarnwick::TranslationFolder(QString::fromStdString(folders.data.string())));
   tarnwick::AllocateUndoHistory(state->board);
   tarnwick::MainWindow window(state->folders, state->board, state->settings);
   instance.SetWindow(&window);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ constexpr int kDragWatchMs = 10;
 
 MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
     : folders_(folders), board_(board), settings_(settings), statistics_(folders.settings) {
-  setWindowTitle(QStringLiteral("Tarnwick"));
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Tarnwick"));
   view_ = new BoardView(this, *this);
   setCentralWidget(view_);
   actions_ = BuildMenuBar(*menuBar(), [this](int command) { RunCommand(command); });
@@ -566,7 +567,7 @@ void MainWindow::DescribeCursorObject() {
       board_.game.isGameLoaded
           ? DescribeObjectUnderCursor(board_.game, board_.layout, board_.drag.cursorPos)
           : ObjectDescription{};
-  status_->SetPartText(0, DecodeDisplayText(description.kind));
+  status_->SetPartText(0, DisplayMessage(description.kind));
   status_->SetPartText(1, DecodeDisplayText(description.count));
   status_->SetPartText(2, DecodeDisplayText(description.hint));
 }
@@ -645,7 +646,7 @@ bool MainWindow::BoardKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
   if (!keyboard_->HandleKey(key, modifiers)) return false;
   RefreshCommandStates();
   const ObjectDescription description = DescribeObject(board_.game, keyboard_->focus().slot);
-  status_->SetPartText(0, DecodeDisplayText(description.kind));
+  status_->SetPartText(0, DisplayMessage(description.kind));
   status_->SetPartText(1, DecodeDisplayText(description.count));
   status_->SetPartText(2, DecodeDisplayText(description.hint));
   return true;

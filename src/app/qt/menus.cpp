@@ -21,16 +21,16 @@ struct MenuItem {
 };
 
 constexpr MenuItem kGameMenu[] = {
-    {kCmdNewGame, "New game...\tCTRL+N"},
+    {kCmdNewGame, QT_TRANSLATE_NOOP("Menus", "New game...\tCTRL+N")},
     {0, nullptr},
-    {kCmdAddToFavorite, "Add to favorite\tCTRL+A"},
-    {kCmdRestart, "Restart\tCTRL+R"},
-    {kCmdFindSimilar, "Find similar...\tCTRL+D"},
+    {kCmdAddToFavorite, QT_TRANSLATE_NOOP("Menus", "Add to favorite\tCTRL+A")},
+    {kCmdRestart, QT_TRANSLATE_NOOP("Menus", "Restart\tCTRL+R")},
+    {kCmdFindSimilar, QT_TRANSLATE_NOOP("Menus", "Find similar...\tCTRL+D")},
     {0, nullptr},
-    {kCmdLoad, "Load...\tCTRL+L"},
-    {kCmdSave, "Save...\tCTRL+S"},
+    {kCmdLoad, QT_TRANSLATE_NOOP("Menus", "Load...\tCTRL+L")},
+    {kCmdSave, QT_TRANSLATE_NOOP("Menus", "Save...\tCTRL+S")},
     {0, nullptr},
-    {kCmdExit, "E&xit\tALT+F4"},
+    {kCmdExit, QT_TRANSLATE_NOOP("Menus", "E&xit\tALT+F4")},
 };
 
 // The game library's own item, which goes after Find similar.
@@ -39,20 +39,20 @@ constexpr MenuItem kStatisticsItem[] = {
 };
 
 constexpr MenuItem kCustomizeMenu[] = {
-    {kCmdBackground, "&Background...\tCTRL+B"},
-    {kCmdCardsView, "&Cards view...\tCTRL+V"},
-    {kCmdSuit, "&Suit...\tCTRL+T"},
+    {kCmdBackground, QT_TRANSLATE_NOOP("Menus", "&Background...\tCTRL+B")},
+    {kCmdCardsView, QT_TRANSLATE_NOOP("Menus", "&Cards view...\tCTRL+V")},
+    {kCmdSuit, QT_TRANSLATE_NOOP("Menus", "&Suit...\tCTRL+T")},
     {0, nullptr},
 };
 
 constexpr MenuItem kShowMenu[] = {
-    {kCmdShowStatusBar, "status bar"},
-    {kCmdShowToolBar, "tool bar"},
+    {kCmdShowStatusBar, QT_TRANSLATE_NOOP("Menus", "status bar")},
+    {kCmdShowToolBar, QT_TRANSLATE_NOOP("Menus", "tool bar")},
 };
 
 constexpr MenuItem kMoveMenu[] = {
-    {kCmdUndo, "Undo\tCtrl+Z"},
-    {kCmdRedo, "Redo\tCtrl+Y"},
+    {kCmdUndo, QT_TRANSLATE_NOOP("Menus", "Undo\tCtrl+Z")},
+    {kCmdRedo, QT_TRANSLATE_NOOP("Menus", "Redo\tCtrl+Y")},
 };
 
 // Check items after Undo and Redo, each a setting of its own.
@@ -65,14 +65,14 @@ constexpr MenuItem kPlayAidItems[] = {
 };
 
 constexpr MenuItem kHelpMenu[] = {
-    {kCmdInfo, "Info \tCTRL+I"},
-    {kCmdQuickStart, "Quick start"},
-    {kCmdRules, "&Rules\tCTRL+H"},
-    {kCmdUserManual, "&User manual\tF1"},
+    {kCmdInfo, QT_TRANSLATE_NOOP("Menus", "Info \tCTRL+I")},
+    {kCmdQuickStart, QT_TRANSLATE_NOOP("Menus", "Quick start")},
+    {kCmdRules, QT_TRANSLATE_NOOP("Menus", "&Rules\tCTRL+H")},
+    {kCmdUserManual, QT_TRANSLATE_NOOP("Menus", "&User manual\tF1")},
     {0, nullptr},
-    {kCmdAbout, "&About..."},
+    {kCmdAbout, QT_TRANSLATE_NOOP("Menus", "&About...")},
     {0, nullptr},
-    {kCmdHomePage, "&Tarnwick home page"},
+    {kCmdHomePage, QT_TRANSLATE_NOOP("Menus", "&Tarnwick home page")},
 };
 
 struct Accelerator {
@@ -111,19 +111,15 @@ const Accelerator kAccelerators[] = {
     {Qt::ControlModifier | Qt::Key_E, kCmdStatistics},
 };
 
-enum class Texts { kAsWritten, kTranslated };
-
 template <size_t N>
 void AddItems(QMenu& menu, const MenuItem (&items)[N], MenuActions& actions,
-              const CommandHandler& onCommand, Texts texts = Texts::kAsWritten) {
+              const CommandHandler& onCommand) {
   for (const MenuItem& item : items) {
     if (item.command == 0) {
       menu.addSeparator();
       continue;
     }
-    QAction* action =
-        menu.addAction(texts == Texts::kTranslated ? QCoreApplication::translate("Menus", item.text)
-                                                   : QString::fromLatin1(item.text));
+    QAction* action = menu.addAction(QCoreApplication::translate("Menus", item.text));
     action->setData(item.command);
     const int command = item.command;
     QObject::connect(action, &QAction::triggered, &menu,
@@ -168,19 +164,21 @@ class KeypadAccelerators : public QObject {
 
 MenuActions BuildMenuBar(QMenuBar& bar, const CommandHandler& onCommand) {
   MenuActions actions;
-  QMenu* game = bar.addMenu(QStringLiteral("&Game"));
+  QMenu* game = bar.addMenu(QCoreApplication::translate("Menus", "&Game"));
   AddItems(*game, kGameMenu, actions, onCommand);
-  AddItems(*game, kStatisticsItem, actions, onCommand, Texts::kTranslated);
+  AddItems(*game, kStatisticsItem, actions, onCommand);
   const QList<QAction*> gameItems = game->actions();
   game->insertAction(gameItems.value(gameItems.indexOf(actions.Find(kCmdFindSimilar)) + 1),
                      actions.Find(kCmdStatistics));
-  QMenu* customize = bar.addMenu(QStringLiteral("&Customize"));
+  QMenu* customize = bar.addMenu(QCoreApplication::translate("Menus", "&Customize"));
   AddItems(*customize, kCustomizeMenu, actions, onCommand);
-  AddItems(*customize->addMenu(QStringLiteral("Show")), kShowMenu, actions, onCommand);
-  QMenu* move = bar.addMenu(QStringLiteral("&Move"));
+  AddItems(*customize->addMenu(QCoreApplication::translate("Menus", "Show")), kShowMenu, actions,
+           onCommand);
+  QMenu* move = bar.addMenu(QCoreApplication::translate("Menus", "&Move"));
   AddItems(*move, kMoveMenu, actions, onCommand);
-  AddItems(*move, kPlayAidItems, actions, onCommand, Texts::kTranslated);
-  AddItems(*bar.addMenu(QStringLiteral("&Help")), kHelpMenu, actions, onCommand);
+  AddItems(*move, kPlayAidItems, actions, onCommand);
+  AddItems(*bar.addMenu(QCoreApplication::translate("Menus", "&Help")), kHelpMenu, actions,
+           onCommand);
   actions.Find(kCmdShowStatusBar)->setCheckable(true);
   actions.Find(kCmdShowToolBar)->setCheckable(true);
   for (const MenuItem& item : kPlayAidItems) {

@@ -1,5 +1,7 @@
 #include "app/qt/program.h"
 
+#include <QCoreApplication>
+
 #include "app/qt/window_host.h"
 
 namespace tarnwick {
@@ -8,7 +10,8 @@ void AllocateUndoHistory(Board& board) {
   if (board.history.Allocate()) return;
   ShowMessageBox(
       nullptr,
-      QStringLiteral("Error allocate memory. \"Undo\" and \"Redo\" operations are disabled"),
+      QCoreApplication::translate(
+          "Program", "Error allocate memory. \"Undo\" and \"Redo\" operations are disabled"),
       MessageIcon::Error);
 }
 

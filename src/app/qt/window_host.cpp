@@ -1,6 +1,7 @@
 #include "app/qt/window_host.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,13 +37,14 @@ QWidget* BoxOwner(QWidget* window) {
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
+  QMessageBox box(BoxIcon(icon), QCoreApplication::translate("WindowHost", "Tarnwick"), text,
+                  QMessageBox::Ok, parent);
   box.exec();
 }
 
 bool AskYesNoBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), text,
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("WindowHost", "Tarnwick"),
+                  text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -60,10 +62,10 @@ void WindowHost::SetPresenters(MessagePresenter messages, QuestionPresenter ques
 }
 
 void WindowHost::ShowMessage(std::string_view text, MessageIcon icon) {
-  messages_(DecodeDisplayText(text), icon);
+  messages_(DisplayMessage(text), icon);
 }
 
-bool WindowHost::AskYesNo(std::string_view text) { return questions_(DecodeDisplayText(text)); }
+bool WindowHost::AskYesNo(std::string_view text) { return questions_(DisplayMessage(text)); }
 
 void WindowHost::Beep() { QApplication::beep(); }
 

@@ -1,6 +1,10 @@
 #include "base/qt/display_text.h"
 
+#include <QCoreApplication>
+#include <string>
+
 #include "base/display_text.h"
+#include "base/translatable.h"
 
 namespace tarnwick {
 
@@ -8,6 +12,14 @@ QString DecodeDisplayText(std::string_view bytes) {
   return QString::fromStdString(DisplayTextAsUtf8(bytes));
 }
 
+QString DisplayMessage(std::string_view message) {
+  const std::string text(message);
+  const QString translated = QCoreApplication::translate(kMessageContext, text.c_str());
+  // Without a translation the source comes back; it is decoded as every text from a file
+  // is, so that bytes that are no UTF-8 show as Latin-1.
+  if (translated == QString::fromUtf8(text.c_str())) return DecodeDisplayText(message);
+  return translated;
+}
 QString EscapeControlCharacters(const QString& text) {
   QString shown;
   shown.reserve(text.size());

@@ -9,6 +9,10 @@ namespace tarnwick {
 
 QString DecodeDisplayText(std::string_view bytes);
 
+// A message of the core (see base/translatable.h) as the player reads it: its translation
+// in the messages' context when the loaded translations have one, else the text decoded.
+QString DisplayMessage(std::string_view message);
+
 // The text with every control character (U+0000..U+001F, U+007F..U+009F) shown as an
 // escape, "\n", "\r", "\t" or "\xHH", so that a name holding one stays on one line
 // and shows what it holds.

@@ -53,16 +53,20 @@ QAbstractSpinBox::StepEnabled ConditionNumber::stepEnabled() const {
 
 CustomGroupDialog::CustomGroupDialog(QWidget* owner, Settings& settings, Host& host)
     : QDialog(owner), settings_(settings), host_(host) {
-  setWindowTitle(QStringLiteral("Custom group"));
+  setWindowTitle(tr("Custom group"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   const ConditionRow rows[] = {
-      {kFilterDeck, "Deck:", {QStringLiteral("1"), QStringLiteral("2")}, false},
-      {kFilterCell, "Cell:", Comparisons(), true},
-      {kFilterFoundation, "Foundation:", Comparisons(), true},
-      {kFilterReserve, "Reserve:", Comparisons(), true},
-      {kFilterStock, "Stock:", NoneOrOne(), false},
-      {kFilterTableau, "Tableau:", Comparisons(), true},
-      {kFilterWaste, "Waste:", NoneOrOne(), false},
+      {kFilterDeck,
+       QT_TRANSLATE_NOOP("CustomGroupDialog", "Deck:"),
+       {QStringLiteral("1"), QStringLiteral("2")},
+       false},
+      {kFilterCell, QT_TRANSLATE_NOOP("CustomGroupDialog", "Cell:"), Comparisons(), true},
+      {kFilterFoundation, QT_TRANSLATE_NOOP("CustomGroupDialog", "Foundation:"), Comparisons(),
+       true},
+      {kFilterReserve, QT_TRANSLATE_NOOP("CustomGroupDialog", "Reserve:"), Comparisons(), true},
+      {kFilterStock, QT_TRANSLATE_NOOP("CustomGroupDialog", "Stock:"), NoneOrOne(), false},
+      {kFilterTableau, QT_TRANSLATE_NOOP("CustomGroupDialog", "Tableau:"), Comparisons(), true},
+      {kFilterWaste, QT_TRANSLATE_NOOP("CustomGroupDialog", "Waste:"), NoneOrOne(), false},
   };
 
   auto* grid = new QGridLayout;
@@ -70,7 +74,7 @@ CustomGroupDialog::CustomGroupDialog(QWidget* owner, Settings& settings, Host& h
   for (const ConditionRow& row : rows) {
     const FilterCondition& stored = settings_.filters[row.slot];
     Condition& condition = conditions_[row.slot];
-    condition.on = new QCheckBox(QString::fromLatin1(row.label), this);
+    condition.on = new QCheckBox(tr(row.label), this);
     condition.on->setChecked(stored.on != 0);
     condition.type = new QComboBox(this);
     condition.type->addItems(row.choices);
@@ -88,9 +92,9 @@ CustomGroupDialog::CustomGroupDialog(QWidget* owner, Settings& settings, Host& h
     ++line;
   }
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &CustomGroupDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

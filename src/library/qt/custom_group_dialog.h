@@ -1,6 +1,7 @@
 // The Custom group dialog: the seven conditions of the custom group filter.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QSpinBox>
 #include <array>
@@ -28,6 +29,8 @@ class ConditionNumber : public QSpinBox {
 };
 
 class CustomGroupDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CustomGroupDialog)
+
  public:
   // The controls of one filter slot; slots without a number have no spin box.
   struct Condition {

@@ -70,7 +70,7 @@ bool IsListMoveKey(int key) {
 
 NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
     : QDialog(context.window), context_(context), blankIcon_(BlankIcon()), tickIcon_(TickIcon()) {
-  setWindowTitle(QStringLiteral("New game"));
+  setWindowTitle(tr("New game"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setWindowModality(Qt::WindowModal);
   Board& board = *context_.board;
@@ -91,8 +91,7 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   filter_->installEventFilter(this);
 
   list_ = new QTableWidget(0, 3, this);
-  list_->setHorizontalHeaderLabels(
-      {QStringLiteral("Solitaire"), QStringLiteral("Decks"), QStringLiteral("Best time")});
+  list_->setHorizontalHeaderLabels({tr("Solitaire"), tr("Decks"), tr("Best time")});
   list_->horizontalHeaderItem(kSolitaireColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setSectionsClickable(false);
   list_->horizontalHeader()->setSectionsMovable(true);
@@ -119,21 +118,21 @@ NewGameDialog::NewGameDialog(const NewGameContext& context, NewGameMode mode)
   preview_->setFixedSize(kPreviewSize);
   preview_->setVisible(static_cast<bool>(context_.paintPreview));
 
-  auto button = [this](const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+  auto button = [this](const QString& text) {
+    auto* b = new QPushButton(text, this);
     b->setAutoDefault(false);
     return b;
   };
-  ok_ = button("OK");
+  ok_ = button(tr("OK"));
   ok_->setDefault(true);
-  apply_ = button("Apply");
-  rules_ = button("Rules");
-  remove_ = button("Remove");
-  customGroup_ = button("Custom group");
-  QPushButton* cancel = button("Cancel");
+  apply_ = button(tr("Apply"));
+  rules_ = button(tr("Rules"));
+  remove_ = button(tr("Remove"));
+  customGroup_ = button(tr("Custom group"));
+  QPushButton* cancel = button(tr("Cancel"));
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Group:"), this), 0, 0);
+  layout->addWidget(new QLabel(tr("Group:"), this), 0, 0);
   layout->addWidget(groups_, 0, 1);
   auto* filterLabel = new QLabel(tr("&Filter:"), this);
   filterLabel->setBuddy(filter_);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
@@ -57,6 +58,8 @@ enum class NewGameMode {
 };
 
 class NewGameDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(NewGameDialog)
+
  public:
   NewGameDialog(const NewGameContext& context, NewGameMode mode);
 

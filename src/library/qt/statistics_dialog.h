@@ -3,6 +3,7 @@
 // table sorted by any column; Reset forgets them all after the player confirms.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "engine/host.h"
@@ -15,6 +16,8 @@ class QTableWidget;
 namespace tarnwick {
 
 class StatisticsDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(StatisticsDialog)
+
  public:
   enum Column {
     kGameColumn,

@@ -34,14 +34,14 @@ class PrimaryButtonOnly : public QObject {
 
 LoadGameDialog::LoadGameDialog(QWidget* owner, Host& host, std::filesystem::path savesFolder)
     : QDialog(owner), host_(host), savesFolder_(std::move(savesFolder)) {
-  setWindowTitle(QStringLiteral("Load game"));
+  setWindowTitle(tr("Load game"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   list_ = new QListWidget(this);
   list_->viewport()->installEventFilter(new PrimaryButtonOnly(list_));
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  delete_ = new QPushButton(QStringLiteral("Delete"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
+  delete_ = new QPushButton(tr("Delete"), this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(list_, 0, 0, 4, 1);

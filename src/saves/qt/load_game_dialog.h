@@ -2,6 +2,7 @@
 // some.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@ class QPushButton;
 namespace tarnwick {
 
 class LoadGameDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(LoadGameDialog)
+
  public:
   LoadGameDialog(QWidget* owner, Host& host, std::filesystem::path savesFolder);
 

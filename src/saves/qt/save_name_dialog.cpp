@@ -60,7 +60,7 @@ bool FileNameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 SaveNameDialog::SaveNameDialog(QWidget* owner, Host& host, const QString& defaultName)
     : QDialog(owner), host_(host) {
-  setWindowTitle(QStringLiteral("Enter file name"));
+  setWindowTitle(tr("Enter file name"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   field_ = new QLineEdit(defaultName, this);
   field_->setMaxLength(static_cast<int>(kMaxNameLength));
@@ -75,7 +75,7 @@ SaveNameDialog::SaveNameDialog(QWidget* owner, Host& host, const QString& defaul
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("File name:"), this));
+  layout->addWidget(new QLabel(tr("File name:"), this));
   layout->addWidget(field_);
   layout->addWidget(buttons);
 }

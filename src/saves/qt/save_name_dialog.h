@@ -1,6 +1,7 @@
 // The "Enter file name" dialog of the Save command and the Save command itself.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,8 @@ class FileNameKeyFilter : public QObject {
 // that cannot name a file in the saves folder (the message goes through host) and keeps
 // the dialog open; otherwise the dialog accepts.
 class SaveNameDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(SaveNameDialog)
+
  public:
   SaveNameDialog(QWidget* owner, Host& host, const QString& defaultName);
 

@@ -22,7 +22,7 @@ struct PaintFrame {
   int toolBarHeight = 0;     // 0 when the tool bar is hidden
   int statusBarHeight = 0;   // 0 when the status bar is hidden
   double deviceRatio = 1.0;  // device pixels per logical pixel of the screen
-  BoardTransform board;      // from board pixels to client pixels
+  BoardTransform board{};    // from board pixels to client pixels
   bool fitToWindow = false;  // the board is scaled to fit, so it never needs the warning
 };
 

@@ -1,4 +1,5 @@
 // The text PaintBoard draws: the Info labels and the too-small warning.
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -17,26 +18,27 @@ constexpr int kLabelShadowOffset = 4;
 constexpr int kLabelShadowOpacity = 76;
 constexpr QRgb kLabelOutline = 0xFF0080FFu;  // 0, 128, 255
 
-const char kTooSmallWarning[] =
-    " Attention! Not enough space for display all objects of the solitaire! ";
-const char kTooSmallHint[] = " Hint: decrease size of cards. ";
+// The texts the board shows, translated in this context.
+struct BoardText {
+  Q_DECLARE_TR_FUNCTIONS(BoardText)
+};
 
 QString LabelText(ObjectType type) {
   switch (type) {
     case ObjectType::kStock:
-      return QStringLiteral("Stock");
+      return BoardText::tr("Stock");
     case ObjectType::kWaste:
-      return QStringLiteral("Waste");
+      return BoardText::tr("Waste");
     case ObjectType::kFoundation:
-      return QStringLiteral("Foundation");
+      return BoardText::tr("Foundation");
     case ObjectType::kTableau:
-      return QStringLiteral("Tableau");
+      return BoardText::tr("Tableau");
     case ObjectType::kCell:
-      return QStringLiteral("Cell");
+      return BoardText::tr("Cell");
     case ObjectType::kReserve:
-      return QStringLiteral("Reserve");
+      return BoardText::tr("Reserve");
     default:
-      return QStringLiteral("Unknown");
+      return BoardText::tr("Unknown");
   }
 }
 
@@ -82,8 +84,10 @@ void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map) {
 }
 
 void DrawTooSmallWarning(QImage& target, const Settings& settings, int top, double deviceRatio) {
-  QString text = QString::fromLatin1(kTooSmallWarning);
-  if (settings.cardSize != CardSize::kSmall) text += QString::fromLatin1(kTooSmallHint);
+  QString text =
+      BoardText::tr(" Attention! Not enough space for display all objects of the solitaire! ");
+  if (settings.cardSize != CardSize::kSmall)
+    text += BoardText::tr(" Hint: decrease size of cards. ");
   QPainter painter(&target);
   const double scale = deviceRatio / target.devicePixelRatio();
   painter.scale(scale, scale);

@@ -1,6 +1,7 @@
 #include "view/qt/customize_background_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "base/help_topics.h"
@@ -15,8 +16,8 @@ constexpr int kPreviewMargin = 8;
 
 const ImageChoicePage::Kind kBackground{
     "Background",
-    "Top color:",
-    "Bottom color:",
+    QT_TRANSLATE_NOOP("ImageChoicePage", "Top color:"),
+    QT_TRANSLATE_NOOP("ImageChoicePage", "Bottom color:"),
     kBackgroundHelpTopic,
     &Settings::backgroundFileName,
     &Settings::backgroundType,

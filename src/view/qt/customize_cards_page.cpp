@@ -33,7 +33,10 @@ constexpr int kSheetColumns = 13;
 constexpr int kSheetRows = 4;
 
 // Entry k of the list is card set k.
-const char* const kSetNames[] = {"Bicycle", "Frosty excitement", "Light", "Satin", "Windows-95"};
+const char* const kSetNames[] = {
+    QT_TRANSLATE_NOOP("CardsPage", "Bicycle"), QT_TRANSLATE_NOOP("CardsPage", "Frosty excitement"),
+    QT_TRANSLATE_NOOP("CardsPage", "Light"), QT_TRANSLATE_NOOP("CardsPage", "Satin"),
+    QT_TRANSLATE_NOOP("CardsPage", "Windows-95")};
 
 struct FaceCell {
   int column;  // rank - 1
@@ -49,7 +52,7 @@ QButtonGroup* RadioGroup(QGroupBox* box, const char* const (&captions)[3]) {
   auto* group = new QButtonGroup(box);
   auto* layout = new QVBoxLayout(box);
   for (int id = 0; id < 3; ++id) {
-    auto* button = new QRadioButton(QString::fromLatin1(captions[id]), box);
+    auto* button = new QRadioButton(CardsPage::tr(captions[id]), box);
     group->addButton(button, id);
     layout->addWidget(button);
   }
@@ -74,35 +77,43 @@ CardsPage::CardsPage(const PageEnvironment& environment, std::function<void()> a
       runLayoutPass_(std::move(runLayoutPass)),
       faces_(std::make_unique<FaceSheets>(
           FaceSheetFolders{artFolder(), CardDecksFolder(), QString()}, FaceRendering::kNow)) {
-  auto* highlightBox = new QGroupBox(QStringLiteral("Highlight"), this);
-  highlight_ = RadioGroup(highlightBox, {"Off", "Wide border", "Light border"});
-  auto* shadowBox = new QGroupBox(QStringLiteral("Shadow"), this);
-  shadow_ = RadioGroup(shadowBox, {"Off", "Solid", "Soft"});
-  auto* stepBox = new QGroupBox(QStringLiteral("Vertical increment"), this);
-  typeDy_ = RadioGroup(stepBox, {"Small", "Medium", "Large"});
+  auto* highlightBox = new QGroupBox(tr("Highlight"), this);
+  highlight_ = RadioGroup(highlightBox, {QT_TRANSLATE_NOOP("CardsPage", "Off"),
+                                         QT_TRANSLATE_NOOP("CardsPage", "Wide border"),
+                                         QT_TRANSLATE_NOOP("CardsPage", "Light border")});
+  auto* shadowBox = new QGroupBox(tr("Shadow"), this);
+  shadow_ = RadioGroup(
+      shadowBox, {QT_TRANSLATE_NOOP("CardsPage", "Off"), QT_TRANSLATE_NOOP("CardsPage", "Solid"),
+                  QT_TRANSLATE_NOOP("CardsPage", "Soft")});
+  auto* stepBox = new QGroupBox(tr("Vertical increment"), this);
+  typeDy_ = RadioGroup(
+      stepBox, {QT_TRANSLATE_NOOP("CardsPage", "Small"), QT_TRANSLATE_NOOP("CardsPage", "Medium"),
+                QT_TRANSLATE_NOOP("CardsPage", "Large")});
 
-  auto* sizeBox = new QGroupBox(QStringLiteral("Size"), this);
-  autoScaling_ = new QCheckBox(QStringLiteral("Auto scaling"), sizeBox);
-  size_ = RadioGroup(sizeBox, {"Small", "Medium", "Large"});
+  auto* sizeBox = new QGroupBox(tr("Size"), this);
+  autoScaling_ = new QCheckBox(tr("Auto scaling"), sizeBox);
+  size_ = RadioGroup(
+      sizeBox, {QT_TRANSLATE_NOOP("CardsPage", "Small"), QT_TRANSLATE_NOOP("CardsPage", "Medium"),
+                QT_TRANSLATE_NOOP("CardsPage", "Large")});
   static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(0, autoScaling_);
-  fitToWindow_ = new QCheckBox(QCoreApplication::translate("CardsPage", "Fit to window"), sizeBox);
+  fitToWindow_ = new QCheckBox(tr("Fit to window"), sizeBox);
   static_cast<QVBoxLayout*>(sizeBox->layout())->insertWidget(1, fitToWindow_);
 
-  auto* otherBox = new QGroupBox(QStringLiteral("Other"), this);
+  auto* otherBox = new QGroupBox(tr("Other"), this);
   border_ = new ColorButton(chooser(), otherBox);
   border_->setFixedSize(48, 24);
-  rounded_ = new QCheckBox(QStringLiteral("Rounded corners"), otherBox);
+  rounded_ = new QCheckBox(tr("Rounded corners"), otherBox);
   auto* otherLayout = new QGridLayout(otherBox);
-  otherLayout->addWidget(new QLabel(QStringLiteral("Border color:"), otherBox), 0, 0);
+  otherLayout->addWidget(new QLabel(tr("Border color:"), otherBox), 0, 0);
   otherLayout->addWidget(border_, 0, 1);
   otherLayout->addWidget(rounded_, 1, 0, 1, 2);
 
-  auto* setBox = new QGroupBox(QStringLiteral("Set"), this);
+  auto* setBox = new QGroupBox(tr("Set"), this);
   sets_ = new PreviewStrip(setBox);
   sets_->setMinimumHeight(kStripHeight);
   sets_->SetCellWidth(kCellWidth);
   QStringList names;
-  for (const char* name : kSetNames) names << QString::fromLatin1(name);
+  for (const char* name : kSetNames) names << tr(name);
   sets_->SetNames(names);
   sets_->SetCellPainter([this](QImage& cell, int entry) { PaintCell(cell, entry); });
   (new QVBoxLayout(setBox))->addWidget(sets_);

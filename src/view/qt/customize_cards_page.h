@@ -2,6 +2,7 @@
 // the card set, with a preview of every set drawn with the page's choices.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <array>
 #include <functional>
@@ -19,6 +20,8 @@ namespace tarnwick {
 class PreviewStrip;
 
 class CardsPage : public CustomizePageBase {
+  Q_DECLARE_TR_FUNCTIONS(CardsPage)
+
  public:
   // applyCardSize and runLayoutPass are the window's, run after applying.
   CardsPage(const PageEnvironment& environment, std::function<void()> applyCardSize,

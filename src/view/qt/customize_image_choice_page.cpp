@@ -1,6 +1,7 @@
 #include "view/qt/customize_image_choice_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,9 +24,10 @@ ImageChoicePage::ImageChoicePage(const PageEnvironment& environment, const Kind&
   images_->setMinimumHeight(kStripHeight);
   images_->SetCellPainter(
       [this](QImage& cell, int entry) { PaintPreview(cell, ChoicesFor(entry)); });
-  colorLabel_ = new QLabel(QString::fromUtf8(kind_.colorText), this);
+  colorLabel_ = new QLabel(QCoreApplication::translate("ImageChoicePage", kind_.colorText), this);
   color_ = new ColorButton(chooser(), this);
-  secondColorBox_ = new QCheckBox(QString::fromUtf8(kind_.secondColorText), this);
+  secondColorBox_ =
+      new QCheckBox(QCoreApplication::translate("ImageChoicePage", kind_.secondColorText), this);
   secondColor_ = new ColorButton(chooser(), this);
   for (ColorButton* button : {color_, secondColor_}) button->setFixedSize(48, 24);
 
@@ -35,8 +37,10 @@ ImageChoicePage::ImageChoicePage(const PageEnvironment& environment, const Kind&
   colors->addWidget(secondColorBox_, 0, 2);
   colors->addWidget(secondColor_, 0, 3);
   colors->addWidget(
-      new QLabel(QStringLiteral("(select first item on listbox for solid color)"), this), 1, 0, 1,
-      4);
+      new QLabel(QCoreApplication::translate("ImageChoicePage",
+                                             "(select first item on listbox for solid color)"),
+                 this),
+      1, 0, 1, 4);
   colors->setColumnStretch(4, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(images_, 1);

@@ -1,5 +1,6 @@
 #include "view/qt/customize_image_list.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 
@@ -33,6 +34,9 @@ int OpeningImageEntry(const QStringList& entries, const std::string& stored) {
 bool IsSolidColorEntry(const QString& entry) { return entry == QLatin1String(kSolidColorEntry); }
 
 QString ImageEntryCaption(const QString& entry) {
+  // The colour entry stands for no file: its caption is words, and may be translated.
+  if (IsSolidColorEntry(entry))
+    return QCoreApplication::translate("ImageChoicePage", " solid color");
   return entry.left(entry.size() - kExtensionLength);
 }
 

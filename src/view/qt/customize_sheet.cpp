@@ -14,7 +14,7 @@ namespace tarnwick {
 CustomizeSheet::CustomizeSheet(const CustomizeContext& context, CustomizePage start,
                                ColorChooser chooser)
     : QDialog(context.window), context_(context) {
-  setWindowTitle(QStringLiteral("Customize"));
+  setWindowTitle(tr("Customize"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setWindowModality(Qt::WindowModal);
 
@@ -26,9 +26,9 @@ CustomizeSheet::CustomizeSheet(const CustomizeContext& context, CustomizePage st
   pages_ = {cards_, background_, suit_};
 
   tabs_ = new QTabWidget(this);
-  tabs_->addTab(cards_, QStringLiteral("Cards"));
-  tabs_->addTab(background_, QStringLiteral("Background"));
-  tabs_->addTab(suit_, QStringLiteral("Suit"));
+  tabs_->addTab(cards_, tr("Cards"));
+  tabs_->addTab(background_, tr("Background"));
+  tabs_->addTab(suit_, tr("Suit"));
 
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QDialogButtonBox::Ok);

@@ -2,6 +2,7 @@
 // Help. Nothing outside the pages changes before Apply or OK; Cancel changes nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -39,6 +40,8 @@ struct CustomizeContext {
 };
 
 class CustomizeSheet : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CustomizeSheet)
+
  public:
   CustomizeSheet(const CustomizeContext& context, CustomizePage start,
                  ColorChooser chooser = ChooseColorWithDialog);

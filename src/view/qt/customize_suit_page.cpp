@@ -1,6 +1,7 @@
 #include "view/qt/customize_suit_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -16,8 +17,8 @@ constexpr int kLargeBackWidth = 120;
 
 const ImageChoicePage::Kind kSuit{
     "Suit",
-    "Solid color:",
-    "Border:",
+    QT_TRANSLATE_NOOP("ImageChoicePage", "Solid color:"),
+    QT_TRANSLATE_NOOP("ImageChoicePage", "Border:"),
     kSuitHelpTopic,
     &Settings::suitFileName,
     &Settings::suitType,
