@@ -24,19 +24,13 @@ CardTally TallyBoardCards(const GameState& game) {
   return tally;
 }
 
-void TallyHeldCards(const DragState& drag, CardTally& tally) {
-  const int n = CountCards(drag.dragCards);
+void AddCards(const Card* cards, CardTally& tally) {
+  const int n = CountCards(cards);
   for (int k = 0; k < n; ++k) {
-    const Card& card = drag.dragCards[k];
-    Require(card.suit >= Suit::kHearts && card.suit <= Suit::kClubs && card.rank <= kKing);
-    ++tally[SuitCode(card.suit) * 14 + card.rank];
+    Require(cards[k].suit >= Suit::kHearts && cards[k].suit <= Suit::kClubs);
+    Require(cards[k].rank <= kKing);
+    ++tally[SuitCode(cards[k].suit) * 14 + cards[k].rank];
   }
-}
-
-int TotalCards(const CardTally& tally) {
-  int total = 0;
-  for (int count : tally) total += count;
-  return total;
 }
 
 namespace {
@@ -134,7 +128,7 @@ class RandomPlayer {
   void RequireDealsCards() const {
     if (!board_.game.isGameLoaded) return;
     CardTally tally = TallyBoardCards(board_.game);
-    TallyHeldCards(board_.drag, tally);
+    AddCards(board_.drag.dragCards, tally);
     Require(tally == deal_);
   }
 

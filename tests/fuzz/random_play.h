@@ -19,9 +19,9 @@ using CardTally = std::array<int, 5 * 14>;
 // invariant (no card after the first empty slot) and of every card a rank of 1..13 and
 // a suit.
 CardTally TallyBoardCards(const GameState& game);
-// Adds the cards held by a press to a tally.
-void TallyHeldCards(const DragState& drag, CardTally& tally);
-int TotalCards(const CardTally& tally);
+// Adds the cards up to the first empty slot (at most kMaxCards) to a tally: the held
+// cards of a press, or a deck.
+void AddCards(const Card* cards, CardTally& tally);
 
 // Plays up to `actions` random actions chosen by `chooser` on a loaded game whose
 // dealt cards are `deal`: presses and releases at points on the objects (sometimes

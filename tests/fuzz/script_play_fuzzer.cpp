@@ -1,7 +1,7 @@
 // Loads the input as a game script, deals it and plays a burst of random actions.
-// Checks: a refused script leaves no object on the board; a dealt one holds all its
-// decks' cards, and every later action keeps each card of the deal present exactly once
-// (counted by rank and suit, the held cards included), leaves no gap in a pile and
+// Checks: a refused script leaves no object on the board; a dealt one holds exactly the
+// cards of its decks, and every later action keeps each card of the deal present exactly
+// once (counted by rank and suit, the held cards included), leaves no gap in a pile and
 // nothing held after a release or drop.
 //
 // Input: the script text, optionally ended by a backslash and a tail (a backslash in the
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/deal.h"
 #include "engine/ini_file.h"
 #include "engine/script_loader.h"
 #include "random_play.h"
@@ -22,12 +23,27 @@
 
 namespace {
 
+using namespace tarnwick;
+
 constexpr int kActionsPerInput = 100;
+
+// Whether the tally is exactly amountDecks whole decks of one of the suit sets a script
+// may ask for.
+bool IsWholeDecks(const fuzzing::CardTally& tally, int32_t amountDecks) {
+  static const auto scratch = std::make_unique<GameState>();
+  scratch->amountDecks = amountDecks;
+  for (SuitSet suits : {SuitSet::kUsual, SuitSet::kSpades, SuitSet::kSpadesAndHearts}) {
+    BuildDeck(*scratch, suits);
+    fuzzing::CardTally decks{};
+    fuzzing::AddCards(scratch->deck, decks);
+    if (decks == tally) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace tarnwick;
   FuzzedDataProvider input(data, size);
   const std::string text = input.ConsumeRandomLengthString(size);
   const uint32_t dealSeed = input.ConsumeIntegral<uint32_t>();
@@ -57,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzzing::Require(board->game.isGameLoaded);
   const fuzzing::CardTally deal = fuzzing::TallyBoardCards(board->game);
-  fuzzing::Require(fuzzing::TotalCards(deal) == board->game.amountDecks * kCardsPerDeck);
+  fuzzing::Require(IsWholeDecks(deal, board->game.amountDecks));
   fuzzing::PlayRandomActions(*board, host, chooser, kActionsPerInput, deal);
   return 0;
 }
