@@ -13,13 +13,8 @@ CardTally TallyBoardCards(const GameState& game) {
   CardTally tally{};
   for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
     const Card* cards = game.objects[slot].cards;
-    const int n = CountCards(cards);
-    for (int k = 0; k < n; ++k) {
-      Require(cards[k].rank >= kAce && cards[k].rank <= kKing);
-      Require(cards[k].suit >= Suit::kHearts && cards[k].suit <= Suit::kClubs);
-      ++tally[SuitCode(cards[k].suit) * 14 + cards[k].rank];
-    }
-    for (int k = n; k < kMaxCards; ++k) Require(cards[k].rank == 0);
+    AddCards(cards, tally);
+    for (int k = CountCards(cards); k < kMaxCards; ++k) Require(cards[k].rank == 0);
   }
   return tally;
 }
