@@ -41,7 +41,7 @@ Deal DealGame(const std::filesystem::path& scriptFolder, const std::string& name
   Deal deal;
   deal.name = name;
   deal.board->random.Seed(1);
-  ApplyCardMetrics(deal.board->layout, ComputeCardMetrics(1, 2, 1));
+  ApplyCardMetrics(deal.board->layout, ComputeCardMetrics(CardSize::kMedium, CardSet::kLight, 1));
   testing::RecordingHost host;
   fuzzing::Require(LoadGameScript(*deal.board, host, scriptFolder, name + ".txt").ok());
   deal.cards = fuzzing::TallyBoardCards(deal.board->game);

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Random chooser;
   chooser.Seed(actionSeed);
   ApplyCardMetrics(board->layout,
-                   ComputeCardMetrics(chooser.Below(3), chooser.Below(5), chooser.Below(3)));
+                   ComputeCardMetrics(static_cast<CardSize>(chooser.Below(3)),
+                                      static_cast<CardSet>(chooser.Below(5)), chooser.Below(3)));
   board->layout.cornerRadius = chooser.Below(2) * 8;
 
   testing::RecordingHost host;
