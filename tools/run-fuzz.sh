@@ -14,7 +14,7 @@ if [[ $# -ne 1 || ! $1 =~ ^[1-9][0-9]*$ ]]; then
 fi
 seconds=$1
 build=build-fuzz
-targets=(script_play saved_game settings)
+targets=(script_play saved_game settings statistics)
 
 cxx=$(command -v clang++-14 || command -v clang++ || true)
 if [[ -z $cxx ]]; then
@@ -33,11 +33,12 @@ seed_folders() {
         tests/fixtures/saves ;;
     saved_game) echo tests/fuzz/seeds/saved_game ;;
     settings) echo tests/fuzz/seeds/settings ;;
+    statistics) echo tests/fuzz/seeds/statistics ;;
   esac
 }
 max_len() {
   case $1 in
-    settings) echo 4096 ;;
+    settings | statistics) echo 4096 ;;
     *) echo 8192 ;;
   esac
 }
