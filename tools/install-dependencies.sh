@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev llvm-14
   qt6-base-dev qt6-svg-dev libgl-dev qt6-tools-dev qt6-l10n-tools libx11-dev
   kdegames-card-data-kf5
   fonts-dejavu-core fonts-urw-base35

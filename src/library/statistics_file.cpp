@@ -1,6 +1,6 @@
 // The statistics file:
-//   file     := [BOM] line*                lines end with LF, CR LF or a lone CR; a UTF-8
-//                                          byte-order mark before the first is skipped
+//   file     := line*                      lines end with LF, CR LF or a lone CR; UTF-8
+//                                          byte-order marks at the head of a line are skipped
 //   line     := blank | section | field | other
 //   section  := '[' name ']'               one game: its script name without ".txt", from
 //                                          the first '[' to the last ']' of the line
@@ -155,18 +155,25 @@ void AppendField(std::string& text, std::string_view key, int64_t value) {
   text.append("\r\n");
 }
 
+// The marks at the head of a line. The file's own mark is the first line's; one anywhere
+// else is junk, and a note line that kept it would be written first and read as the file's
+// mark the next time, so the file would change by itself.
+std::string_view WithoutByteOrderMarks(std::string_view line) {
+  while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  return line;
+}
+
 }  // namespace
 
 Statistics ParseStatistics(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
-  }
   Statistics statistics;
   std::vector<SeenFields> seen;  // parallel to statistics.games
   int current = -1;              // the game whose section the lines belong to
   while (!text.empty()) {
     const size_t end = text.find_first_of("\r\n");
-    const std::string_view raw = text.substr(0, end);
+    const std::string_view raw = WithoutByteOrderMarks(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     const std::string_view line = TrimBlanks(raw);
     if (line.empty()) continue;

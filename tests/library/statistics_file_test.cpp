@@ -140,6 +140,17 @@ TEST(StatisticsFileTest, ReadsEveryLineEndAByteOrderMarkAndRepeatedSections) {
   }
 }
 
+// Found by fuzzing: a mark kept at the head of a note line came back as the file's mark at
+// the next read, so the file changed between two runs.
+TEST(StatisticsFileTest, AByteOrderMarkAtALinesHeadGoesSoRewritingIsAFixedPoint) {
+  for (const std::string text : {"\xEF\xBB\xBF\xEF\xBB\xBFnote = kept\n[Golf]\nPLAYED = 4\n",
+                                 "\r\xEF\xBB\xBFnote = kept\n[Golf]\nPLAYED = 4\n"}) {
+    const std::string once = ComposeStatisticsText(ParseStatistics(text));
+    EXPECT_EQ(once.rfind("note = kept\r\n", 0), 0u);
+    EXPECT_EQ(ComposeStatisticsText(ParseStatistics(once)), once);
+  }
+}
+
 TEST(StatisticsFileTest, OnlyAWholeLineInBracketsIsASection) {
   const Statistics read = ParseStatistics(
       "[Golf] extra\nPLAYED = 1\n[]\nPLAYED = 2\n[Yukon]\nPLAYED = 3\n[Spider]]\nPLAYED = 5\n");
