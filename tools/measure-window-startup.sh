@@ -36,7 +36,8 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "$((1920 * scale))x$((1080 * scale))x24" -nolisten tcp \
   >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+# The server writes its display number, and a line end, once it takes connections.
+for _ in $(seq 100); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
 mkdir -m 700 "$work/runtime" "$work/home" "$work/tarnwick"

@@ -76,7 +76,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool board = std::strcmp(argv[1], "board") == 0;
-  Display* display = XOpenDisplay(nullptr);
+  // A server that has just started may not take connections yet.
+  Display* display = nullptr;
+  for (int attempt = 0; display == nullptr && attempt < 100; ++attempt) {
+    display = XOpenDisplay(nullptr);
+    if (display == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   if (display == nullptr) {
     std::fprintf(stderr, "tarnwick-window-timer: cannot open the display\n");
     return 2;
