@@ -135,6 +135,9 @@ void DrawCornerIndex(QPainter& painter, const DeckStyle& style, const FaceLayout
   glyphs.addPath(SuitPath(suit, QRectF(inner.left() + (inner.width() - suitSize) / 2,
                                        inner.top() + rankHeight + gap, suitSize, suitSize)));
   if (style.plate == Plate::kHalo && !paper.isNull()) {
+    // These decks' aces carry a small suit of their own in the corner: the corner cell
+    // is paper for them.
+    if (rank == 1) painter.fillRect(QRect(card.topLeft(), index), paper.pixelColor(0, 0));
     painter.strokePath(glyphs, QPen(paper.pixelColor(0, 0), 2.0 * margin, Qt::SolidLine,
                                     Qt::RoundCap, Qt::RoundJoin));
   }
