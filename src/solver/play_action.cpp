@@ -16,11 +16,35 @@ bool IsEnabledSlot(const Board& board, int slot) {
 }
 
 // A press on a pile that fans sideways reaches only its top card, so only a tableau that
-// fans downwards gives runs.
+// fans downwards gives runs; a press on any waste takes from the first one.
 bool PressCanLift(const Board& board, const Action& action) {
   const BoardObject& source = board.game.objects[action.source];
+  if (source.type == ObjectType::kWaste)
+    return action.source == FindFirstObjectOfType(board.game, ObjectType::kWaste);
   return action.count == 1 || source.type != ObjectType::kTableau ||
          source.pileDirection == PileDirection::kDown;
+}
+
+// Whether target takes the cards the move would lift, asked before they are lifted: a
+// refused drop puts a reserve's card back on top rather than where it lay, which would
+// change the position.
+bool TargetTakes(const Board& board, const Action& action) {
+  if (action.target == action.source || action.target < 0 ||
+      action.target >= board.game.objectCount || action.target >= kMaxObjects) {
+    return false;
+  }
+  const BoardObject& source = board.game.objects[action.source];
+  const int n = CountCards(source);
+  const Card* group = n > 0 ? &source.cards[n - 1] : nullptr;
+  int h = 1;
+  if (action.kind == Action::Kind::kMerci || source.type == ObjectType::kReserve) {
+    group = action.fromSlot >= 0 && action.fromSlot < n ? &source.cards[action.fromSlot] : nullptr;
+  } else if (source.type == ObjectType::kTableau) {
+    h = action.count;
+    group = h >= 1 && h <= n ? &source.cards[n - h] : nullptr;
+  }
+  return group != nullptr &&
+         CanPut(board.game, board.game.objects[action.target], group, h, &source);
 }
 
 // A press that does not lift cards (a stock click, a turn) ends, as every press does, by
@@ -52,12 +76,12 @@ bool PlayAction(Board& board, Host& host, const Action& action) {
     return false;
   switch (action.kind) {
     case Action::Kind::kMove:
-      if (!PressCanLift(board, action) ||
+      if (!PressCanLift(board, action) || !TargetTakes(board, action) ||
           !LiftCards(board, host, action.source, action.count, action.fromSlot, Point{}))
         return false;
       return DropHeldCards(board, host, action.target);
     case Action::Kind::kMerci:
-      if (!PressDrawsMerci(board, action) ||
+      if (!PressDrawsMerci(board, action) || !TargetTakes(board, action) ||
           !DrawMerci(board, host, action.source, action.fromSlot, Point{}))
         return false;
       return DropHeldCards(board, host, action.target);
