@@ -44,7 +44,7 @@ enum class Verdict { kWon, kLost, kUnknown };
 struct Budget {
   int64_t nodes = 2'000'000;  // positions expanded
   double seconds = 10.0;
-  int64_t tableEntries = int64_t{1} << 22;  // positions remembered
+  int64_t tableEntries = int64_t{1} << 22;    // positions remembered
   const std::atomic<bool>* cancel = nullptr;  // checked every few hundred positions
 };
 
@@ -55,9 +55,13 @@ struct Solution {
   double seconds = 0.0;
 };
 
-// Solves the game as it stands, every card known (face-down cards count as seen).
-// REQUIRES: a loaded game with no cards held.
-Solution Solve(const GameState& game, const Budget& budget);
+// Solves the game as it stands, every card known (face-down cards count as seen). random
+// is the state of the board's generator, which a shuffling redeal of the tableaus draws
+// from. REQUIRES: a loaded game with no cards held.
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0);
+
+// Whether the moves, played from the game as it stands, end in its win.
+bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves);
 
 // The next move for a player who sees only the face-up cards.
 struct Hint {
@@ -70,6 +74,7 @@ struct Hint {
   Kind kind = Kind::kNoUsefulMove;
   Action move;  // kWinningLine and kBestGuess
 };
-Hint FindHint(const GameState& game, const Budget& budget);
+// The budget is shared by every guess. REQUIRES: a loaded game with no cards held.
+Hint FindHint(const GameState& game, const Budget& budget, uint32_t random = 0);
 
 }  // namespace tarnwick::solver

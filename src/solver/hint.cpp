@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/random.h"
+#include "solver/solver.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+constexpr int kGuesses = 8;
+
+struct CardPlace {
+  int slot;
+  int k;
+};
+
+std::vector<CardPlace> HiddenCards(const GameState& game) {
+  std::vector<CardPlace> hidden;
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    for (int k = 0; k < kMaxCards && object.cards[k].rank != 0; ++k) {
+      if (!object.cards[k].IsFaceUp()) hidden.push_back(CardPlace{slot, k});
+    }
+  }
+  return hidden;
+}
+
+// The game with its hidden cards dealt again among their places, as a player who sees
+// only the face-up cards might imagine them.
+void GuessHiddenCards(GameState& guess, const std::vector<CardPlace>& hidden, Random& random) {
+  for (size_t k = hidden.size() - 1; k > 0; --k) {
+    const CardPlace a = hidden[k];
+    const CardPlace b = hidden[random.Below(static_cast<int32_t>(k + 1))];
+    Card& x = guess.objects[a.slot].cards[a.k];
+    Card& y = guess.objects[b.slot].cards[b.k];
+    std::swap(x.rank, y.rank);
+    std::swap(x.suit, y.suit);
+  }
+}
+
+bool IsLegal(const GameState& game, uint32_t random, const Action& action) {
+  auto board = std::make_unique<Board>();
+  board->game = game;
+  board->random.Seed(random);
+  SolverHost host;
+  return PlayAction(*board, host, action);
+}
+
+}  // namespace
+
+Hint FindHint(const GameState& game, const Budget& budget, uint32_t random) {
+  Hint hint;
+  const std::vector<CardPlace> hidden = HiddenCards(game);
+  if (hidden.size() < 2) {
+    Solution solution = Solve(game, budget, random);
+    if (solution.verdict == Verdict::kWon && !solution.moves.empty()) {
+      hint.kind = Hint::Kind::kWinningLine;
+      hint.move = solution.moves.front();
+    } else if (solution.verdict == Verdict::kLost) {
+      hint.kind = Hint::Kind::kLost;
+    }
+    return hint;
+  }
+  Budget each = budget;
+  each.nodes = std::max<int64_t>(budget.nodes / kGuesses, 1000);
+  each.seconds = budget.seconds / kGuesses;
+  Random guesses;
+  guesses.Seed(random ^ static_cast<uint32_t>(hidden.size() * 2654435761u));
+  std::vector<std::pair<Action, int>> votes;
+  auto guess = std::make_unique<GameState>();
+  for (int k = 0; k < kGuesses; ++k) {
+    if (budget.cancel != nullptr && budget.cancel->load()) break;
+    *guess = game;
+    GuessHiddenCards(*guess, hidden, guesses);
+    Solution solution = Solve(*guess, each, random);
+    if (solution.verdict != Verdict::kWon || solution.moves.empty()) continue;
+    const Action first = solution.moves.front();
+    auto vote = std::find_if(votes.begin(), votes.end(),
+                             [&](const auto& entry) { return entry.first == first; });
+    if (vote != votes.end()) {
+      ++vote->second;
+    } else if (IsLegal(game, random, first)) {
+      votes.emplace_back(first, 1);
+    }
+  }
+  if (votes.empty()) return hint;
+  const auto best = std::max_element(
+      votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  hint.kind = Hint::Kind::kBestGuess;
+  hint.move = best->first;
+  return hint;
+}
+
+}  // namespace tarnwick::solver

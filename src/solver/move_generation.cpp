@@ -1,0 +1,167 @@
+#include "solver/move_generation.h"
+
+#include <algorithm>
+
+#include "engine/automatic_moves.h"
+#include "engine/autoplay.h"
+#include "engine/geometry.h"
+#include "engine/move_rules.h"
+#include "engine/moves.h"
+#include "engine/tableau_redeal.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+struct Scored {
+  Action action;
+  int score = 0;
+};
+
+bool TopFaceDown(const BoardObject& object) {
+  const int n = CountCards(object);
+  return n > 0 && !object.cards[n - 1].IsFaceUp();
+}
+
+// Higher first: cards home, cards uncovered, piles emptied, builds; cells, taking back
+// from a foundation and the stock last.
+int Score(const GameState& game, const Action& action) {
+  const BoardObject& source = game.objects[action.source];
+  const BoardObject& target = game.objects[action.target];
+  const int n = CountCards(source);
+  int score = 0;
+  if (target.type == ObjectType::kFoundation) score += 100;
+  if (source.type == ObjectType::kFoundation) score -= 40;
+  if (source.type == ObjectType::kTableau && action.kind == Action::Kind::kMove) {
+    if (action.count == n) {
+      score += CountCards(target) == 0 ? -60 : 30;
+    } else if (!source.cards[n - action.count - 1].IsFaceUp()) {
+      score += 50;
+    }
+  }
+  if (source.type == ObjectType::kReserve) score += 15;
+  if (source.type == ObjectType::kWaste) score += 10;
+  if (target.type == ObjectType::kTableau) score += CountCards(target) == 0 ? 2 : 20;
+  if (target.type == ObjectType::kCell) score -= 10;
+  if (action.kind == Action::Kind::kMerci) score -= 5;
+  return score;
+}
+
+// The one move worth playing before anything else, if there is one.
+bool ForcedMove(const Board& board, const GameFacts& facts, Action* out) {
+  const GameState& game = board.game;
+  for (int slot = 0; slot < facts.objectCount; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (facts.turnsAreForced && !object.isDisabled &&
+        (object.type == ObjectType::kTableau || object.type == ObjectType::kReserve) &&
+        TopFaceDown(object)) {
+      *out = Action{Action::Kind::kTurn, static_cast<int16_t>(slot)};
+      return true;
+    }
+  }
+  for (int slot = 0; slot < facts.objectCount; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    const int n = CountCards(object);
+    if (n == 0 || object.isDisabled || object.type == ObjectType::kFoundation) continue;
+    if (object.type == ObjectType::kWaste && slot != facts.firstWaste) continue;
+    if (!IsSafeToFoundation(game, slot)) continue;
+    const int target = AcceptingFoundation(game, slot, n - 1);
+    if (target < 0) continue;
+    *out = Action{Action::Kind::kMove, static_cast<int16_t>(slot), 1, static_cast<int16_t>(n - 1),
+                  static_cast<int16_t>(target)};
+    return true;
+  }
+  return false;
+}
+
+// Every target that takes the held cards, as moves from `lift`.
+void AddTargets(const Board& board, const GameFacts& facts, Action lift,
+                std::vector<Scored>& moves) {
+  const int h = CountCards(board.drag.dragCards);
+  const BoardObject& source = board.game.objects[lift.source];
+  for (int target = 0; target < facts.objectCount; ++target) {
+    if (target == lift.source) continue;
+    if (!CanPut(board.game, board.game.objects[target], board.drag.dragCards, h, &source)) continue;
+    lift.target = static_cast<int16_t>(target);
+    moves.push_back(Scored{lift, 0});
+  }
+}
+
+}  // namespace
+
+GameFacts::GameFacts(const GameState& game)
+    : objectCount(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects),
+      firstWaste(FindFirstObjectOfType(game, ObjectType::kWaste)) {
+  for (int slot = 0; slot < objectCount; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (object.putOnFaceDown) turnsAreForced = false;
+    if (object.type == ObjectType::kStock && object.mercisLeft > 0) hasMerci = true;
+  }
+}
+
+void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& codec,
+                   const Position& position, std::vector<Action>& out) {
+  out.clear();
+  Action forced;
+  if (ForcedMove(board, facts, &forced)) {
+    out.push_back(forced);
+    return;
+  }
+  SolverHost host;
+  std::vector<Scored> moves;
+  auto tryLift = [&](Action lift, bool lifted) {
+    if (!lifted) return;
+    const size_t before = moves.size();
+    AddTargets(board, facts, lift, moves);
+    codec.RestorePile(position, lift.source, board);
+    for (size_t k = before; k < moves.size(); ++k)
+      moves[k].score = Score(board.game, moves[k].action);
+  };
+  const bool merciNow = facts.hasMerci && MerciStockSlot(board.game) >= 0;
+  for (int slot = 0; slot < facts.objectCount; ++slot) {
+    const BoardObject& object = board.game.objects[slot];
+    const int n = CountCards(object);
+    const auto source = static_cast<int16_t>(slot);
+    switch (object.type) {
+      case ObjectType::kStock:
+        moves.push_back(Scored{Action{Action::Kind::kStock, source}, -30});
+        break;
+      case ObjectType::kWaste:
+        if (slot != facts.firstWaste) break;
+        [[fallthrough]];
+      case ObjectType::kCell:
+      case ObjectType::kFoundation:
+        if (n > 0) {
+          Action lift{Action::Kind::kMove, source, 1, 0};
+          tryLift(lift, LiftCards(board, host, slot, 1, 0, Point{}));
+        }
+        break;
+      case ObjectType::kTableau: {
+        if (n == 0 || object.isDisabled || !object.cards[n - 1].IsFaceUp()) break;
+        const int run = ComputeOpenRun(object).run;
+        for (int k = 1; k <= run; ++k) {
+          Action lift{Action::Kind::kMove, source, static_cast<int16_t>(k), 0};
+          tryLift(lift, LiftCards(board, host, slot, k, 0, Point{}));
+        }
+        if (merciNow) {
+          for (int cardSlot = n - run; cardSlot < n - 1; ++cardSlot) {
+            Action lift{Action::Kind::kMerci, source, 1, static_cast<int16_t>(cardSlot)};
+            tryLift(lift, DrawMerci(board, host, slot, cardSlot, Point{}));
+          }
+        }
+        break;
+      }
+      case ObjectType::kReserve:
+        for (int cardSlot = object.takeOnlyTopCard ? n - 1 : 0; cardSlot < n; ++cardSlot) {
+          Action lift{Action::Kind::kMove, source, 1, static_cast<int16_t>(cardSlot)};
+          tryLift(lift, LiftCards(board, host, slot, 1, cardSlot, Point{}));
+        }
+        break;
+    }
+  }
+  std::stable_sort(moves.begin(), moves.end(),
+                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
+  for (const Scored& move : moves) out.push_back(move.action);
+}
+
+}  // namespace tarnwick::solver
