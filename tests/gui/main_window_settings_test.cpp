@@ -175,7 +175,8 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
   const std::string written = dir.Read("tarnwick.ini");
   {
     WindowUnderTest app(dir);
-    ASSERT_TRUE(app.board().game.isGameLoaded);
+    // With winnable deals only, the first deal waits for the solver's.
+    ASSERT_TRUE(WaitUntil([&] { return app.board().game.isGameLoaded; }, 6000));
     EXPECT_EQ(app.window().geometry(), QRect(30, 40, 700, 520));
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());
@@ -183,6 +184,8 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
     EXPECT_TRUE(app.window().menuAction(kCmdTurnUncoveredCards)->isChecked());
     EXPECT_TRUE(app.window().menuAction(kCmdMoveSafeCards)->isChecked());
     EXPECT_FALSE(app.window().menuAction(kCmdAnimation)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdWinnableDealsOnly)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdShowWinnable)->isChecked());
     app.window().close();
   }
   EXPECT_EQ(dir.Read("tarnwick.ini"), written);
