@@ -4,6 +4,10 @@
 #include <QProgressDialog>
 #include <QStringList>
 
+#include "base/file_names.h"
+#include "engine/ini_file.h"
+#include "engine/script_loader.h"
+
 namespace tarnwick {
 namespace {
 
@@ -53,7 +57,7 @@ SolverAids::SolverAids(Parts parts)
         ShowNote();
       }),
       search_(parts_.scriptFolder) {
-  search_.SetOnFound([this] { FoundWhileWaiting(); });
+  search_.SetOnDone([this] { SearchDoneWhileWaiting(); });
   waitTimer_.setSingleShot(true);
   QObject::connect(&waitTimer_, &QTimer::timeout, [this] { GiveUpWaiting(); });
 }
@@ -61,7 +65,20 @@ SolverAids::SolverAids(Parts parts)
 SolverAids::~SolverAids() { StopWaiting(); }
 
 bool SolverAids::CanChooseDeals() const {
-  return !parts_.winRates.DecidesTooFewDeals(parts_.board->game.name.view());
+  return !parts_.winRates.DecidesTooFewDeals(DisplayName(parts_.board->progress.currentGame));
+}
+
+// The table names games by their display names; the game to be dealt is known by its
+// script's file name, and may not be on the board yet.
+const std::string& SolverAids::DisplayName(const std::string& game) const {
+  auto known = displayNames_.find(game);
+  if (known == displayNames_.end()) {
+    IniFile script;
+    const std::string fileName = game + std::string(kScriptExtension);
+    if (IsPlainFileName(fileName)) script.Load(parts_.scriptFolder / fileName);
+    known = displayNames_.emplace(game, script.GetString("MAIN", "NAME", "")).first;
+  }
+  return known->second;
 }
 
 bool SolverAids::DealsOnlyWinnable() const {
@@ -115,7 +132,8 @@ bool SolverAids::DealWinnable() {
   if (!DealsOnlyWinnable()) return false;
   if (waitNote_) return true;
   const std::string& game = parts_.board->progress.currentGame;
-  if (const std::optional<uint32_t> number = search_.TakeWinnable(game)) {
+  if (const std::optional<uint32_t> number =
+          search_.TakeWinnable(game, parts_.board->game.dealNumber)) {
     parts_.deal(*number);
     return true;
   }
@@ -133,21 +151,24 @@ bool SolverAids::DealWinnable() {
   return true;
 }
 
-void SolverAids::FoundWhileWaiting() {
+void SolverAids::SearchDoneWhileWaiting() {
   if (!waitNote_) return;
   StopWaiting();
-  const std::optional<uint32_t> number = search_.TakeWinnable(parts_.board->progress.currentGame);
-  if (number) {
+  const std::string& game = parts_.board->progress.currentGame;
+  if (const std::optional<uint32_t> number =
+          search_.TakeWinnable(game, parts_.board->game.dealNumber)) {
     parts_.deal(*number);
   } else {
-    DealUnverified(std::nullopt);
+    // The search gave up: nothing better will come in the time left.
+    DealUnverified(search_.TakeUndecided(game, parts_.board->game.dealNumber));
   }
 }
 
 void SolverAids::GiveUpWaiting() {
   if (!waitNote_) return;
   StopWaiting();
-  DealUnverified(search_.TakeUndecided(parts_.board->progress.currentGame));
+  DealUnverified(
+      search_.TakeUndecided(parts_.board->progress.currentGame, parts_.board->game.dealNumber));
 }
 
 void SolverAids::StopWaiting() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,8 +80,9 @@ class SolverAids {
 
  private:
   bool DealsOnlyWinnable() const;
+  const std::string& DisplayName(const std::string& game) const;
   void PrepareNextDeal();
-  void FoundWhileWaiting();
+  void SearchDoneWhileWaiting();
   void StopWaiting();
   void GiveUpWaiting();
   void DealUnverified(std::optional<uint32_t> number);
@@ -96,6 +98,7 @@ class SolverAids {
   QString dealNote_;
   QPointer<QProgressDialog> waitNote_;
   QTimer waitTimer_;
+  mutable std::map<std::string, std::string> displayNames_;
 };
 
 }  // namespace tarnwick

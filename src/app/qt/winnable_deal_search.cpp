@@ -22,15 +22,17 @@ void WinnableDealSearch::Stop() {
   tries_ = 0;
 }
 
-std::optional<uint32_t> WinnableDealSearch::TakeWinnable(const std::string& game) {
-  if (game != game_ || !winnable_) return std::nullopt;
+std::optional<uint32_t> WinnableDealSearch::TakeWinnable(const std::string& game,
+                                                         std::optional<uint32_t> dealt) {
+  if (game != game_ || !winnable_ || winnable_ == dealt) return std::nullopt;
   const uint32_t number = *winnable_;
   Stop();
   return number;
 }
 
-std::optional<uint32_t> WinnableDealSearch::TakeUndecided(const std::string& game) {
-  if (game != game_ || !undecided_) return std::nullopt;
+std::optional<uint32_t> WinnableDealSearch::TakeUndecided(const std::string& game,
+                                                          std::optional<uint32_t> dealt) {
+  if (game != game_ || !undecided_ || undecided_ == dealt) return std::nullopt;
   const uint32_t number = *undecided_;
   Stop();
   return number;
@@ -63,12 +65,16 @@ void WinnableDealSearch::Tried(uint32_t number, solver::Verdict verdict,
                                std::optional<uint32_t> next) {
   if (verdict == solver::Verdict::kWon) {
     winnable_ = number;
-    if (onFound_) onFound_();
+    if (onDone_) onDone_();
     return;
   }
   if (verdict == solver::Verdict::kUnknown && !undecided_) undecided_ = number;
   // A script that no longer loads has no deals to try.
-  if (next && tries_ < kMostDealTries) Try(*next);
+  if (next && tries_ < kMostDealTries) {
+    Try(*next);
+  } else if (onDone_) {
+    onDone_();
+  }
 }
 
 }  // namespace tarnwick

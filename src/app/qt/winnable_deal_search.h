@@ -36,12 +36,14 @@ class WinnableDealSearch {
   void Prepare(const std::string& game, uint32_t from);
   // Drops the search and what it found.
   void Stop();
-  // The winnable deal found for game, taken: the next Prepare looks for another.
-  std::optional<uint32_t> TakeWinnable(const std::string& game);
-  // The first deal tried for game that was neither won nor proved lost, taken.
-  std::optional<uint32_t> TakeUndecided(const std::string& game);
-  // Runs on the UI thread whenever a winnable deal has been found.
-  void SetOnFound(std::function<void()> onFound) { onFound_ = std::move(onFound); }
+  // The winnable deal found for game, taken: the next Prepare looks for another. Nothing
+  // when it is `dealt`, the deal on the board (dealt since by other means).
+  std::optional<uint32_t> TakeWinnable(const std::string& game, std::optional<uint32_t> dealt);
+  // The first deal tried for game that was neither won nor proved lost, taken; nothing
+  // when it is `dealt`.
+  std::optional<uint32_t> TakeUndecided(const std::string& game, std::optional<uint32_t> dealt);
+  // Runs on the UI thread when a search ends: a winnable deal was found, or it gave up.
+  void SetOnDone(std::function<void()> onDone) { onDone_ = std::move(onDone); }
 
   bool IsSearching() const { return thread_.IsBusy(); }
   int triesMade() const { return tries_; }
@@ -55,7 +57,7 @@ class WinnableDealSearch {
   std::optional<uint32_t> winnable_;
   std::optional<uint32_t> undecided_;
   int tries_ = 0;
-  std::function<void()> onFound_;
+  std::function<void()> onDone_;
   SolverThread thread_;
 };
 
