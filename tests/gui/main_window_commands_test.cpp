@@ -13,6 +13,7 @@
 #include "app/qt/about_box.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/help_window.h"
+#include "app/qt/select_deal_dialog.h"
 #include "app/qt/status_panel.h"
 #include "dialog_test_support.h"
 #include "library/qt/new_game_dialog.h"
@@ -266,6 +267,7 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
       {Qt::Key_T, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_Slash, Qt::AltModifier, [] { ExpectModal<AboutBox>(); }},
       {Qt::Key_E, Qt::ControlModifier, [] { ExpectModal<StatisticsDialog>(); }},
+      {Qt::Key_G, Qt::ControlModifier, [] { ExpectModal<SelectDealDialog>(); }},
   };
   for (const DialogKeys& keys : dialogKeys) {
     SCOPED_TRACE(QKeySequence(keys.key | keys.modifiers).toString().toStdString());

@@ -65,8 +65,10 @@ TEST_F(SolverAidsTest, HintFramesTheMoveSaysItAndASecondHintPlaysIt) {
   WindowUnderTest app(dir);
   PlayDeal(app, FirstDeal(dir, true));
   HintCommand& hint = app.window().solverAids().hint();
+  app.window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
 
-  app.window().RunCommand(kCmdHint);
+  QTest::keyClick(&app.window(), Qt::Key_H);
   // The command returns before the answer: the search runs on the worker.
   EXPECT_FALSE(hint.IsFramed());
   EXPECT_EQ(Note(app).toStdString(), "Looking for a hint...");
@@ -84,7 +86,7 @@ TEST_F(SolverAidsTest, HintFramesTheMoveSaysItAndASecondHintPlaysIt) {
   ASSERT_EQ(CardsIn(app.board(), kTableau), 2) << "a hint alone moves nothing";
 
   // The hint is played as a move of the player's: it can be undone.
-  app.window().RunCommand(kCmdHint);
+  QTest::keyClick(&app.window(), Qt::Key_H);
   EXPECT_EQ(CardsIn(app.board(), kTableau), 1);
   EXPECT_EQ(CardsIn(app.board(), kFoundation), 51);
   EXPECT_FALSE(hint.IsFramed());
