@@ -111,13 +111,12 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   aids_ = std::make_unique<SolverAids>(
       SolverAids::Parts{this, &board_, &settings_, ScriptFolder(folders_.data),
                         WinRates::Load(folders_.data / kWinRatesFileName),
+                        // The Hint command plays here; the command's end refreshes.
                         [this](const solver::Action& action) {
                           PlayMove([&] {
                             if (!solver::PlayAction(board_, *host_, action)) host_->Beep();
                           });
                           keyboard_->BoardChanged();
-                          RefreshCommandStates();
-                          DescribeCursorObject();
                         },
                         [this](std::optional<uint32_t> number) { Deal(number); },
                         [this] { host_->InvalidateBoardArea(); },
