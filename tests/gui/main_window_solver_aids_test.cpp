@@ -257,6 +257,43 @@ TEST_F(SolverAidsTest, WinnableDealsOnlyIsGreyedWhereTheSolverDecidesTooFew) {
   EXPECT_TRUE(app.window().menuAction(kCmdWinnableDealsOnly)->isEnabled());
 }
 
+// The search skips exactly the deals the solver does not win, in the order Restart would
+// deal them: each next deal is the generator's state after the one before.
+TEST(WinnableDealSearchTest, FindsTheFirstWonDealInTheOrderRestartDealsThem) {
+  WindowWorkDir dir{{"window_coin.txt"}};
+  const uint32_t start = FirstDeal(dir, false);
+  uint32_t expected = start;
+  int skipped = 0;
+  for (;; ++skipped) {
+    auto board = std::make_unique<Board>();
+    board->random.Seed(expected);
+    SilentHost host;
+    ASSERT_TRUE(LoadGameScript(*board, host, dir.ScriptFolder(), "window_coin.txt").ok());
+    const BoardObject& tableau = board->game.objects[kTableau];
+    if (tableau.cards[CountCards(tableau) - 1].rank == kQueen) break;
+    expected = board->random.state();
+  }
+  ASSERT_GE(skipped, 1);
+
+  WinnableDealSearch search(dir.ScriptFolder());
+  int done = 0;
+  search.SetOnDone([&] { ++done; });
+  search.Prepare("window_coin", start);
+  EXPECT_TRUE(search.IsSearching());
+  ASSERT_TRUE(WaitUntil([&] { return done == 1; }, kAnswerMs));
+  EXPECT_EQ(search.triesMade(), skipped + 1);
+  EXPECT_FALSE(search.TakeWinnable("window_play", std::nullopt).has_value()) << "another game";
+  EXPECT_FALSE(search.TakeWinnable("window_coin", expected).has_value()) << "the deal on the board";
+  EXPECT_EQ(search.TakeWinnable("window_coin", std::nullopt), expected);
+  EXPECT_FALSE(search.TakeWinnable("window_coin", std::nullopt).has_value()) << "taken once";
+
+  // A game that does not load ends the search at once.
+  search.Prepare("no such game", start);
+  ASSERT_TRUE(WaitUntil([&] { return done == 2; }, kAnswerMs));
+  EXPECT_FALSE(search.TakeWinnable("no such game", std::nullopt).has_value());
+  EXPECT_FALSE(search.TakeUndecided("no such game", std::nullopt).has_value());
+}
+
 // The window's event loop keeps turning while the solver works on a large game.
 TEST(SolverAidsStallTest, TheEventLoopNeverWaitsForTheSolver) {
   WindowWorkDir dir;

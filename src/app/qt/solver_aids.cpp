@@ -121,10 +121,10 @@ void SolverAids::Refresh() {
   ShowNote();
 }
 
-void SolverAids::PrepareNextDeal() {
+void SolverAids::PrepareNextDeal(WinnableDealSearch::AfterGivingUp afterGivingUp) {
   const Board& board = *parts_.board;
   if (!board.progress.currentGame.empty()) {
-    search_.Prepare(board.progress.currentGame, board.random.state());
+    search_.Prepare(board.progress.currentGame, board.random.state(), afterGivingUp);
   }
 }
 
@@ -137,7 +137,8 @@ bool SolverAids::DealWinnable() {
     parts_.deal(*number);
     return true;
   }
-  PrepareNextDeal();
+  // A deal is wanted now: a search that gave up while the player played tries again.
+  PrepareNextDeal(WinnableDealSearch::AfterGivingUp::kTryAgain);
   hint_.Forget();
   waitNote_ = new QProgressDialog(Tr("Looking for a deal that can be won..."), Tr("Cancel"), 0, 0,
                                   parts_.window);

@@ -81,7 +81,8 @@ class SolverAids {
  private:
   bool DealsOnlyWinnable() const;
   const std::string& DisplayName(const std::string& game) const;
-  void PrepareNextDeal();
+  void PrepareNextDeal(
+      WinnableDealSearch::AfterGivingUp afterGivingUp = WinnableDealSearch::AfterGivingUp::kStay);
   void SearchDoneWhileWaiting();
   void StopWaiting();
   void GiveUpWaiting();

@@ -7,8 +7,10 @@
 
 namespace tarnwick {
 
-void WinnableDealSearch::Prepare(const std::string& game, uint32_t from) {
-  if (game == game_ && (winnable_ || IsSearching() || tries_ >= kMostDealTries)) return;
+void WinnableDealSearch::Prepare(const std::string& game, uint32_t from,
+                                 AfterGivingUp afterGivingUp) {
+  const bool gaveUp = tries_ >= kMostDealTries && afterGivingUp == AfterGivingUp::kStay;
+  if (game == game_ && (winnable_ || IsSearching() || gaveUp)) return;
   Stop();
   game_ = game;
   Try(from);

@@ -31,9 +31,12 @@ class WinnableDealSearch {
   explicit WinnableDealSearch(std::filesystem::path scriptFolder)
       : scriptFolder_(std::move(scriptFolder)) {}
 
+  // Whether a search that gave up on the game starts over.
+  enum class AfterGivingUp { kStay, kTryAgain };
   // Makes sure a search for game (a script name without ".txt") runs or has found its
   // deal, beginning at deal number `from`; a search for another game is dropped.
-  void Prepare(const std::string& game, uint32_t from);
+  void Prepare(const std::string& game, uint32_t from,
+               AfterGivingUp afterGivingUp = AfterGivingUp::kStay);
   // Drops the search and what it found.
   void Stop();
   // The winnable deal found for game, taken: the next Prepare looks for another. Nothing
