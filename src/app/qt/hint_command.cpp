@@ -52,7 +52,7 @@ QString DescribeAction(const GameState& game, const solver::Action& action) {
   const QString cardName = SpokenCardName(card, card.IsFaceUp());
   switch (action.kind) {
     case solver::Action::Kind::kStock:
-      return Tr("Hint: click %1.").arg(source);
+      return Tr("Hint: click the stock.");
     case solver::Action::Kind::kTurn:
       return Tr("Hint: turn the top card of %1.").arg(source);
     case solver::Action::Kind::kMerci:

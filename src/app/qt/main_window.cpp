@@ -59,6 +59,12 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   cornerLayout->setSpacing(0);
   dealLabel_ = new QLabel(corner);
   dealLabel_->setContentsMargins(8, 0, 8, 0);
+  // Wide enough for the largest number from the start: the menu bar places its corner
+  // by the size it had when it was set.
+  dealLabel_->setMinimumWidth(
+      dealLabel_->fontMetrics().horizontalAdvance(
+          QCoreApplication::translate("MainWindow", "Deal %1").arg(UINT32_MAX)) +
+      16);
   timeLabel_ = new QLabel(FormatElapsedTime(ElapsedTime{}), corner);
   timeLabel_->setContentsMargins(8, 0, 8, 0);
   cornerLayout->addWidget(dealLabel_);
