@@ -12,8 +12,6 @@
 namespace tarnwick {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HintCommand", text); }
-
 bool IsSlot(const GameState& game, int slot) {
   return slot >= 0 && slot < game.objectCount && slot < kMaxObjects;
 }
@@ -52,17 +50,18 @@ QString DescribeAction(const GameState& game, const solver::Action& action) {
   const QString cardName = SpokenCardName(card, card.IsFaceUp());
   switch (action.kind) {
     case solver::Action::Kind::kStock:
-      return Tr("Hint: click the stock.");
+      return HintCommand::tr("Hint: click the stock.");
     case solver::Action::Kind::kTurn:
-      return Tr("Hint: turn the top card of %1.").arg(source);
+      return HintCommand::tr("Hint: turn the top card of %1.").arg(source);
     case solver::Action::Kind::kMerci:
-      return Tr("Hint: draw the %1 from %2 onto %3.").arg(cardName, source, target);
+      return HintCommand::tr("Hint: draw the %1 from %2 onto %3.").arg(cardName, source, target);
     case solver::Action::Kind::kMove:
       break;
   }
   const int more = action.fromSlot >= 0 ? 0 : action.count - 1;
-  if (more <= 0) return Tr("Hint: move the %1 from %2 to %3.").arg(cardName, source, target);
-  return Tr("Hint: move the %1 and the %4 cards on it from %2 to %3.")
+  if (more <= 0)
+    return HintCommand::tr("Hint: move the %1 from %2 to %3.").arg(cardName, source, target);
+  return HintCommand::tr("Hint: move the %1 and the %4 cards on it from %2 to %3.")
       .arg(cardName, source, target)
       .arg(more);
 }
@@ -82,7 +81,7 @@ void HintCommand::Run() {
     return;
   }
   if (thread_.IsBusy() || !board.game.isGameLoaded || HoldsCards(board.drag)) return;
-  parts_.say(Tr("Looking for a hint..."));
+  parts_.say(tr("Looking for a hint..."));
   // The search gets its own copy: the board may change while it runs.
   auto game = std::make_shared<const GameState>(board.game);
   const uint32_t random = board.random.state();
@@ -106,10 +105,10 @@ void HintCommand::Answer(const solver::Hint& hint) {
       parts_.repaint();
       return;
     case solver::Hint::Kind::kLost:
-      parts_.say(Tr("No hint: this game cannot be won any more."));
+      parts_.say(tr("No hint: this game cannot be won any more."));
       return;
     case solver::Hint::Kind::kNoUsefulMove:
-      parts_.say(Tr("No hint found in time."));
+      parts_.say(tr("No hint found in time."));
       return;
   }
 }

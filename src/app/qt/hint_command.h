@@ -7,6 +7,7 @@
 // is said instead. Any change of the position drops the hint and cancels its search.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,8 @@ inline constexpr int64_t kHintNodes = 2'000'000;
 QString DescribeAction(const GameState& game, const solver::Action& action);
 
 class HintCommand {
+  Q_DECLARE_TR_FUNCTIONS(HintCommand)
+
  public:
   struct Parts {
     const Board* board = nullptr;

@@ -11,8 +11,6 @@
 namespace tarnwick {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SolverAids", text); }
-
 bool SameCards(const BoardObject& a, const BoardObject& b) {
   const int n = CountCards(a);
   if (n != CountCards(b)) return false;
@@ -140,7 +138,7 @@ bool SolverAids::DealWinnable() {
   // A deal is wanted now: a search that gave up while the player played tries again.
   PrepareNextDeal(WinnableDealSearch::AfterGivingUp::kTryAgain);
   hint_.Forget();
-  waitNote_ = new QProgressDialog(Tr("Looking for a deal that can be won..."), Tr("Cancel"), 0, 0,
+  waitNote_ = new QProgressDialog(tr("Looking for a deal that can be won..."), tr("Cancel"), 0, 0,
                                   parts_.window);
   waitNote_->setWindowTitle(QCoreApplication::translate("MainWindow", "Tarnwick"));
   waitNote_->setWindowModality(Qt::WindowModal);
@@ -185,7 +183,7 @@ void SolverAids::StopWaiting() {
 void SolverAids::DealUnverified(std::optional<uint32_t> number) {
   parts_.deal(number);
   Refresh();
-  dealNote_ = Tr("This deal is not verified as winnable.");
+  dealNote_ = tr("This deal is not verified as winnable.");
   ShowNote();
 }
 

@@ -7,6 +7,7 @@
 // board, belongs to the UI thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProgressDialog>
@@ -36,6 +37,8 @@ namespace tarnwick {
 inline constexpr int kDealWaitMs = 5000;
 
 class SolverAids {
+  Q_DECLARE_TR_FUNCTIONS(SolverAids)
+
  public:
   struct Parts {
     QWidget* window = nullptr;  // owns the progress note
