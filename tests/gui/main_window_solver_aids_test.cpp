@@ -294,6 +294,27 @@ TEST(WinnableDealSearchTest, FindsTheFirstWonDealInTheOrderRestartDealsThem) {
   EXPECT_FALSE(search.TakeUndecided("no such game", std::nullopt).has_value());
 }
 
+// Closing the window cancels what the solver is doing rather than waiting for its
+// budgets (seconds each): the window is gone long before a search would end.
+TEST(SolverAidsStallTest, ClosingTheWindowCancelsTheSearches) {
+  WindowWorkDir dir;
+  dir.CopyShippedScripts();
+  dir.WriteSettingsLines({"[PLAY]", "ANIMATION = 0", "SHOW WINNABLE = 1", "WINNABLE DEALS ONLY = 1",
+                          "[LAST]", "GAME = Spider four suits"});
+  auto app = std::make_unique<WindowUnderTest>(dir);
+  SolverAids& aids = app->window().solverAids();
+  if (aids.waitNote() != nullptr) aids.waitNote()->findChild<QPushButton*>()->click();
+  ASSERT_TRUE(app->board().game.isGameLoaded);
+  app->window().RunCommand(kCmdHint);
+  ASSERT_TRUE(aids.hint().IsSearching());
+  ASSERT_TRUE(aids.verdict().IsJudging() || aids.dealSearch().IsSearching());
+  QElapsedTimer closing;
+  closing.start();
+  app->window().close();
+  app.reset();
+  EXPECT_LT(closing.elapsed(), 1000);
+}
+
 // The window's event loop keeps turning while the solver works on a large game.
 TEST(SolverAidsStallTest, TheEventLoopNeverWaitsForTheSolver) {
   WindowWorkDir dir;
