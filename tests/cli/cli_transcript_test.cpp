@@ -84,7 +84,8 @@ TEST(CliDealTest, PrintsTheSavedGameTextOfTheDeal) {
   CliRun run = RunCli("deal 'Sorted Towers.txt' --seed 5");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Expected("sorted_towers.deal.out"));
-  EXPECT_EQ(run.out.rfind("[MAIN]\r\nNAME = Sorted Towers\r\n\r\n[OBJECT_0]\r\n\r\n", 0), 0u);
+  EXPECT_EQ(
+      run.out.rfind("[MAIN]\r\nNAME = Sorted Towers\r\nDEAL = 5\r\n\r\n[OBJECT_0]\r\n\r\n", 0), 0u);
   EXPECT_TRUE(run.err.empty());
 }
 
