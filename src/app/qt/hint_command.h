@@ -23,9 +23,10 @@
 
 namespace tarnwick {
 
-// How long a hint stays framed, and the search's budget.
+// How long a hint stays framed, and the search's budget: short enough that the player
+// has the answer within a fifth of a second.
 inline constexpr int kHintFrameMs = 2000;
-inline constexpr double kHintSeconds = 0.4;
+inline constexpr double kHintSeconds = 0.15;
 inline constexpr int64_t kHintNodes = 2'000'000;
 
 // The sentence the status bar says for a move of the game.
