@@ -24,13 +24,47 @@ bool OutOfTime(const Budget& budget, std::chrono::steady_clock::time_point deadl
   return std::chrono::steady_clock::now() >= deadline;
 }
 
+// The positions a scan has met, and what it may still spend.
+class Visits {
+ public:
+  Visits(const Budget& budget, int64_t nodes, std::chrono::steady_clock::time_point deadline)
+      : table_(budget.tableEntries), budget_(budget), nodes_(nodes), deadline_(deadline) {}
+
+  enum class Meeting { kNew, kSeen, kStop };
+  // Counts a position a move reached in *spent; kStop once the budget is spent.
+  Meeting Meet(uint64_t fingerprint, int64_t* spent) {
+    if (++*spent % 256 == 0 && (*spent >= nodes_ || OutOfTime(budget_, deadline_)))
+      return Meeting::kStop;
+    switch (table_.Add(fingerprint)) {
+      case TranspositionTable::Insert::kNew:
+        return Meeting::kNew;
+      case TranspositionTable::Insert::kFull:
+        complete_ = false;  // a position was not remembered: no loss can be proved
+        break;
+      case TranspositionTable::Insert::kSeen:
+        break;
+    }
+    return Meeting::kSeen;
+  }
+  void MeetStart(uint64_t fingerprint) { table_.Add(fingerprint); }
+  // The verdict of a scan that ran out of positions to expand.
+  Verdict Exhausted() const { return complete_ ? Verdict::kLost : Verdict::kUnknown; }
+
+ private:
+  TranspositionTable table_;
+  const Budget& budget_;
+  int64_t nodes_;
+  std::chrono::steady_clock::time_point deadline_;
+  bool complete_ = true;
+};
+
 }  // namespace
 
 ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
                           int64_t nodes, std::chrono::steady_clock::time_point deadline,
                           uint32_t order) {
   ScanResult result;
-  TranspositionTable table(budget.tableEntries);
+  Visits visits(budget, nodes, deadline);
   SolverHost host;
   Random shuffle;
   shuffle.Seed(order);
@@ -38,7 +72,6 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
   std::vector<Move> moves;
   std::vector<Move> generated;
   Position current;
-  bool complete = true;
 
   auto push = [&](const Move& via) {
     GenerateMoves(board, compiled.facts, compiled.codec, current, generated);
@@ -56,7 +89,7 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
   };
 
   compiled.codec.Encode(board, current);
-  table.Add(compiled.fingerprint.Of(current));
+  visits.MeetStart(compiled.fingerprint.Of(current));
   push(Move{});
   Position child;
   while (!stack.empty()) {
@@ -81,20 +114,11 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
     compiled.codec.Encode(board, child);
     // The board now holds the child, whether or not it is searched.
     std::swap(current, child);
-    if (++result.nodes % 256 == 0 && (result.nodes >= nodes || OutOfTime(budget, deadline)))
-      return result;
-    switch (table.Add(compiled.fingerprint.Of(current))) {
-      case TranspositionTable::Insert::kSeen:
-        continue;
-      case TranspositionTable::Insert::kFull:
-        complete = false;
-        continue;
-      case TranspositionTable::Insert::kNew:
-        push(move);
-        break;
-    }
+    const Visits::Meeting meeting = visits.Meet(compiled.fingerprint.Of(current), &result.nodes);
+    if (meeting == Visits::Meeting::kStop) return result;
+    if (meeting == Visits::Meeting::kNew) push(move);
   }
-  result.verdict = complete ? Verdict::kLost : Verdict::kUnknown;
+  result.verdict = visits.Exhausted();
   return result;
 }
 
@@ -119,7 +143,7 @@ struct Open {
 ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
                          int64_t nodes, std::chrono::steady_clock::time_point deadline) {
   ScanResult result;
-  TranspositionTable table(budget.tableEntries);
+  Visits visits(budget, nodes, deadline);
   SolverHost host;
   std::vector<uint8_t> arena;
   std::vector<Met> met;
@@ -127,7 +151,6 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
   std::vector<Move> moves;
   Position current;
   Position parent;
-  bool complete = true;
 
   auto meet = [&](uint32_t from, const Move& via) {
     const auto index = static_cast<uint32_t>(met.size());
@@ -139,7 +162,7 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
   };
 
   compiled.codec.Encode(board, current);
-  table.Add(compiled.fingerprint.Of(current));
+  visits.MeetStart(compiled.fingerprint.Of(current));
   meet(0, Move{});
   while (!open.empty()) {
     const uint32_t index = open.top().index;
@@ -165,21 +188,12 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
         return result;
       }
       compiled.codec.Encode(board, current);
-      if (++result.nodes % 256 == 0 && (result.nodes >= nodes || OutOfTime(budget, deadline)))
-        return result;
-      switch (table.Add(compiled.fingerprint.Of(current))) {
-        case TranspositionTable::Insert::kSeen:
-          break;
-        case TranspositionTable::Insert::kFull:
-          complete = false;
-          break;
-        case TranspositionTable::Insert::kNew:
-          meet(index, move);
-          break;
-      }
+      const Visits::Meeting meeting = visits.Meet(compiled.fingerprint.Of(current), &result.nodes);
+      if (meeting == Visits::Meeting::kStop) return result;
+      if (meeting == Visits::Meeting::kNew) meet(index, move);
     }
   }
-  result.verdict = complete ? Verdict::kLost : Verdict::kUnknown;
+  result.verdict = visits.Exhausted();
   return result;
 }
 
