@@ -1,6 +1,7 @@
-// The solver on FreeCell deals 1 to 1000 of the classic numbering, laid into the shipped
-// FreeCell script, one thread, the solver's default budget: the total time, the slowest
-// deal, the deals won, the positions searched and the time per position.
+// The solver on FreeCell deals 1 to N of the classic numbering (N 100 for a quick look and
+// 1000, the measure), laid into the shipped FreeCell script, one thread, the solver's
+// default budget: the total time, the slowest deal, the deals won, the positions searched
+// and the time per position.
 //
 // The deals come from Debian's freecell-solver-bin (freecell_boards.h); without it the
 // benchmark is skipped with a message. tools/measure-freecell.sh runs this and the
@@ -22,13 +23,13 @@ namespace tarnwick {
 namespace {
 
 constexpr int kFirstDeal = 1;
-constexpr int kLastDeal = 1000;
+constexpr int kMostDeals = 1000;
 
 // The generator's text of every deal, made once; empty when the generator is missing.
 const std::vector<std::string>& ClassicDeals() {
   static const std::vector<std::string> deals = [] {
     std::vector<std::string> texts;
-    for (int deal = kFirstDeal; deal <= kLastDeal; ++deal) {
+    for (int deal = kFirstDeal; deal < kFirstDeal + kMostDeals; ++deal) {
       std::optional<std::string> text = bench::ClassicDealText(deal);
       if (!text) return std::vector<std::string>{};
       texts.push_back(std::move(*text));
@@ -39,8 +40,8 @@ const std::vector<std::string>& ClassicDeals() {
 }
 
 void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
-  const std::vector<std::string>& deals = ClassicDeals();
-  if (deals.empty()) {
+  const std::vector<std::string>& allDeals = ClassicDeals();
+  if (allDeals.empty()) {
     state.SkipWithError(
         "make-microsoft-freecell-board is not installed (Debian package freecell-solver-bin)");
     return;
@@ -51,6 +52,7 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
     state.SkipWithError("FreeCell.txt did not load");
     return;
   }
+  const std::vector<std::string> deals(allDeals.begin(), allDeals.begin() + state.range(0));
   const solver::Budget budget;
   for (auto _ : state) {
     int64_t won = 0;
@@ -89,17 +91,25 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
     std::printf(
         "FreeCell classic deals %d-%d: %lld won, total %.3f s, slowest %.3f s (deal %d), "
         "%lld nodes, %.1f ns per node\n",
-        kFirstDeal, kLastDeal, static_cast<long long>(won), total, slowest, slowestDeal,
-        static_cast<long long>(nodes), nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0);
+        kFirstDeal, kFirstDeal + static_cast<int>(deals.size()) - 1, static_cast<long long>(won),
+        total, slowest, slowestDeal, static_cast<long long>(nodes),
+        nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0);
     if (!notWon.empty()) {
       std::string list;
-      for (int deal : notWon) list += " " + std::to_string(deal);
+      for (int deal : notWon) {
+        list += ' ';
+        list += std::to_string(deal);
+      }
       std::printf("not won:%s\n", list.c_str());
     }
     std::fflush(stdout);
   }
 }
-BENCHMARK(BM_SolveClassicFreeCellDeals)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SolveClassicFreeCellDeals)
+    ->Arg(100)
+    ->Arg(kMostDeals)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tarnwick

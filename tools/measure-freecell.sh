@@ -23,7 +23,7 @@ start=$(date +%s.%N)
 end=$(date +%s.%N)
 reference_seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
 
-summary=$("$bench" | grep '^FreeCell classic deals' || true)
+summary=$("$bench" --benchmark_filter='Deals/1000/' | grep '^FreeCell classic deals' || true)
 [ -n "$summary" ] || { echo "measure-freecell.sh: the benchmark printed no summary" >&2; exit 1; }
 ours_seconds=$(sed -n 's/.*total \([0-9.]*\) s,.*/\1/p' <<< "$summary")
 
