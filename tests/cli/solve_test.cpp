@@ -50,7 +50,8 @@ void ExpectPlayWins(const std::string& game, const std::string& moves) {
 }
 
 // Deals of shipped games the solver wins, some laid out as the window would with other
-// card options; their lines must hit the cards wherever the layout puts them.
+// card options; their lines must hit the cards wherever the layout puts them. A cap on
+// positions alone keeps the answers the same on a busy machine.
 TEST(CliSolveTest, ItsLinesWinTheDealThroughPlay) {
   const char* games[] = {
       "FreeCell.txt --seed 3",
@@ -63,7 +64,7 @@ TEST(CliSolveTest, ItsLinesWinTheDealThroughPlay) {
   };
   for (const char* game : games) {
     SCOPED_TRACE(game);
-    CliRun solve = RunShippedCli(std::string("solve ") + game);
+    CliRun solve = RunShippedCli(std::string("solve ") + game + " --nodes 500000");
     EXPECT_EQ(solve.status, 0);
     EXPECT_EQ(solve.err, "");
     ASSERT_EQ(solve.out.rfind("won\n", 0), 0u) << solve.out.substr(0, 80);
