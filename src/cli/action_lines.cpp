@@ -112,13 +112,23 @@ Rect PressRect(const Board& board, const Action& action) {
   return Intersect(CardRect(board.layout, object, card, false), active);
 }
 
-// Whether a press lifted what the action moves, from where it moves it.
-bool HoldsWhatActionLifts(const Board& board, const Action& action) {
-  if (!HoldsCards(board.drag) || board.drag.dragSource != action.source) return false;
-  if (action.kind == Action::Kind::kMerci) return board.drag.merciSlot == action.fromSlot;
-  const bool tableau = board.game.objects[action.source].type == ObjectType::kTableau;
-  return board.drag.merciSlot < 0 &&
-         CountCards(board.drag.dragCards) == (tableau ? action.count : 1);
+// Whether a press from `before` lifted what the action moves, from where it moves it, and
+// did nothing else on the way (an object under the point may act before the source does).
+bool LiftedJustWhatActionMoves(const Board& before, const Board& pressed, const Action& action) {
+  if (!HoldsCards(pressed.drag) || pressed.drag.dragSource != action.source ||
+      pressed.random.state() != before.random.state()) {
+    return false;
+  }
+  for (int slot = 0; slot < before.game.objectCount && slot < kMaxObjects; ++slot) {
+    if (slot != action.source &&
+        !SameCards(before.game.objects[slot].cards, pressed.game.objects[slot].cards)) {
+      return false;
+    }
+  }
+  if (action.kind == Action::Kind::kMerci) return pressed.drag.merciSlot == action.fromSlot;
+  const bool tableau = pressed.game.objects[action.source].type == ObjectType::kTableau;
+  return pressed.drag.merciSlot < 0 &&
+         CountCards(pressed.drag.dragCards) == (tableau ? action.count : 1);
 }
 
 // Release points for the held cards: the one that lays them exactly on the target first,
@@ -195,7 +205,7 @@ bool ActionLines::Add(const Action& action, std::string* problem) {
     }
     CopyPosition(board, *pressed_);
     Press(*pressed_, *host_, press);
-    if (!HoldsWhatActionLifts(*pressed_, action)) continue;
+    if (!LiftedJustWhatActionMoves(board, *pressed_, action)) continue;
     for (Point release : ReleasePoints(*pressed_, action)) {
       CopyPosition(*pressed_, *trial_);
       Release(*trial_, *host_, release);
