@@ -14,7 +14,7 @@ namespace tarnwick::solver {
 namespace {
 
 struct Scored {
-  Action action;
+  Move move;
   int score = 0;
 };
 
@@ -75,7 +75,7 @@ bool ForcedMove(const Board& board, const GameFacts& facts, Action* out) {
 }
 
 // Every target that takes the held cards, as moves from `lift`.
-void AddTargets(const Board& board, const GameFacts& facts, Action lift,
+void AddTargets(const Board& board, const GameFacts& facts, Action lift, int clicks,
                 std::vector<Scored>& moves) {
   const int h = CountCards(board.drag.dragCards);
   const BoardObject& source = board.game.objects[lift.source];
@@ -83,28 +83,90 @@ void AddTargets(const Board& board, const GameFacts& facts, Action lift,
     if (target == lift.source) continue;
     if (!CanPut(board.game, board.game.objects[target], board.drag.dragCards, h, &source)) continue;
     lift.target = static_cast<int16_t>(target);
-    moves.push_back(Scored{lift, 0});
+    moves.push_back(Scored{Move{lift, static_cast<int16_t>(clicks)}, 0});
   }
+}
+
+// The waste moves a few clicks away: click the stock until it has gone round once (or can
+// deal no more) and, after each click, every target the waste's top card may go to. A
+// position a later round repeats has the same cards to offer with fewer redials left, so
+// one round is enough.
+void AddStockMacros(Board& board, Host& host, const GameFacts& facts, const PositionCodec& codec,
+                    const Position& position, std::vector<Scored>& moves) {
+  const int stock = facts.macroStock;
+  const int waste = facts.firstWaste;
+  const Action click{Action::Kind::kStock, static_cast<int16_t>(stock)};
+  std::vector<std::pair<int, int>> seen;
+  seen.emplace_back(CountCards(board.game.objects[stock]), CountCards(board.game.objects[waste]));
+  for (int clicks = 1; clicks <= 2 * kMaxCards; ++clicks) {
+    if (!PlayAction(board, host, click)) break;
+    const std::pair<int, int> counts{CountCards(board.game.objects[stock]),
+                                     CountCards(board.game.objects[waste])};
+    if (std::find(seen.begin(), seen.end(), counts) != seen.end()) break;
+    seen.push_back(counts);
+    if (counts.second == 0 || !LiftCards(board, host, waste, 1, 0, Point{})) continue;
+    const size_t before = moves.size();
+    AddTargets(board, facts, Action{Action::Kind::kMove, static_cast<int16_t>(waste), 1, 0}, clicks,
+               moves);
+    for (size_t k = before; k < moves.size(); ++k)
+      moves[k].score = Score(board.game, moves[k].move.action) - 2 * clicks;
+    DropHeldCards(board, host, -1);
+  }
+  codec.RestorePile(position, stock, board);
+  codec.RestorePile(position, waste, board);
 }
 
 }  // namespace
 
 GameFacts::GameFacts(const GameState& game)
     : objectCount(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects),
-      firstWaste(FindFirstObjectOfType(game, ObjectType::kWaste)) {
+      firstWaste(FindFirstObjectOfType(game, ObjectType::kWaste)),
+      hasPairs(PairDiscardPile(game) >= 0) {
   for (int slot = 0; slot < objectCount; ++slot) {
     const BoardObject& object = game.objects[slot];
     if (object.putOnFaceDown) turnsAreForced = false;
     if (object.type == ObjectType::kStock && object.mercisLeft > 0) hasMerci = true;
   }
+  const int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock < 0 || firstWaste < 0 || game.events[0].type != EventType::kNone) return;
+  for (int slot = 0; slot < objectCount; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (object.type == ObjectType::kStock &&
+        (slot != stock || object.tableauRedeal != TableauRedeal::kNo))
+      return;
+    if (object.type == ObjectType::kWaste && slot != firstWaste) return;
+    if (object.autoFillEmptySpace != AutoFillFrom::kNone || object.autoFillObjects[0] != 0 ||
+        object.coveredBy[0] != 0)
+      return;
+  }
+  macroStock = stock;
+}
+
+bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move) {
+  for (int k = 0; k < move.clicks; ++k) {
+    if (!PlayAction(board, host,
+                    Action{Action::Kind::kStock, static_cast<int16_t>(facts.macroStock)}))
+      return false;
+  }
+  return PlayAction(board, host, move.action);
+}
+
+std::vector<Action> ExpandMoves(const GameFacts& facts, const std::vector<Move>& line) {
+  std::vector<Action> actions;
+  for (const Move& move : line) {
+    for (int k = 0; k < move.clicks; ++k)
+      actions.push_back(Action{Action::Kind::kStock, static_cast<int16_t>(facts.macroStock)});
+    actions.push_back(move.action);
+  }
+  return actions;
 }
 
 void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& codec,
-                   const Position& position, std::vector<Action>& out) {
+                   const Position& position, std::vector<Move>& out) {
   out.clear();
   Action forced;
   if (ForcedMove(board, facts, &forced)) {
-    out.push_back(forced);
+    out.push_back(Move{forced});
     return;
   }
   SolverHost host;
@@ -112,10 +174,10 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
   auto tryLift = [&](Action lift, bool lifted) {
     if (!lifted) return;
     const size_t before = moves.size();
-    AddTargets(board, facts, lift, moves);
+    AddTargets(board, facts, lift, 0, moves);
     codec.RestorePile(position, lift.source, board);
     for (size_t k = before; k < moves.size(); ++k)
-      moves[k].score = Score(board.game, moves[k].action);
+      moves[k].score = Score(board.game, moves[k].move.action);
   };
   const bool merciNow = facts.hasMerci && MerciStockSlot(board.game) >= 0;
   for (int slot = 0; slot < facts.objectCount; ++slot) {
@@ -124,7 +186,11 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
     const auto source = static_cast<int16_t>(slot);
     switch (object.type) {
       case ObjectType::kStock:
-        moves.push_back(Scored{Action{Action::Kind::kStock, source}, -30});
+        if (slot == facts.macroStock) {
+          AddStockMacros(board, host, facts, codec, position, moves);
+        } else {
+          moves.push_back(Scored{Move{Action{Action::Kind::kStock, source}}, -30});
+        }
         break;
       case ObjectType::kWaste:
         if (slot != facts.firstWaste) break;
@@ -161,7 +227,7 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
   }
   std::stable_sort(moves.begin(), moves.end(),
                    [](const Scored& a, const Scored& b) { return a.score > b.score; });
-  for (const Scored& move : moves) out.push_back(move.action);
+  for (const Scored& scored : moves) out.push_back(scored.move);
 }
 
 }  // namespace tarnwick::solver

@@ -19,7 +19,24 @@ struct GameFacts {
   // one: it is then played at once, as the only move.
   bool turnsAreForced = true;
   bool hasMerci = false;
+  bool hasPairs = false;  // a foundation takes discarded pairs
+  // The stock whose clicks may be played as part of the move that uses the waste card
+  // they bring up (-1 when none): in a game where the stock only deals to one waste and
+  // nothing watches the stock or the waste (no events, no auto-fill from them), clicks
+  // change nothing else, so they can always wait for the waste move they serve.
+  int macroStock = -1;
 };
+
+// One edge of the search: `clicks` clicks on the macro stock, then the action.
+struct Move {
+  Action action;
+  int16_t clicks = 0;
+};
+
+// Plays the move's clicks and its action; false when the engine refuses one.
+bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move);
+// The player's actions of a line of moves.
+std::vector<Action> ExpandMoves(const GameFacts& facts, const std::vector<Move>& line);
 
 // The moves of the position on board (which `position` encodes), best first: a single
 // forced move where one is proven as good as any (turning a card, a safe card to a
@@ -27,6 +44,6 @@ struct GameFacts {
 // cards through the engine and asking the target, so none is refused when played. board
 // holds the same position again on return.
 void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& codec,
-                   const Position& position, std::vector<Action>& out);
+                   const Position& position, std::vector<Move>& out);
 
 }  // namespace tarnwick::solver

@@ -1,8 +1,10 @@
 #include "solver/search.h"
 
 #include <algorithm>
+#include <queue>
 
 #include "engine/random.h"
+#include "solver/promise.h"
 #include "solver/solver_host.h"
 #include "solver/transposition_table.h"
 
@@ -14,7 +16,7 @@ struct Frame {
   size_t firstMove = 0;  // this frame's moves are moves[firstMove, endMove)
   size_t endMove = 0;
   size_t next = 0;
-  Action via;  // the move that led here from the frame below
+  Move via;  // the move that led here from the frame below
 };
 
 bool OutOfTime(const Budget& budget, std::chrono::steady_clock::time_point deadline) {
@@ -24,20 +26,21 @@ bool OutOfTime(const Budget& budget, std::chrono::steady_clock::time_point deadl
 
 }  // namespace
 
-ScanResult Scan(Board& board, const CompiledGame& compiled, const Budget& budget, int64_t nodes,
-                std::chrono::steady_clock::time_point deadline, uint32_t order) {
+ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
+                          int64_t nodes, std::chrono::steady_clock::time_point deadline,
+                          uint32_t order) {
   ScanResult result;
   TranspositionTable table(budget.tableEntries);
   SolverHost host;
   Random shuffle;
   shuffle.Seed(order);
   std::vector<Frame> stack;
-  std::vector<Action> moves;
-  std::vector<Action> generated;
+  std::vector<Move> moves;
+  std::vector<Move> generated;
   Position current;
   bool complete = true;
 
-  auto push = [&](const Action& via) {
+  auto push = [&](const Move& via) {
     GenerateMoves(board, compiled.facts, compiled.codec, current, generated);
     if (order != 0 && generated.size() > 1) {
       for (size_t k = generated.size() - 1; k > 0; --k)
@@ -54,7 +57,7 @@ ScanResult Scan(Board& board, const CompiledGame& compiled, const Budget& budget
 
   compiled.codec.Encode(board, current);
   table.Add(compiled.fingerprint.Of(current));
-  push(Action{});
+  push(Move{});
   Position child;
   while (!stack.empty()) {
     Frame& frame = stack.back();
@@ -63,16 +66,18 @@ ScanResult Scan(Board& board, const CompiledGame& compiled, const Budget& budget
       stack.pop_back();
       continue;
     }
-    const Action action = moves[frame.next++];
+    const Move move = moves[frame.next++];
     if (current != frame.position) {
       compiled.codec.Write(frame.position, current, board);
       current = frame.position;
     }
-    if (!PlayAction(board, host, action)) continue;
+    if (!PlayMove(board, host, compiled.facts, move)) continue;
     if (host.won) {
+      std::vector<Move> line;
+      for (size_t k = 1; k < stack.size(); ++k) line.push_back(stack[k].via);
+      line.push_back(move);
       result.verdict = Verdict::kWon;
-      for (size_t k = 1; k < stack.size(); ++k) result.line.push_back(stack[k].via);
-      result.line.push_back(action);
+      result.line = ExpandMoves(compiled.facts, line);
       return result;
     }
     compiled.codec.Encode(board, child);
@@ -87,8 +92,94 @@ ScanResult Scan(Board& board, const CompiledGame& compiled, const Budget& budget
         complete = false;
         continue;
       case TranspositionTable::Insert::kNew:
-        push(action);
+        push(move);
         break;
+    }
+  }
+  result.verdict = complete ? Verdict::kLost : Verdict::kUnknown;
+  return result;
+}
+
+namespace {
+
+// A position met by the best-first scan: its bytes in the arena and how it was reached.
+struct Met {
+  uint32_t offset = 0;
+  uint32_t size = 0;
+  uint32_t parent = 0;
+  Move via;
+};
+
+struct Open {
+  int64_t key;  // promise, then the order of meeting (newest first)
+  uint32_t index;
+  bool operator<(const Open& other) const { return key < other.key; }
+};
+
+}  // namespace
+
+ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
+                         int64_t nodes, std::chrono::steady_clock::time_point deadline) {
+  ScanResult result;
+  TranspositionTable table(budget.tableEntries);
+  SolverHost host;
+  std::vector<uint8_t> arena;
+  std::vector<Met> met;
+  std::priority_queue<Open> open;
+  std::vector<Move> moves;
+  Position current;
+  Position parent;
+  bool complete = true;
+
+  auto meet = [&](uint32_t from, const Move& via) {
+    const auto index = static_cast<uint32_t>(met.size());
+    met.push_back(
+        Met{static_cast<uint32_t>(arena.size()), static_cast<uint32_t>(current.size()), from, via});
+    arena.insert(arena.end(), current.begin(), current.end());
+    const int64_t promise = Promise(board.game);
+    open.push(Open{(promise << 32) + index, index});
+  };
+
+  compiled.codec.Encode(board, current);
+  table.Add(compiled.fingerprint.Of(current));
+  meet(0, Move{});
+  while (!open.empty()) {
+    const uint32_t index = open.top().index;
+    open.pop();
+    const Met& node = met[index];
+    parent.assign(arena.begin() + node.offset, arena.begin() + node.offset + node.size);
+    if (current != parent) {
+      compiled.codec.Write(parent, current, board);
+      current = parent;
+    }
+    GenerateMoves(board, compiled.facts, compiled.codec, current, moves);
+    for (const Move& move : moves) {
+      if (current != parent) {
+        compiled.codec.Write(parent, current, board);
+        current = parent;
+      }
+      if (!PlayMove(board, host, compiled.facts, move)) continue;
+      if (host.won) {
+        std::vector<Move> line{move};
+        for (uint32_t k = index; k != 0; k = met[k].parent) line.push_back(met[k].via);
+        std::reverse(line.begin(), line.end());
+        result.verdict = Verdict::kWon;
+        result.line = ExpandMoves(compiled.facts, line);
+        return result;
+      }
+      compiled.codec.Encode(board, current);
+      if (++result.nodes % 256 == 0 && (result.nodes >= nodes || OutOfTime(budget, deadline)))
+        return result;
+      switch (table.Add(compiled.fingerprint.Of(current))) {
+        case TranspositionTable::Insert::kSeen:
+          break;
+        case TranspositionTable::Insert::kFull:
+          complete = false;
+          break;
+        case TranspositionTable::Insert::kNew:
+          meet(index, move);
+          break;
+      }
     }
   }
   result.verdict = complete ? Verdict::kLost : Verdict::kUnknown;

@@ -33,10 +33,17 @@ struct CompiledGame {
   Fingerprint fingerprint;
 };
 
-// Searches from the position on board; board is left in an unspecified position. order 0
-// keeps the generator's order; any other value shuffles each position's moves with it.
-// nodes caps the positions expanded; deadline and the budget's cancel flag stop it early.
-ScanResult Scan(Board& board, const CompiledGame& compiled, const Budget& budget, int64_t nodes,
-                std::chrono::steady_clock::time_point deadline, uint32_t order);
+// Depth-first: searches from the position on board; board is left in an unspecified position. order
+// 0 keeps the generator's order; any other value shuffles each position's moves with it. nodes caps
+// the positions expanded; deadline and the budget's cancel flag stop it early.
+ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
+                          int64_t nodes, std::chrono::steady_clock::time_point deadline,
+                          uint32_t order);
+
+// Best-first: always expands the most promising position met so far (promise.h), the
+// newest among equals. Like the depth-first scan it meets every position before it
+// calls a game lost, but keeps every position met, so it needs more memory.
+ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
+                         int64_t nodes, std::chrono::steady_clock::time_point deadline);
 
 }  // namespace tarnwick::solver

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include "solver/search.h"
@@ -14,6 +15,31 @@ std::unique_ptr<Board> BoardOf(const GameState& game, uint32_t random) {
   board->game = game;
   board->random.Seed(random);
   return board;
+}
+
+struct Scan {
+  bool bestFirst = false;
+  uint32_t order = 0;  // depth-first: 0 the generator's order, else a shuffle's seed
+};
+
+bool HasFaceDownCards(const GameState& game) {
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    for (int k = 0; k < kMaxCards && object.cards[k].rank != 0; ++k)
+      if (!object.cards[k].IsFaceUp()) return true;
+  }
+  return false;
+}
+
+// Scans run one after another, each with a third of the nodes (the last with what is
+// left), since a deal one order gets lost in is often quick in another. Every scan meets
+// all the positions before it calls a game lost. Where every card lies open,
+// best-first finds most wins soonest; where cards are still to be turned, the ordered
+// depth-first scan does, since its order plays the turning moves first.
+const std::array<Scan, 3>& PortfolioFor(const GameState& game) {
+  static constexpr std::array<Scan, 3> kOpen = {Scan{true}, Scan{false, 0}, Scan{false, 7919}};
+  static constexpr std::array<Scan, 3> kClosed = {Scan{false, 0}, Scan{false, 7919}, Scan{true}};
+  return HasFaceDownCards(game) ? kClosed : kOpen;
 }
 
 }  // namespace
@@ -35,20 +61,18 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
   const CompiledGame compiled(board->game);
   Solution solution;
 
-  // A portfolio run one after another: the ordered scan with half the nodes, then scans
-  // in shuffled orders, since a deal the ordered scan gets lost in is often quick in
-  // another order. Only a scan that met every position proves a loss.
-  const int64_t quotas[] = {budget.nodes / 2, budget.nodes / 6, budget.nodes / 6,
-                            budget.nodes - budget.nodes / 2 - 2 * (budget.nodes / 6)};
-  for (uint32_t order = 0; order < 4 && solution.verdict == Verdict::kUnknown; ++order) {
-    if (order > 0) {
-      if (Clock::now() >= deadline) break;
-      board = BoardOf(game, random);
-    }
-    ScanResult scan = Scan(*board, compiled, budget, quotas[order], deadline, order * 7919u);
-    solution.nodes += scan.nodes;
-    solution.verdict = scan.verdict;
-    solution.moves = std::move(scan.line);
+  const std::array<Scan, 3>& portfolio = PortfolioFor(game);
+  for (const Scan& scan : portfolio) {
+    if (solution.verdict != Verdict::kUnknown || Clock::now() >= deadline) break;
+    if (solution.nodes > 0) board = BoardOf(game, random);
+    const int64_t quota =
+        &scan == &portfolio.back() ? budget.nodes - solution.nodes : budget.nodes / 3;
+    ScanResult result = scan.bestFirst
+                            ? BestFirstScan(*board, compiled, budget, quota, deadline)
+                            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
+    solution.nodes += result.nodes;
+    solution.verdict = result.verdict;
+    solution.moves = std::move(result.line);
   }
   if (solution.verdict == Verdict::kWon && !ReplaysToWin(game, random, solution.moves)) {
     solution.verdict = Verdict::kUnknown;
