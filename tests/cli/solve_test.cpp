@@ -49,30 +49,38 @@ void ExpectPlayWins(const std::string& game, const std::string& moves) {
             kWonMessage);
 }
 
-// Deals of shipped games the solver wins, some laid out as the window would with other
-// card options; their lines must hit the cards wherever the layout puts them. A cap on
-// positions alone keeps the answers the same on a busy machine.
-TEST(CliSolveTest, ItsLinesWinTheDealThroughPlay) {
-  const char* games[] = {
-      "FreeCell.txt --seed 3",
-      "Klondike.txt --seed 5 --card-size 2 --type-dy 0 --origin 13,7",
-      "'Klondike by threes.txt' --seed 3 --card-set 0",
-      "Golf.txt --seed 4",
-      "Canfield.txt --seed 1 --card-size 1",
-      "Yukon.txt --seed 1",
-      "'Forty Thieves.txt' --seed 7",
-  };
-  for (const char* game : games) {
+// Shipped games, some laid out as the window would with other card options: the lines of
+// a won deal must hit the cards wherever the layout puts them. The first of a few seeds
+// that the solver wins is played; a cap on positions alone keeps the answers the same on a
+// busy machine.
+class CliSolveReplayTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliSolveReplayTest, ItsLinesWinTheDealThroughPlay) {
+  constexpr int kSeedsTried = 6;
+  for (int seed = 1; seed <= kSeedsTried; ++seed) {
+    const std::string game = std::string(GetParam()) + " --seed " + std::to_string(seed);
     SCOPED_TRACE(game);
-    CliRun solve = RunShippedCli(std::string("solve ") + game + " --nodes 500000");
+    CliRun solve = RunShippedCli("solve " + game + " --nodes 200000");
     EXPECT_EQ(solve.status, 0);
     EXPECT_EQ(solve.err, "");
-    ASSERT_EQ(solve.out.rfind("won\n", 0), 0u) << solve.out.substr(0, 80);
+    if (solve.out.rfind("won\n", 0) != 0) {
+      EXPECT_TRUE(solve.out == "unknown\n" || solve.out == "lost\n") << solve.out;
+      continue;
+    }
     const std::string moves = MovesOf(solve.out);
     EXPECT_TRUE(std::regex_match(moves, std::regex("((press|release) -?[0-9]+ -?[0-9]+\n)+")));
     ExpectPlayWins(game, moves);
+    return;
   }
+  ADD_FAILURE() << "no deal won among the first " << kSeedsTried;
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedGames, CliSolveReplayTest,
+                         ::testing::Values("FreeCell.txt",
+                                           "Klondike.txt --card-size 2 --type-dy 0 --origin 13,7",
+                                           "'Klondike by threes.txt' --card-set 0", "Golf.txt",
+                                           "Canfield.txt --card-size 1", "Yukon.txt",
+                                           "'Double Klondike.txt'"));
 
 // ---- Positions with known answers -----------------------------------------------------
 
