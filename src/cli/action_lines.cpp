@@ -176,19 +176,15 @@ ActionLines::~ActionLines() = default;
 
 bool ActionLines::Add(const Action& action, std::string* problem) {
   const Board& board = *board_;
+  const bool drags = action.kind == Action::Kind::kMove || action.kind == Action::Kind::kMerci;
   if (action.source < 0 || action.source >= board.game.objectCount ||
-      (action.target >= board.game.objectCount)) {
+      action.target >= board.game.objectCount || (drags && action.target < 0)) {
     *problem = "no such object in " + DescribeAction(action);
     return false;
   }
   CopyPosition(board, *expected_);
   if (!solver::PlayAction(*expected_, *host_, action)) {
     *problem = "the engine refuses " + DescribeAction(action);
-    return false;
-  }
-  const bool drags = action.kind == Action::Kind::kMove || action.kind == Action::Kind::kMerci;
-  if (drags && action.target < 0) {
-    *problem = "no target in " + DescribeAction(action);
     return false;
   }
   int pressesTried = 0;
@@ -230,11 +226,11 @@ std::string DescribeAction(const Action& action) {
   const std::string source = std::to_string(action.source);
   const std::string target = std::to_string(action.target);
   switch (action.kind) {
-    case Action::Kind::kMove:
-      if (action.fromSlot >= 0) {
-        return "move card " + std::to_string(action.fromSlot) + " of " + source + " to " + target;
-      }
-      return "move " + std::to_string(action.count) + " from " + source + " to " + target;
+    case Action::Kind::kMove: {
+      const std::string card =
+          action.fromSlot >= 0 ? " card " + std::to_string(action.fromSlot) : std::string();
+      return "move " + std::to_string(action.count) + " from " + source + card + " to " + target;
+    }
     case Action::Kind::kStock:
       return "stock " + source;
     case Action::Kind::kTurn:

@@ -42,7 +42,8 @@ class ActionLines {
   std::vector<std::string> lines_;
 };
 
-// A short description of the action for messages: "move 3 from 8 to 12".
+// A short description of the action for messages: "move 3 from 8 to 12", "move 1 from 5
+// card 2 to 0" (the card's slot in its pile), "stock 0", "turn 9", "merci 4 of 11 to 2".
 std::string DescribeAction(const solver::Action& action);
 
 }  // namespace tarnwick::cli
