@@ -23,11 +23,13 @@ start=$(date +%s.%N)
 end=$(date +%s.%N)
 reference_seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
 
-summary=$("$bench" --benchmark_filter='Deals/1000/' | grep '^FreeCell classic deals' || true)
+output=$("$bench" --benchmark_filter='Deals/1000/')
+summary=$(grep '^FreeCell classic deals' <<< "$output" || true)
 [ -n "$summary" ] || { echo "measure-freecell.sh: the benchmark printed no summary" >&2; exit 1; }
 ours_seconds=$(sed -n 's/.*total \([0-9.]*\) s,.*/\1/p' <<< "$summary")
 
 echo "tarnwick:  $summary"
+grep '^not won:' <<< "$output" || true
 echo "reference: FreeCell classic deals 1-1000: total $reference_seconds s ($reference -l lg)"
 awk -v a="$ours_seconds" -v b="$reference_seconds" \
   'BEGIN { printf "ratio: %.1f x the reference time\n", a / b }'
