@@ -28,15 +28,22 @@ std::vector<CardPlace> HiddenCards(const GameState& game) {
 }
 
 // The game with its hidden cards dealt again among their places, as a player who sees
-// only the face-up cards might imagine them.
+// only the face-up cards might imagine them. The cards are put in order before they are
+// shuffled, so the guesses depend on what is visible and never on where the hidden cards
+// really lie.
 void GuessHiddenCards(GameState& guess, const std::vector<CardPlace>& hidden, Random& random) {
-  for (size_t k = hidden.size() - 1; k > 0; --k) {
-    const CardPlace a = hidden[k];
-    const CardPlace b = hidden[random.Below(static_cast<int32_t>(k + 1))];
-    Card& x = guess.objects[a.slot].cards[a.k];
-    Card& y = guess.objects[b.slot].cards[b.k];
-    std::swap(x.rank, y.rank);
-    std::swap(x.suit, y.suit);
+  std::vector<std::pair<int32_t, Suit>> cards;
+  for (const CardPlace& place : hidden) {
+    const Card& card = guess.objects[place.slot].cards[place.k];
+    cards.emplace_back(card.rank, card.suit);
+  }
+  std::sort(cards.begin(), cards.end());
+  for (size_t k = cards.size() - 1; k > 0; --k)
+    std::swap(cards[k], cards[random.Below(static_cast<int32_t>(k + 1))]);
+  for (size_t k = 0; k < hidden.size(); ++k) {
+    Card& card = guess.objects[hidden[k].slot].cards[hidden[k].k];
+    card.rank = cards[k].first;
+    card.suit = cards[k].second;
   }
 }
 

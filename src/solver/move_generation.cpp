@@ -67,7 +67,8 @@ bool ForcedMove(const Board& board, const GameFacts& facts, Action* out) {
     if (!IsSafeToFoundation(game, slot)) continue;
     const int target = AcceptingFoundation(game, slot, n - 1);
     if (target < 0) continue;
-    *out = Action{Action::Kind::kMove, static_cast<int16_t>(slot), 1, static_cast<int16_t>(n - 1),
+    const auto fromSlot = static_cast<int16_t>(object.type == ObjectType::kReserve ? n - 1 : -1);
+    *out = Action{Action::Kind::kMove, static_cast<int16_t>(slot), 1, fromSlot,
                   static_cast<int16_t>(target)};
     return true;
   }
@@ -106,7 +107,7 @@ void AddStockMacros(Board& board, Host& host, const GameFacts& facts, const Posi
     seen.push_back(counts);
     if (counts.second == 0 || !LiftCards(board, host, waste, 1, 0, Point{})) continue;
     const size_t before = moves.size();
-    AddTargets(board, facts, Action{Action::Kind::kMove, static_cast<int16_t>(waste), 1, 0}, clicks,
+    AddTargets(board, facts, Action{Action::Kind::kMove, static_cast<int16_t>(waste)}, clicks,
                moves);
     for (size_t k = before; k < moves.size(); ++k)
       moves[k].score = Score(board.game, moves[k].move.action) - 2 * clicks;
@@ -198,20 +199,23 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
       case ObjectType::kCell:
       case ObjectType::kFoundation:
         if (n > 0) {
-          Action lift{Action::Kind::kMove, source, 1, 0};
+          Action lift{Action::Kind::kMove, source};
           tryLift(lift, LiftCards(board, host, slot, 1, 0, Point{}));
         }
         break;
       case ObjectType::kTableau: {
         if (n == 0 || object.isDisabled || !object.cards[n - 1].IsFaceUp()) break;
         const int run = ComputeOpenRun(object).run;
-        for (int k = 1; k <= run; ++k) {
-          Action lift{Action::Kind::kMove, source, static_cast<int16_t>(k), 0};
+        // A press on a pile that fans sideways reaches only its top card.
+        const int most = object.pileDirection == PileDirection::kDown ? run : 1;
+        for (int k = 1; k <= most; ++k) {
+          Action lift{Action::Kind::kMove, source, static_cast<int16_t>(k)};
           tryLift(lift, LiftCards(board, host, slot, k, 0, Point{}));
         }
         if (merciNow) {
           for (int cardSlot = n - run; cardSlot < n - 1; ++cardSlot) {
             Action lift{Action::Kind::kMerci, source, 1, static_cast<int16_t>(cardSlot)};
+            if (!PressDrawsMerci(board, lift)) continue;
             tryLift(lift, DrawMerci(board, host, slot, cardSlot, Point{}));
           }
         }

@@ -41,8 +41,9 @@ std::vector<Action> ExpandMoves(const GameFacts& facts, const std::vector<Move>&
 // The moves of the position on board (which `position` encodes), best first: a single
 // forced move where one is proven as good as any (turning a card, a safe card to a
 // foundation), else every move the engine allows. Each one is checked by lifting the
-// cards through the engine and asking the target, so none is refused when played. board
-// holds the same position again on return.
+// cards through the engine and asking the target, so none is refused when played, except
+// a plain stock click, which may find nothing to do. board holds the same position again
+// on return.
 void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& codec,
                    const Position& position, std::vector<Move>& out);
 
