@@ -19,21 +19,31 @@ namespace {
 
 using solver::Action;
 
-// A stock (slot 0) whose top card, stepped down the pile, lies over the lower part of the one card
-// of the first tableau (slot 2), whose middle it covers; a waste (slot 1) for the stock to deal to;
-// an empty tableau (slot 3). The tableaus fan as `direction` says.
-std::string OverlapScript(const std::string& direction) {
-  return "[MAIN]\nNAME = Overlap\nOBJECTS = 4\nAMOUNT_DECKS = 1\nHELP_ID = 1\n\n"
-         "[OBJECT_1]\nTYPE = STOCK\nX = 1\nY = 1\n\n"
-         "[OBJECT_2]\nTYPE = WASTE\nX = 40\nY = 1\n\n"
-         "[OBJECT_3]\nTYPE = TABLEAU\nX = 1\nY = 1\nAMOUNT_CARDS = 1\nAMOUNT_OPEN_CARDS = 1\n"
-         "START_RANK = ANY\nPILE_DIRECTION = " +
-         direction +
-         "\n\n"
-         "[OBJECT_4]\nTYPE = TABLEAU\nX = 20\nY = 1\nAMOUNT_CARDS = 0\nAMOUNT_OPEN_CARDS = 0\n"
-         "START_RANK = ANY\nPILE_DIRECTION = " +
-         direction + "\n";
-}
+// A stock (slot 0) whose top card, stepped down the pile, lies over the lower part of the
+// one card of the first tableau (slot 2), whose middle it covers; a waste (slot 1) for the
+// stock to deal to; an empty tableau (slot 3).
+constexpr char kOverlapScript[] =
+    "[MAIN]\nNAME = Overlap\nOBJECTS = 4\nAMOUNT_DECKS = 1\nHELP_ID = 1\n\n"
+    "[OBJECT_1]\nTYPE = STOCK\nX = 1\nY = 1\n\n"
+    "[OBJECT_2]\nTYPE = WASTE\nX = 40\nY = 1\n\n"
+    "[OBJECT_3]\nTYPE = TABLEAU\nX = 1\nY = 1\nAMOUNT_CARDS = 1\nAMOUNT_OPEN_CARDS = 1\n"
+    "START_RANK = ANY\n\n"
+    "[OBJECT_4]\nTYPE = TABLEAU\nX = 20\nY = 1\nAMOUNT_CARDS = 0\nAMOUNT_OPEN_CARDS = 0\n"
+    "START_RANK = ANY\n";
+
+// A tableau of twelve open cards (slot 0), any run of which may be lifted, whose fan
+// reaches over the whole of the one card of the tableau below it (slot 1); presses go to
+// the objects in slot order, so every point of that card lifts from the first tableau. An empty
+// tableau (slot 2); a reserve (slot 3) keeps the other cards.
+constexpr char kCoveredScript[] =
+    "[MAIN]\nNAME = Covered\nOBJECTS = 4\nAMOUNT_DECKS = 1\nHELP_ID = 1\n\n"
+    "[OBJECT_1]\nTYPE = TABLEAU\nX = 1\nY = 1\nAMOUNT_CARDS = 12\nAMOUNT_OPEN_CARDS = 12\n"
+    "START_RANK = ANY\nRULE_OF_TAKE = ANY COLOR\nRULE_OF_RANK_TAKE = ANY RANK\n\n"
+    "[OBJECT_2]\nTYPE = TABLEAU\nX = 1\nY = 6\nAMOUNT_CARDS = 1\nAMOUNT_OPEN_CARDS = 1\n"
+    "START_RANK = ANY\n\n"
+    "[OBJECT_3]\nTYPE = TABLEAU\nX = 20\nY = 1\nAMOUNT_CARDS = 0\nAMOUNT_OPEN_CARDS = 0\n"
+    "START_RANK = ANY\n\n"
+    "[OBJECT_4]\nTYPE = RESERVE\nX = 40\nY = 1\nAMOUNT_CARDS = 39\n";
 
 constexpr int kStock = 0;
 constexpr int kFirstTableau = 2;
@@ -41,10 +51,10 @@ constexpr int kSecondTableau = 3;
 
 class ActionLinesTest : public ::testing::Test {
  protected:
-  // Deals the overlap script from its file in dir, laid out at the default card options.
-  void Deal(const std::string& direction) {
-    dir_.Write("Overlap.txt", OverlapScript(direction));
-    options_.files = {(dir_.path() / "Overlap.txt").string()};
+  // Deals the script from its file in dir, laid out at the default card options.
+  void Deal(const char* script) {
+    dir_.Write("Game.txt", script);
+    options_.files = {(dir_.path() / "Game.txt").string()};
     options_.seed = 1;
     session_ = std::make_unique<cli::GameSession>(stderr);
     Status opened = cli::OpenGame(*session_, options_, options_.files[0]);
@@ -61,7 +71,7 @@ class ActionLinesTest : public ::testing::Test {
 Point Middle(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 TEST_F(ActionLinesTest, PressesBesideAnObjectThatWouldActFirst) {
-  Deal("DOWN");
+  Deal(kOverlapScript);
   const Rect stock = ActiveRect(board().layout, board().game.objects[kStock]);
   const Rect card = CardRect(board().layout, board().game.objects[kFirstTableau], 0, false);
   ASSERT_TRUE(stock.Contains(Middle(card)))  // a press there deals from the stock first
@@ -85,15 +95,13 @@ TEST_F(ActionLinesTest, PressesBesideAnObjectThatWouldActFirst) {
   EXPECT_EQ(board().game.objects[kSecondTableau].cards[0].suit, moved.suit);
 }
 
-// The engine lifts two cards of a tableau fanned to the right, but a press there lifts
-// only its top card; no lines make the move, and none are added.
+// Moves the engine makes but no press and release can, and moves it refuses: no lines.
 TEST_F(ActionLinesTest, RefusesMovesThePlayerCannotMake) {
-  Deal("RIGHT");
-  // A run the rules let go: six of spades, five of hearts.
-  BoardObject& tableau = board().game.objects[kFirstTableau];
-  ClearPile(tableau);
-  PushCard(tableau, Card{Suit::kSpades, 6, Side::kFaceUp, false});
-  PushCard(tableau, Card{Suit::kHearts, 5, Side::kFaceUp, false});
+  Deal(kCoveredScript);
+  const Rect cover = ActiveRect(board().layout, board().game.objects[0]);
+  const Rect card = CardRect(board().layout, board().game.objects[1], 0, false);
+  ASSERT_TRUE(cover.Contains(Point{card.left, card.top}) &&
+              cover.Contains(Point{card.right - 1, card.bottom - 1}));
 
   struct Case {
     const char* name;
@@ -101,13 +109,12 @@ TEST_F(ActionLinesTest, RefusesMovesThePlayerCannotMake) {
     const char* problem;
   };
   const Case cases[] = {
-      {"two cards from a right fan",
-       Action{Action::Kind::kMove, kFirstTableau, 2, -1, kSecondTableau},
-       "no press and release make move 2 from 2 to 3"},
-      {"from an empty pile", Action{Action::Kind::kMove, kSecondTableau, 1, -1, kFirstTableau},
-       "the engine refuses move 1 from 3 to 2"},
-      {"no such object", Action{Action::Kind::kMove, 9, 1, -1, kFirstTableau},
-       "no such object in move 1 from 9 to 2"},
+      {"a covered card", Action{Action::Kind::kMove, 1, 1, -1, 2},
+       "no press and release make move 1 from 1 to 2"},
+      {"from an empty pile", Action{Action::Kind::kMove, 2, 1, -1, 1},
+       "the engine refuses move 1 from 2 to 1"},
+      {"no such object", Action{Action::Kind::kMove, 9, 1, -1, 1},
+       "no such object in move 1 from 9 to 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,7 +128,7 @@ TEST_F(ActionLinesTest, RefusesMovesThePlayerCannotMake) {
 
 // Moves that play but do not win are not a solution, however well their lines work.
 TEST_F(ActionLinesTest, LinesThatDoNotWinAreNoSolution) {
-  Deal("DOWN");
+  Deal(kOverlapScript);
   std::string problem;
   auto lines = cli::LinesThatWin(
       options_, options_.files[0],
