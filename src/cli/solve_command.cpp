@@ -6,6 +6,9 @@
 //   solve --position A B ...      one line per saved game, "A: won, 57 moves, 12.5 ms",
 //                                 and no moves
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/budget.h"
 #include "cli/commands.h"
