@@ -1,5 +1,5 @@
-#include <array>
 #include <memory>
+#include <span>
 
 #include "solver/search.h"
 #include "solver/solver.h"
@@ -31,15 +31,18 @@ bool HasFaceDownCards(const GameState& game) {
   return false;
 }
 
-// Scans run one after another, each with a third of the nodes (the last with what is
-// left), since a deal one order gets lost in is often quick in another. Every scan meets
-// all the positions before it calls a game lost. Where every card lies open,
-// best-first finds most wins soonest; where cards are still to be turned, the ordered
-// depth-first scan does, since its order plays the turning moves first.
-const std::array<Scan, 3>& PortfolioFor(const GameState& game) {
-  static constexpr std::array<Scan, 3> kOpen = {Scan{true}, Scan{false, 0}, Scan{false, 7919}};
-  static constexpr std::array<Scan, 3> kClosed = {Scan{false, 0}, Scan{false, 7919}, Scan{true}};
-  return HasFaceDownCards(game) ? kClosed : kOpen;
+// Scans run one after another, each with an equal share of the nodes (the last with
+// what is left), since a deal one order gets lost in is often quick in another. Every
+// scan meets all the positions before it calls a game lost. Where every card lies open,
+// best-first finds most wins soonest; where cards are still to be turned, depth-first
+// scans do, the ordered one first since it plays the turning moves first, then shuffled
+// ones (more short scans won more Klondike deals than fewer long ones).
+std::span<const Scan> PortfolioFor(const GameState& game) {
+  static constexpr Scan kOpen[] = {{true}, {false, 0}, {false, 7919}};
+  static constexpr Scan kClosed[] = {{false, 0},  {false, 7919}, {false, 17},
+                                     {false, 23}, {false, 31},   {true}};
+  if (HasFaceDownCards(game)) return kClosed;
+  return kOpen;
 }
 
 }  // namespace
@@ -61,12 +64,13 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
   const CompiledGame compiled(board->game);
   Solution solution;
 
-  const std::array<Scan, 3>& portfolio = PortfolioFor(game);
+  const std::span<const Scan> portfolio = PortfolioFor(game);
   for (const Scan& scan : portfolio) {
     if (solution.verdict != Verdict::kUnknown || Clock::now() >= deadline) break;
     if (solution.nodes > 0) board = BoardOf(game, random);
-    const int64_t quota =
-        &scan == &portfolio.back() ? budget.nodes - solution.nodes : budget.nodes / 3;
+    const int64_t quota = &scan == &portfolio.back()
+                              ? budget.nodes - solution.nodes
+                              : budget.nodes / static_cast<int64_t>(portfolio.size());
     ScanResult result = scan.bestFirst
                             ? BestFirstScan(*board, compiled, budget, quota, deadline)
                             : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
