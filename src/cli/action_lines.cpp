@@ -203,6 +203,8 @@ bool ActionLines::Add(const Action& action, std::string* problem) {
     Press(*pressed_, *host_, press);
     if (!LiftedJustWhatActionMoves(board, *pressed_, action)) continue;
     for (Point release : ReleasePoints(*pressed_, action)) {
+      // A release drops on the object FindDropTarget picks; only the target's points are tried.
+      if (FindDropTarget(*pressed_, release) != action.target) continue;
       CopyPosition(*pressed_, *trial_);
       Release(*trial_, *host_, release);
       if (SamePosition(*trial_, *expected_)) {
