@@ -8,6 +8,7 @@
 #include "engine/move_rules.h"
 #include "engine/moves.h"
 #include "engine/tableau_redeal.h"
+#include "solver/run_plan.h"
 #include "solver/solver_host.h"
 
 namespace tarnwick::solver {
@@ -92,8 +93,9 @@ void AddTargets(const Board& board, const GameFacts& facts, Action lift, int cli
 // deal no more) and, after each click, every target the waste's top card may go to. A
 // position a later round repeats has the same cards to offer with fewer redials left, so
 // one round is enough.
-void AddStockMacros(Board& board, Host& host, const GameFacts& facts, const PositionCodec& codec,
-                    const Position& position, std::vector<Scored>& moves) {
+void AddStockMacros(Board& board, SolverHost& host, const GameFacts& facts,
+                    const PositionCodec& codec, const Position& position,
+                    std::vector<Scored>& moves) {
   const int stock = facts.macroStock;
   const int waste = facts.firstWaste;
   const Action click{Action::Kind::kStock, static_cast<int16_t>(stock)};
@@ -117,6 +119,32 @@ void AddStockMacros(Board& board, Host& host, const GameFacts& facts, const Posi
   codec.RestorePile(position, waste, board);
 }
 
+// Runs of a tableau that gives one card a move, carried whole through the free space:
+// each run is played out on the board and kept when every step of its plan plays.
+void AddPlannedRuns(Board& board, SolverHost& host, const GameFacts& facts,
+                    const PositionCodec& codec, const Position& position, int source, int run,
+                    std::vector<Scored>& moves) {
+  std::vector<Action> steps;
+  Position after;
+  for (int target = 0; target < facts.objectCount; ++target) {
+    const BoardObject& to = board.game.objects[target];
+    if (target == source || to.type != ObjectType::kTableau) continue;
+    for (int k = 2; k <= run; ++k) {
+      const BoardObject& from = board.game.objects[source];
+      const int n = CountCards(from);
+      if (!CanBuildOn(board.game, to, &from.cards[n - k], k, &from)) continue;
+      const Move move{Action{Action::Kind::kMove, static_cast<int16_t>(source),
+                             static_cast<int16_t>(k), -1, static_cast<int16_t>(target)},
+                      0, true};
+      host.won = false;
+      const bool plays = PlayMove(board, host, facts, move);
+      codec.Encode(board, after);
+      codec.Write(position, after, board);
+      if (plays) moves.push_back(Scored{move, Score(board.game, move.action) + 5});
+    }
+  }
+}
+
 }  // namespace
 
 GameFacts::GameFacts(const GameState& game)
@@ -127,6 +155,7 @@ GameFacts::GameFacts(const GameState& game)
     const BoardObject& object = game.objects[slot];
     if (object.putOnFaceDown) turnsAreForced = false;
     if (object.type == ObjectType::kStock && object.mercisLeft > 0) hasMerci = true;
+    if (object.takesCompletedSuits) plansRuns = false;
   }
   const int stock = FindFirstObjectOfType(game, ObjectType::kStock);
   if (stock < 0 || firstWaste < 0 || game.events[0].type != EventType::kNone) return;
@@ -143,23 +172,24 @@ GameFacts::GameFacts(const GameState& game)
   macroStock = stock;
 }
 
-bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move) {
+bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move,
+              std::vector<Action>* played) {
+  auto play = [&](const Action& action) {
+    if (!PlayAction(board, host, action)) return false;
+    if (played != nullptr) played->push_back(action);
+    return true;
+  };
   for (int k = 0; k < move.clicks; ++k) {
-    if (!PlayAction(board, host,
-                    Action{Action::Kind::kStock, static_cast<int16_t>(facts.macroStock)}))
-      return false;
+    if (!play(Action{Action::Kind::kStock, static_cast<int16_t>(facts.macroStock)})) return false;
   }
-  return PlayAction(board, host, move.action);
-}
-
-std::vector<Action> ExpandMoves(const GameFacts& facts, const std::vector<Move>& line) {
-  std::vector<Action> actions;
-  for (const Move& move : line) {
-    for (int k = 0; k < move.clicks; ++k)
-      actions.push_back(Action{Action::Kind::kStock, static_cast<int16_t>(facts.macroStock)});
-    actions.push_back(move.action);
+  if (!move.planned) return play(move.action);
+  std::vector<Action> steps;
+  if (!PlanRun(board.game, move.action.source, move.action.count, move.action.target, steps))
+    return false;
+  for (const Action& step : steps) {
+    if (!board.game.isGameLoaded || !play(step)) return false;
   }
-  return actions;
+  return true;
 }
 
 void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& codec,
@@ -211,6 +241,11 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
         for (int k = 1; k <= most; ++k) {
           Action lift{Action::Kind::kMove, source, static_cast<int16_t>(k)};
           tryLift(lift, LiftCards(board, host, slot, k, 0, Point{}));
+        }
+        if (facts.plansRuns && object.maxMove == 1 && most > 1) {
+          const int room = PlannedRunRoom(board.game, slot);
+          if (room > 1)
+            AddPlannedRuns(board, host, facts, codec, position, slot, std::min(most, room), moves);
         }
         if (merciNow) {
           for (int cardSlot = n - run; cardSlot < n - 1; ++cardSlot) {

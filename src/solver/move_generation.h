@@ -25,18 +25,23 @@ struct GameFacts {
   // nothing watches the stock or the waste (no events, no auto-fill from them), clicks
   // change nothing else, so they can always wait for the waste move they serve.
   int macroStock = -1;
+  // Runs are carried card by card (run_plan.h) unless a completed suit can leave in the
+  // middle of the carrying and win the game there.
+  bool plansRuns = true;
 };
 
-// One edge of the search: `clicks` clicks on the macro stock, then the action.
+// One edge of the search: `clicks` clicks on the macro stock, then the action; a planned
+// action moves its run one card at a time (run_plan.h).
 struct Move {
   Action action;
   int16_t clicks = 0;
+  bool planned = false;
 };
 
-// Plays the move's clicks and its action; false when the engine refuses one.
-bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move);
-// The player's actions of a line of moves.
-std::vector<Action> ExpandMoves(const GameFacts& facts, const std::vector<Move>& line);
+// Plays the move's clicks and its action; false when the engine refuses one. Each action
+// the player would make is added to `played` when it is given.
+bool PlayMove(Board& board, Host& host, const GameFacts& facts, const Move& move,
+              std::vector<Action>* played = nullptr);
 
 // The moves of the position on board (which `position` encodes), best first: a single
 // forced move where one is proven as good as any (turning a card, a safe card to a

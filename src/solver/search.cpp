@@ -73,11 +73,9 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
     }
     if (!PlayMove(board, host, compiled.facts, move)) continue;
     if (host.won) {
-      std::vector<Move> line;
-      for (size_t k = 1; k < stack.size(); ++k) line.push_back(stack[k].via);
-      line.push_back(move);
+      for (size_t k = 1; k < stack.size(); ++k) result.line.push_back(stack[k].via);
+      result.line.push_back(move);
       result.verdict = Verdict::kWon;
-      result.line = ExpandMoves(compiled.facts, line);
       return result;
     }
     compiled.codec.Encode(board, child);
@@ -160,11 +158,10 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
       }
       if (!PlayMove(board, host, compiled.facts, move)) continue;
       if (host.won) {
-        std::vector<Move> line{move};
-        for (uint32_t k = index; k != 0; k = met[k].parent) line.push_back(met[k].via);
-        std::reverse(line.begin(), line.end());
+        result.line.push_back(move);
+        for (uint32_t k = index; k != 0; k = met[k].parent) result.line.push_back(met[k].via);
+        std::reverse(result.line.begin(), result.line.end());
         result.verdict = Verdict::kWon;
-        result.line = ExpandMoves(compiled.facts, line);
         return result;
       }
       compiled.codec.Encode(board, current);

@@ -20,7 +20,7 @@ namespace tarnwick::solver {
 
 struct ScanResult {
   Verdict verdict = Verdict::kUnknown;
-  std::vector<Action> line;  // kWon: from the start position to the win
+  std::vector<Move> line;  // kWon: from the start position to the win
   int64_t nodes = 0;
 };
 

@@ -45,6 +45,18 @@ std::span<const Scan> PortfolioFor(const GameState& game) {
   return kOpen;
 }
 
+// The player's actions of a line of moves, found by playing it from the start.
+std::vector<Action> PlayerActions(const GameState& game, uint32_t random, const GameFacts& facts,
+                                  const std::vector<Move>& line) {
+  std::unique_ptr<Board> board = BoardOf(game, random);
+  SolverHost host;
+  std::vector<Action> actions;
+  for (const Move& move : line) {
+    if (!PlayMove(*board, host, facts, move, &actions)) break;
+  }
+  return actions;
+}
+
 }  // namespace
 
 bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves) {
@@ -76,7 +88,8 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
                             : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
     solution.nodes += result.nodes;
     solution.verdict = result.verdict;
-    solution.moves = std::move(result.line);
+    if (result.verdict == Verdict::kWon)
+      solution.moves = PlayerActions(game, random, compiled.facts, result.line);
   }
   if (solution.verdict == Verdict::kWon && !ReplaysToWin(game, random, solution.moves)) {
     solution.verdict = Verdict::kUnknown;

@@ -86,9 +86,16 @@ TEST(MoveGenerationTest, OffersExactlyWhatTheEngineAccepts) {
         if (moves.empty()) break;
         std::set<MoveKey> offered;
         for (const Move& move : moves) {
-          if (move.clicks == 0 &&
-              (move.action.kind == Action::Kind::kMove || move.action.kind == Action::Kind::kMerci))
+          if (move.planned) {
+            // A run carried card by card is no single move of the engine; it must play.
+            Position current;
+            EXPECT_TRUE(PlayMove(board, host, facts, move)) << game.fileName << " step " << step;
+            codec.Encode(board, current);
+            codec.Write(position, current, board);
+          } else if (move.clicks == 0 && (move.action.kind == Action::Kind::kMove ||
+                                          move.action.kind == Action::Kind::kMerci)) {
             offered.insert(KeyOf(move.action));
+          }
         }
         const std::set<MoveKey> accepted = AcceptedByEngine(board, codec, position);
         if (moves.size() > 1) {
