@@ -11,19 +11,6 @@ namespace {
 
 using solver::Action;
 
-class QuietHost : public Host {
- public:
-  void ShowMessage(std::string_view, MessageIcon) override {}
-  bool AskYesNo(std::string_view) override { return false; }
-  void Beep() override {}
-  void InvalidateBoardArea() override {}
-  void InvalidateClientArea() override {}
-  void SetWindowTitle(std::string_view) override {}
-  void RestartClock() override {}
-  void ShowElapsedTime(const ElapsedTime&) override {}
-  void PostRestart() override {}
-};
-
 // Everything a move reads or changes; a trial board keeps no undo history, so its
 // snapshots are skipped.
 void CopyPosition(const Board& from, Board& to) {
@@ -164,7 +151,7 @@ constexpr int kPressesToRelease = 4;
 }  // namespace
 
 ActionLines::ActionLines(const Board& board)
-    : host_(std::make_unique<QuietHost>()),
+    : host_(std::make_unique<SilentHost>()),
       board_(std::make_unique<Board>()),
       expected_(std::make_unique<Board>()),
       pressed_(std::make_unique<Board>()),
