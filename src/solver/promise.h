@@ -1,5 +1,6 @@
 // How promising a position looks, for the best-first scan: cards home, free space, cards
-// still face down, and how deep the cards the foundations want next are buried.
+// still face down, how deep the cards the foundations want next are buried, and how many
+// cards in the columns lie out of sequence.
 #pragma once
 
 #include <cstdint>
