@@ -163,5 +163,31 @@ TEST(FaceSheetTest, BackgroundRenderingHandsOverTheFacesAskedForFirstThenTheRest
   EXPECT_EQ(handedOver[1].image, whole);
 }
 
+// The "Light" deck's court cards carry a small suit of their own just right of and below
+// our index; it is painted over with paper, so only our index shows in that corner.
+TEST(FaceSheetTest, LightCourtCardsShowOnlyOurIndexInTheirCorner) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const FaceLayout layout = FaceLayoutFor(CardSet::kLight, 120, 184, scale);
+    const QImage sheet = RenderDeckFaces(CardDecksFolder(), CardSet::kLight, layout);
+    ASSERT_FALSE(sheet.isNull());
+    const int w = layout.cell.width();
+    const int h = layout.cell.height();
+    // Right of the index cell, over the rows the deck's own suit spans.
+    const QRect beside(layout.indexCell.width() + 2, h * 10 / 100,
+                       w * 30 / 100 - layout.indexCell.width() - 2, h * 14 / 100);
+    for (int rank = 11; rank <= 13; ++rank) {
+      int inked = 0;
+      for (int y = beside.top(); y <= beside.bottom(); ++y) {
+        for (int x = beside.left(); x <= beside.right(); ++x) {
+          const QColor c = sheet.pixelColor((rank - 1) * w + x, y);  // hearts: the first row
+          inked += c.red() - c.green() > 60 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(inked, 0) << "rank " << rank;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

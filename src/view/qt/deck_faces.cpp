@@ -38,7 +38,14 @@ struct DeckStyle {
   double plateHeight;
   QColor redInk;
   QColor blackInk;
+  // Where the deck's court cards carry a small suit of their own beside our index, as
+  // fractions of the card; empty for none.
+  QRectF courtSuit = {};
 };
+
+// Inside the frame of the "Light" deck's court cards, clear of the figure. (The glossy
+// deck's paper shades too much for a cover to vanish into it.)
+constexpr QRectF kOxygenCourtSuit(0.13, 0.09, 0.19, 0.155);
 
 // One deck per card set, whose look fits the set's name.
 const DeckStyle kDecks[] = {
@@ -49,7 +56,7 @@ const DeckStyle kDecks[] = {
     {"svg-oxygen-air/oxygen-air.svgz", Plate::kHalo, 0, 0, QColor(176, 16, 32), QColor(48, 48, 48)},
     // 2 "Light": clean white cards with light silhouettes.
     {"svg-oxygen-white/oxygen-white.svgz", Plate::kHalo, 0, 0, QColor(192, 16, 16),
-     QColor(32, 32, 32)},
+     QColor(32, 32, 32), kOxygenCourtSuit},
     // 3 "Satin": glossy red and black cards; the index is light on their dark paper.
     {"svg-oxygen/oxygen.svgz", Plate::kHalo, 0, 0, QColor(240, 240, 240), QColor(240, 240, 240)},
     // 4 "Windows-95": a small, plain classic deck.
@@ -176,6 +183,25 @@ struct RenderedFace {
   QImage image;
 };
 
+// Paints over the deck's own corner suit of a court card, row by row in the colour of the
+// paper just left of it, so that it does not crowd the index beside it.
+void CoverCourtSuit(QImage& card, const DeckStyle& style) {
+  if (style.courtSuit.isEmpty()) return;
+  const QRect box(QPoint(int(std::floor(style.courtSuit.left() * card.width())),
+                         int(std::floor(style.courtSuit.top() * card.height()))),
+                  QPoint(int(std::ceil(style.courtSuit.right() * card.width())),
+                         int(std::ceil(style.courtSuit.bottom() * card.height()))));
+  const int paperX = std::max(0, box.left() - 2);
+  std::vector<QColor> paper;
+  for (int y = box.top(); y <= box.bottom() && y < card.height(); ++y) {
+    paper.push_back(card.pixelColor(paperX, y));
+  }
+  QPainter painter(&card);
+  for (int row = 0; row < int(paper.size()); ++row) {
+    painter.fillRect(QRect(box.left(), box.top() + row, box.width(), 1), paper[row]);
+  }
+}
+
 }  // namespace
 
 struct DeckFacePainter::State {
@@ -276,8 +302,9 @@ FaceSet DeckFacePainter::Paint(QImage& sheet, FaceSet cards, const std::atomic<b
   auto cardAt = [&](int rank, int suit) {
     return QRect(QPoint((rank - 1) * cell.width(), (suit - 1) * cell.height()), cell);
   };
-  for (const std::vector<RenderedFace>& share : rendered) {
-    for (const RenderedFace& face : share) {
+  for (std::vector<RenderedFace>& share : rendered) {
+    for (RenderedFace& face : share) {
+      if (face.rank > 10) CoverCourtSuit(face.image, *state.style);
       painter.setCompositionMode(QPainter::CompositionMode_Source);
       painter.setRenderHints(QPainter::Antialiasing, false);
       painter.drawImage(cardAt(face.rank, face.suit).topLeft(), face.image);
