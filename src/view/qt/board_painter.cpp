@@ -1,6 +1,6 @@
 // PaintBoard: composes background, objects, dragged cards, highlight, labels and the
 // too-small warning in the back buffer. It only copies from the prepared surfaces and
-// blends; it changes no game state.
+// blends, keeping the background and objects for the next paint; it changes no game state.
 #include "view/qt/board_painter.h"
 
 #include <algorithm>
