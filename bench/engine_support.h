@@ -7,16 +7,9 @@
 
 namespace tarnwick::bench {
 
-class SilentHost : public Host {
+// The engine's silent host, remembering a posted Restart.
+class SilentHost : public ::tarnwick::SilentHost {
  public:
-  void ShowMessage(std::string_view, MessageIcon) override {}
-  bool AskYesNo(std::string_view) override { return false; }
-  void Beep() override {}
-  void InvalidateBoardArea() override {}
-  void InvalidateClientArea() override {}
-  void SetWindowTitle(std::string_view) override {}
-  void RestartClock() override {}
-  void ShowElapsedTime(const ElapsedTime&) override {}
   void PostRestart() override { restartPosted = true; }
   bool restartPosted = false;
 };

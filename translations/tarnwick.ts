@@ -381,6 +381,41 @@
     </message>
 </context>
 <context>
+    <name>HintCommand</name>
+    <message>
+        <source>Hint: click the stock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: turn the top card of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: draw the %1 from %2 onto %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: move the %1 from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: move the %1 and the %4 cards on it from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for a hint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hint: this game cannot be won any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hint found in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageChoicePage</name>
     <message>
         <source>Top color:</source>
@@ -441,6 +476,10 @@
     <name>MainWindow</name>
     <message>
         <source>Tarnwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,6 +599,26 @@
     </message>
     <message>
         <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart this deal	Ctrl+Shift+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select deal...	Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winnable deals only	Ctrl+Shift+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint	H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can this still be won?	Ctrl+Shift+C</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>PositionVerdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not winnable any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Error allocate memory. &quot;Undo&quot; and &quot;Redo&quot; operations are disabled</source>
@@ -748,6 +822,32 @@
     </message>
     <message>
         <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectDealDialog</name>
+    <message>
+        <source>Select deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal number (0 to 4294967295):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolverAids</name>
+    <message>
+        <source>Looking for a deal that can be won...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This deal is not verified as winnable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -104,6 +104,8 @@ const SettingKey kKeys[] = {
     Int<&S::turnUncoveredCards>("PLAY", "TURN UNCOVERED CARDS", 0),
     Int<&S::moveSafeCards>("PLAY", "MOVE SAFE CARDS", 0),
     Int<&S::animation>("PLAY", "ANIMATION", 1),
+    Int<&S::winnableDealsOnly>("PLAY", "WINNABLE DEALS ONLY", 0),
+    Int<&S::showWinnable>("PLAY", "SHOW WINNABLE", 0),
 };
 
 }  // namespace

@@ -85,6 +85,9 @@ struct Settings {
   OnOff turnUncoveredCards;  // turn the face-down top card a move leaves
   OnOff moveSafeCards;       // play cards no other pile can need to the foundations
   OnOff animation;           // slide cards that move without a drag
+  // Solver aids, off by default.
+  OnOff winnableDealsOnly;  // new deals are ones the solver has won
+  OnOff showWinnable;       // say after each move whether the game can still be won
 };
 
 }  // namespace tarnwick

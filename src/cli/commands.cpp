@@ -7,11 +7,11 @@
 #include "base/file_names.h"
 #include "cli/game_session.h"
 #include "cli/lint.h"
+#include "cli/open_game.h"
 #include "cli/options.h"
 #include "cli/play_session.h"
 #include "engine/script_loader.h"
 #include "library/catalogue.h"
-#include "view/layout.h"
 
 namespace tarnwick::cli {
 
@@ -19,11 +19,10 @@ namespace {
 
 constexpr uint32_t kCheckSeed = 1;
 
-// The first load of deal and play: the loader's message goes to stderr, as its box shows it.
-bool StartOrReport(GameSession& session, const PlayOptions& options) {
-  Status loaded = StartGame(session, options.script, options.seed.value_or(MillisecondTick()));
+// True, with the loader's message on stderr as its box shows it, when the load failed.
+bool LoadFailed(const Status& loaded) {
   if (!loaded.ok()) std::fprintf(stderr, "%s\n", loaded.message().c_str());
-  return loaded.ok();
+  return !loaded.ok();
 }
 
 }  // namespace
@@ -35,7 +34,13 @@ int UsageError(const std::string& problem) {
                "       tarnwick-cli lint FILE...\n"
                "       tarnwick-cli deal FILE [--seed N]\n"
                "       tarnwick-cli play FILE --seed N [--card-size S] [--card-set C]"
-               " [--type-dy D] [--origin X,Y]\n",
+               " [--type-dy D] [--origin X,Y]\n"
+               "       tarnwick-cli play --position SAVE [--seed N] [card options]\n"
+               "       tarnwick-cli solve FILE --seed N [--seconds S] [--nodes K]"
+               " [card options]\n"
+               "       tarnwick-cli solve --position SAVE... [--seconds S] [--nodes K]\n"
+               "       tarnwick-cli winrate FILE... --seeds A-B [--jobs J] [--seconds S]"
+               " [--nodes K] [--csv]\n",
                problem.c_str());
   return kExitUsage;
 }
@@ -96,10 +101,13 @@ int RunLint(const std::vector<std::string>& args) {
 
 int RunDeal(const std::vector<std::string>& args) {
   std::string problem;
-  std::optional<PlayOptions> options = ParseOptions(args, false, &problem);
+  std::optional<CommandOptions> options = ParseOptions(args, kSeedOption, &problem);
   if (!options) return UsageError(problem);
   GameSession session(stdout);
-  if (!StartOrReport(session, *options)) return kExitFailed;
+  if (LoadFailed(
+          StartGame(session, options->files[0], options->seed.value_or(MillisecondTick())))) {
+    return kExitFailed;
+  }
   std::string text = SavedText(*session.board);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitOk;
@@ -107,20 +115,13 @@ int RunDeal(const std::vector<std::string>& args) {
 
 int RunPlay(const std::vector<std::string>& args, std::FILE* in) {
   std::string problem;
-  std::optional<PlayOptions> options = ParseOptions(args, true, &problem);
+  std::optional<CommandOptions> options =
+      ParseOptions(args, kSeedOption | kLayoutOptions | kPositionOption, &problem);
   if (!options) return UsageError(problem);
-  if (!options->seed) return UsageError("play needs --seed N");
+  if (!options->seed && !options->position) return UsageError("play needs --seed N");
 
   GameSession session(stdout);
-  Board& board = *session.board;
-  Settings settings;  // the other appearance settings keep their defaults: rounded corners
-  settings.cardSize = static_cast<CardSize>(options->cardSize);
-  settings.cardSet = static_cast<CardSet>(options->cardSet);
-  settings.typeDy = options->typeDy;
-  ApplyCardSettings(board.layout, settings);
-  board.layout.originX = options->originX;
-  board.layout.originY = options->originY;
-  if (!StartOrReport(session, *options)) return kExitFailed;
+  if (LoadFailed(OpenGame(session, *options, options->files[0]))) return kExitFailed;
 
   PlaySession play(session, stdout);
   std::string line;

@@ -1,4 +1,4 @@
-// The three commands of tarnwick-cli. Each returns the process exit status.
+// The commands of tarnwick-cli. Each returns the process exit status.
 //
 //   check [FILE...]     load and deal each script with seed 1: "FILE: ok" or "FILE: message"
 //   lint FILE...        what check says, after "FILE:LINE: warning: TEXT" lines; exit 3
@@ -6,11 +6,18 @@
 //   deal FILE [--seed N]
 //                       the saved-game text of the fresh deal on stdout (CR LF lines)
 //   play FILE --seed N [--card-size S] [--card-set C] [--type-dy D] [--origin X,Y]
+//   play --position SAVE [--seed N] [card options]
 //                       replays actions read from stdin (see play_session.h)
+//   solve FILE --seed N [--seconds S] [--nodes K] [card options]
+//   solve --position SAVE... [--seed N] [--seconds S] [--nodes K] [card options]
+//                       won, lost or unknown, and after won the play lines that win
+//                       (solve_command.h); several saved games give one line each
+//   winrate FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv]
+//                       solves every deal of the seeds, one line per game (win_rate.h)
 //
 // Scripts are named as the loader takes them ("Klondike.txt") and read from the run's
 // Script/ folder (RunScriptFolder in game_session.h), or by a path (anything holding a
-// "/"), read from there.
+// "/"), read from there; saved games likewise from the run's saved games or by a path.
 #pragma once
 
 #include <cstdio>
@@ -28,6 +35,8 @@ int RunCheck(const std::vector<std::string>& args);
 int RunLint(const std::vector<std::string>& args);
 int RunDeal(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args, std::FILE* in);
+int RunSolve(const std::vector<std::string>& args);
+int RunWinRate(const std::vector<std::string>& args);
 
 // Prints the usage text on stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

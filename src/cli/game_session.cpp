@@ -2,6 +2,7 @@
 
 #include "engine/ini_file.h"
 #include "engine/script_loader.h"
+#include "saves/load_saved_game.h"
 #include "saves/saved_game_format.h"
 
 namespace tarnwick::cli {
@@ -11,6 +12,11 @@ namespace {
 // Set once by main before any command runs; the working folder until then.
 std::filesystem::path& RunDataFolder() {
   static std::filesystem::path folder;
+  return folder;
+}
+
+std::filesystem::path& SaveFolder() {
+  static std::filesystem::path folder = "Save";
   return folder;
 }
 
@@ -29,6 +35,10 @@ std::filesystem::path RunScriptFolder() {
 
 void SetRunDataFolder(const std::filesystem::path& dataFolder) { RunDataFolder() = dataFolder; }
 
+std::filesystem::path RunSaveFolder() { return SaveFolder(); }
+
+void SetRunSaveFolder(const std::filesystem::path& savesFolder) { SaveFolder() = savesFolder; }
+
 bool IsScriptPath(const std::string& script) {
   return script.find('/') != std::string::npos || script.find('\\') != std::string::npos;
 }
@@ -44,6 +54,17 @@ Status StartGame(GameSession& session, const std::string& script, uint32_t seed)
   session.scriptPath.clear();
   session.board->progress.currentGame = std::string(ScriptGameName(script));
   return LoadGameScript(*session.board, session.host, session.scriptFolder, script);
+}
+
+Status StartSavedGame(GameSession& session, const std::string& save, uint32_t seed) {
+  session.board->random.Seed(seed);
+  session.scriptPath.clear();
+  Folders folders;
+  folders.data = RunDataFolder();
+  std::filesystem::path path = save;
+  folders.saves = IsScriptPath(save) ? path.parent_path() : RunSaveFolder();
+  std::string fileName = IsScriptPath(save) ? path.filename().string() : save;
+  return LoadSavedGame(*session.board, session.host, folders, fileName, [] {});
 }
 
 void RestartGame(GameSession& session) {

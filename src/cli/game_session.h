@@ -18,6 +18,10 @@ namespace tarnwick::cli {
 // ready-to-run folder, the installed data's otherwise.
 std::filesystem::path RunScriptFolder();
 void SetRunDataFolder(const std::filesystem::path& dataFolder);
+// The folder of the player's saved games, where a saved game named without a path is
+// read; Save/ in the working folder until main sets it.
+std::filesystem::path RunSaveFolder();
+void SetRunSaveFolder(const std::filesystem::path& savesFolder);
 
 struct GameSession {
   explicit GameSession(std::FILE* out) : host(out) { board->history.Allocate(); }
@@ -38,6 +42,11 @@ bool IsScriptPath(const std::string& script);
 // current game and loads it as the game does: a name from Script/, a path from where it
 // points. A failed load leaves no game on the board and returns the loader's error.
 Status StartGame(GameSession& session, const std::string& script, uint32_t seed);
+
+// Seeds the generator and continues a saved game as the window's Load does: a name from
+// the run's saved games, a path (IsScriptPath) from where it points. Its script comes from
+// Script/. A failure leaves no game on the board and returns the message the window shows.
+Status StartSavedGame(GameSession& session, const std::string& save, uint32_t seed);
 
 // The Restart command: reloads the current game, the same generator going on; a failed
 // load prints its message as the window would show it.

@@ -9,9 +9,8 @@
 
 namespace tarnwick::cli {
 
-struct PlayOptions {
-  std::string script;
-  std::optional<uint32_t> seed;
+// How the window would draw the board, which decides the pixels of play's actions.
+struct LayoutOptions {
   int32_t cardSize = 0;
   int32_t cardSet = 2;
   int32_t typeDy = 1;
@@ -19,10 +18,43 @@ struct PlayOptions {
   int32_t originY = 0;
 };
 
-// Parses "FILE [--seed N] [--card-size S] [--card-set C] [--type-dy D] [--origin X,Y]";
-// allowLayout false accepts only --seed. On failure returns nothing and sets *problem.
-std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, bool allowLayout,
-                                        std::string* problem);
+// The caps of a search; a cap left out is the solver's default, or unbounded when the
+// other cap is given, so that the named cap is the one that ends the search.
+struct BudgetOptions {
+  std::optional<double> seconds;
+  std::optional<int64_t> nodes;
+};
+
+struct SeedRange {
+  uint32_t first = 0;
+  uint32_t last = 0;  // inclusive, never below first
+};
+
+struct CommandOptions {
+  std::vector<std::string> files;  // scripts, or saved games with --position
+  std::optional<uint32_t> seed;
+  LayoutOptions layout;
+  bool position = false;
+  BudgetOptions budget;
+  std::optional<SeedRange> seeds;
+  std::optional<int32_t> jobs;
+  bool csv = false;
+};
+
+// The option groups a command accepts, or-ed together.
+enum OptionGroups : unsigned {
+  kSeedOption = 1u << 0,      // --seed N
+  kLayoutOptions = 1u << 1,   // --card-size S --card-set C --type-dy D --origin X,Y
+  kPositionOption = 1u << 2,  // --position: the files are saved games
+  kBudgetOptions = 1u << 3,   // --seconds S --nodes K
+  kWinRateOptions = 1u << 4,  // --seeds A-B --jobs J --csv
+  kSeveralFiles = 1u << 5,    // more than one file
+};
+
+// Parses "FILE... [options]" accepting the groups named; one file at least. On failure
+// returns nothing and sets *problem.
+std::optional<CommandOptions> ParseOptions(const std::vector<std::string>& args, unsigned groups,
+                                           std::string* problem);
 
 // Whole-string decimal parses; nothing on any other text or on overflow.
 std::optional<uint32_t> ParseUnsigned32(std::string_view text);

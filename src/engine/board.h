@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/geometry_types.h"
@@ -259,6 +260,10 @@ struct GameState {
   int32_t helpId = 0;
   ObjectEvent events[kMaxEvents] = {};
   WinCondition winCondition = WinCondition::kAllOnFoundations;
+  // The deal's number: the generator's state just before the shuffle, so that seeding
+  // the generator with it and loading the same script deals the same cards. Empty for a
+  // position whose deal is not known (a saved game that did not record it).
+  std::optional<uint32_t> dealNumber;
 };
 
 // The cards held by a press, and the cursor that carries them.

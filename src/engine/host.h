@@ -41,6 +41,21 @@ class Host {
   virtual void GameWon() {}
 };
 
+// A host for boards nobody sees (previews, background deals): it shows no message,
+// answers No, and repaints nothing.
+class SilentHost : public Host {
+ public:
+  void ShowMessage(std::string_view, MessageIcon) override {}
+  bool AskYesNo(std::string_view) override { return false; }
+  void Beep() override {}
+  void InvalidateBoardArea() override {}
+  void InvalidateClientArea() override {}
+  void SetWindowTitle(std::string_view) override {}
+  void RestartClock() override {}
+  void ShowElapsedTime(const ElapsedTime&) override {}
+  void PostRestart() override {}
+};
+
 // Shows a failed status's message as its kind asks: a script error without an icon, a
 // file error with the error icon, a refusal as information. Nothing for an ok status.
 void ShowStatus(Host& host, const Status& status);

@@ -30,20 +30,20 @@ bool CanPutOnTableau(const GameState& game, const BoardObject& object, const Car
                      const BoardObject* source) {
   int n = CountCards(object);
   if (object.cardsMax != 0 && n + h > object.cardsMax) return false;
-  if (object.runLimit == RunLimit::kFreeSpace && h > FreeSpaceRunLimit(game, &object, source)) {
-    return false;
-  }
+  bool fits;
   if (n == 0) {
     if (object.startRank == kRankNoneStored) return false;
     if (object.startRank != kRankAny && group[0].rank != object.startRank) return false;
-    return object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile;
+    fits = object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile;
+  } else if (const Card& top = object.cards[n - 1]; !top.IsFaceUp()) {
+    fits = object.putOnFaceDown;
+  } else {
+    fits = TableauRankHolds(object.ruleOfRankPut, top, group[0], game.cardsWrapOnTableau) &&
+           SuitRuleHolds(object.ruleOfPut, group[0], top);
   }
-  const Card& top = object.cards[n - 1];
-  if (!top.IsFaceUp()) return object.putOnFaceDown;
-  if (!TableauRankHolds(object.ruleOfRankPut, top, group[0], game.cardsWrapOnTableau)) {
-    return false;
-  }
-  return SuitRuleHolds(object.ruleOfPut, group[0], top);
+  // The free-space limit counts the whole board, so it is asked last; one card always fits.
+  return fits && (h == 1 || object.runLimit != RunLimit::kFreeSpace ||
+                  h <= FreeSpaceRunLimit(game, &object, source));
 }
 
 bool CanPutOnReserve(const BoardObject& object, const Card* group, int h) {
@@ -149,8 +149,9 @@ bool CanPairWith(const GameState& game, const BoardObject& object, const Card* g
     return false;
   }
   int n = CountCards(object);
+  if (n == 0 || !object.cards[n - 1].IsFaceUp()) return false;
   int pile = PairDiscardPile(game);
-  if (n == 0 || !object.cards[n - 1].IsFaceUp() || pile < 0) return false;
+  if (pile < 0) return false;
   const BoardObject& discard = game.objects[pile];
   if (discard.isDisabled || CountCards(discard) + 2 > discard.maxCards) return false;
   return PairHolds(discard.foundationRuleOfPut, group[0], object.cards[n - 1]);
@@ -161,9 +162,6 @@ bool CanTakeRun(const GameState& game, const BoardObject& object, int k) {
   if (k < 1 || k > n) return false;
   if (object.maxMove != 0 && k > object.maxMove) return false;
   if (object.runLimit == RunLimit::kTopCardOrWholePile && k != 1 && k != n) return false;
-  if (object.runLimit == RunLimit::kFreeSpace && k > FreeSpaceRunLimit(game, &object, nullptr)) {
-    return false;
-  }
   // An Ace and a King may always meet in a run that goes both ways.
   bool wrap = game.cardsWrapOnTableau || object.ruleOfRankTake == RankRule::kAscendingOrDescending;
   for (int i = n - k; i + 1 < n; ++i) {
@@ -172,7 +170,9 @@ bool CanTakeRun(const GameState& game, const BoardObject& object, int k) {
     if (!SuitRuleHolds(object.ruleOfTake, upper, lower)) return false;
     if (!TableauRankHolds(object.ruleOfRankTake, lower, upper, wrap)) return false;
   }
-  return true;
+  // The free-space limit counts the whole board, so it is asked last; one card always goes.
+  return k == 1 || object.runLimit != RunLimit::kFreeSpace ||
+         k <= FreeSpaceRunLimit(game, &object, nullptr);
 }
 
 bool CanPut(const GameState& game, const BoardObject& object, const Card* group, int h,
@@ -180,6 +180,12 @@ bool CanPut(const GameState& game, const BoardObject& object, const Card* group,
   if (object.isDisabled || h < 1) return false;
   // A card cannot pair with the one it lay on in its own pile.
   if (&object != source && CanPairWith(game, object, group, h)) return true;
+  return CanBuildOn(game, object, group, h, source);
+}
+
+bool CanBuildOn(const GameState& game, const BoardObject& object, const Card* group, int h,
+                const BoardObject* source) {
+  if (object.isDisabled || h < 1) return false;
   switch (object.type) {
     case ObjectType::kFoundation:
       return CanPutOnFoundation(object, group, h);

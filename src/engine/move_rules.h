@@ -15,6 +15,10 @@ bool CanTakeRun(const GameState& game, const BoardObject& object, int k);
 // space for a run.
 bool CanPut(const GameState& game, const BoardObject& object, const Card* group, int h,
             const BoardObject* source = nullptr);
+// CanPut by the object's building rules alone, the pairing left out: the same answer in
+// a game without a pair discard pile, and cheaper.
+bool CanBuildOn(const GameState& game, const BoardObject& object, const Card* group, int h,
+                const BoardObject* source = nullptr);
 bool CanPutOnFoundation(const BoardObject& object, const Card* group, int h);
 
 // The longest run that could travel card by card through the free cells and the empty

@@ -59,6 +59,8 @@ Status ReadMain(GameState& game, Random& random, const IniFile& ini) {
     return KeyError("SUITS", kMain, " is incorrect!");
   }
   BuildDeck(game, static_cast<SuitSet>(suits));
+  // Nothing draws before the shuffle, so the state here names the whole deal.
+  game.dealNumber = random.state();
   ShuffleDeck(game, random);
 
   if (!MatchKeyword(keywords::kYesNo, ini.GetString(kMain, "CARDS WRAP ON TABLEAU", "NO"),
@@ -170,6 +172,7 @@ void ResetBoard(Board& board, Host& host, std::string_view fileName) {
   for (ObjectEvent& event : board.game.events) event = ObjectEvent{};
   for (Card& card : board.drag.dragCards) card = Card{};
   board.game.isGameLoaded = false;
+  board.game.dealNumber.reset();
   board.game.name = TextBuffer();
   board.game.scriptName = TextBuffer(ScriptGameName(fileName));
   host.SetWindowTitle(kProductName);
@@ -224,8 +227,9 @@ std::filesystem::path ScriptFolder(const std::filesystem::path& dataFolder) {
 Status LoadGameScript(Board& board, Host& host, const IniFile& script, std::string_view fileName) {
   ResetBoard(board, host, fileName);
   if (Status status = ReadAndDeal(board, script); !status.ok()) {
-    // A partly read script is no game: nothing of it may be drawn or played.
+    // A partly read script is no game: nothing of it may be drawn, played or dealt again.
     board.game.objectCount = 0;
+    board.game.dealNumber.reset();
     return status;
   }
   FinishLoad(board, host);

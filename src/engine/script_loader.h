@@ -4,7 +4,8 @@
 // with its script error, and the board is left with game.objectCount 0, so that no part
 // of the refused script is drawn or played. The caller shows the error. On success the
 // dealt position is the first undo snapshot, isGameLoaded is true, the clock restarts
-// and the title names the game.
+// and the title names the game. game.dealNumber is the generator's state the deal began
+// from: seeding board.random with it and loading the script again deals the same cards.
 #pragma once
 
 #include <filesystem>

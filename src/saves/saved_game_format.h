@@ -2,6 +2,7 @@
 //
 //   [MAIN]
 //   NAME = <currentGame>          the script's file name without ".txt"
+//   DEAL = 0..4294967295          the deal's number, when known
 //   REDEALS_LEFT = n              only for a stock that redeals its tableaus: its redeals
 //   MERCIS_LEFT = n               and mercis left
 //   <empty line>
@@ -42,7 +43,8 @@ inline constexpr std::string_view kWrongCardsMessage =
 // Replaces the cards of every object of a freshly dealt game with those of the file.
 // The file must hold exactly the cards of the deal (each rank and suit as often), in
 // any places. A fault is refused with the message of the first one; the piles are then
-// partly replaced and the caller clears the board.
+// partly replaced and the caller clears the board. The game's deal number becomes the
+// file's, or unknown when the file has none (or one that is not a number).
 // REQUIRES: game holds a fresh deal of the game the file names.
 Status ReadSavedPosition(const IniFile& file, GameState& game);
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 
 #include "saves/saved_game_format.h"
@@ -63,6 +65,15 @@ std::string_view ReadPile(const IniFile& file, const std::string& section, Board
   return {};
 }
 
+// The whole value as a 32-bit unsigned number; nothing for anything else.
+std::optional<uint32_t> ReadDealNumber(const IniFile& file) {
+  const std::string text = file.GetString("MAIN", "DEAL", "");
+  uint32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+  return number;
+}
+
 }  // namespace
 
 Status ReadSavedPosition(const IniFile& file, GameState& game) {
@@ -83,6 +94,7 @@ Status ReadSavedPosition(const IniFile& file, GameState& game) {
     object.maxRedial = file.GetInt("MAIN", "REDEALS_LEFT", object.maxRedial);
     object.mercisLeft = file.GetInt("MAIN", "MERCIS_LEFT", object.mercisLeft);
   }
+  game.dealNumber = ReadDealNumber(file);
   return Status::Ok();
 }
 

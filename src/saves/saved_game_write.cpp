@@ -1,3 +1,5 @@
+#include <string>
+
 #include "saves/saved_game_format.h"
 
 namespace tarnwick {
@@ -21,6 +23,12 @@ TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName
   text.Append("NAME = ");
   text.Append(gameName);
   text.AppendLineBreak();
+  // Older readers skip the key; without it the position cannot be dealt again.
+  if (game.dealNumber) {
+    text.Append("DEAL = ");
+    text.Append(std::to_string(*game.dealNumber));
+    text.AppendLineBreak();
+  }
   // The counters of a stock that redeals its tableaus; older readers skip these keys.
   int stock = FindFirstObjectOfType(game, ObjectType::kStock);
   if (stock >= 0 && game.objects[stock].tableauRedeal != TableauRedeal::kNo) {

@@ -43,6 +43,8 @@ constexpr std::string_view kFirstRunText =
     "TURN UNCOVERED CARDS = 0\r\n"
     "MOVE SAFE CARDS = 0\r\n"
     "ANIMATION = 1\r\n"
+    "WINNABLE DEALS ONLY = 0\r\n"
+    "SHOW WINNABLE = 0\r\n"
     "\r\n"
     "[FAVORITE]\r\n"
     "\r\n"

@@ -1,43 +1,12 @@
 // Golden transcripts of tarnwick-cli: other tools compare its output byte for byte.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "support/test_support.h"
+#include "cli_run.h"
 
 namespace tarnwick::testing {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs tarnwick-cli in a fresh folder holding the fixture scripts.
-CliRun RunCli(const std::string& args, const std::string& stdinFixture = "") {
-  TempDir dir;
-  std::filesystem::copy(FixturesDir() / "cli" / "Script", dir.path() / "Script");
-  std::filesystem::copy(FixturesDir() / "cli" / "lint", dir.path() / "authors");
-  std::string input = stdinFixture.empty()
-                          ? std::string("/dev/null")
-                          : (FixturesDir() / "cli" / "expected" / stdinFixture).string();
-  std::string command = "cd '" + dir.path().string() + "' && '" + std::string(TARNWICK_DIST_DIR) +
-                        "/tarnwick-cli' " + args + " < '" + input + "' > out.txt 2> err.txt";
-  int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = dir.Read("out.txt");
-  run.err = dir.Read("err.txt");
-  return run;
-}
-
-std::string Expected(const std::string& name) {
-  return ReadFile(FixturesDir() / "cli" / "expected" / name);
-}
 
 TEST(CliCheckTest, ListsEveryScriptSortedAndFailsWhenOneFails) {
   CliRun run = RunCli("check");
@@ -84,7 +53,8 @@ TEST(CliDealTest, PrintsTheSavedGameTextOfTheDeal) {
   CliRun run = RunCli("deal 'Sorted Towers.txt' --seed 5");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Expected("sorted_towers.deal.out"));
-  EXPECT_EQ(run.out.rfind("[MAIN]\r\nNAME = Sorted Towers\r\n\r\n[OBJECT_0]\r\n\r\n", 0), 0u);
+  EXPECT_EQ(
+      run.out.rfind("[MAIN]\r\nNAME = Sorted Towers\r\nDEAL = 5\r\n\r\n[OBJECT_0]\r\n\r\n", 0), 0u);
   EXPECT_TRUE(run.err.empty());
 }
 
@@ -125,13 +95,47 @@ TEST(CliUsageTest, RefusesBadCommandLines) {
                          "deal Klondike.txt --seed x",
                          "play 'Sorted Towers.txt'",
                          "play 'Sorted Towers.txt' --seed 1 --card-set 9",
-                         "play 'Sorted Towers.txt' --seed 1 --origin 3"};
+                         "play 'Sorted Towers.txt' --seed 1 --origin 3",
+                         "play --position",
+                         "deal 'Sorted Towers.txt' --position",
+                         "solve",
+                         "solve 'Sorted Towers.txt'",
+                         "solve 'Sorted Towers.txt' Broken.txt --seed 1",
+                         "solve 'Sorted Towers.txt' --seed 1 --seconds 0",
+                         "solve 'Sorted Towers.txt' --seed 1 --seconds soon",
+                         "solve 'Sorted Towers.txt' --seed 1 --nodes -5",
+                         "solve 'Sorted Towers.txt' --seed 1 --csv",
+                         "winrate 'Sorted Towers.txt'",
+                         "winrate 'Sorted Towers.txt' --seeds 5-1",
+                         "winrate 'Sorted Towers.txt' --seeds 7",
+                         "winrate 'Sorted Towers.txt' --seeds 1-2 --jobs 0",
+                         "winrate 'Sorted Towers.txt' --seeds 1-2 --seed 3",
+                         "winrate 'Sorted Towers.txt' --seeds 1-2 --origin 1,1",
+                         "winrate --seeds 1-2"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("usage:"), std::string::npos);
   }
+}
+
+// A script that does not load ends solve and winrate with its message and status 1; the
+// other games of a winrate still get their lines.
+TEST(CliSolveTest, AScriptThatDoesNotLoadFailsWithItsMessage) {
+  CliRun solve = RunCli("solve Broken.txt --seed 1");
+  EXPECT_EQ(solve.status, 1);
+  EXPECT_EQ(solve.out, "");
+  EXPECT_EQ(solve.err, "Key NAME in section MAIN is absent!\n");
+
+  CliRun rate = RunCli("winrate Broken.txt 'Sorted Towers.txt' --seeds 1-3 --csv");
+  EXPECT_EQ(rate.status, 1);
+  EXPECT_EQ(rate.err, "Broken.txt: Key NAME in section MAIN is absent!\n");
+  EXPECT_EQ(rate.out.rfind("name,deals,won,lost,unknown,rate,low,high,median_ms,p95_ms\n"
+                           "Sorted Towers,3,3,0,0,100.000,43.850,100.000,",
+                           0),
+            0u)
+      << rate.out;
 }
 
 }  // namespace

@@ -328,6 +328,41 @@ TEST_F(DealTest, CasualRankIsDrawnBeforeItsSuitAndFoundationsDrawInTurn) {
   EXPECT_EQ(Object(5).amountCards, 0);
 }
 
+// A deal's number is the generator's state before the shuffle: seeding with it deals the
+// same cards again, random start ranks and base cards included, and the generator then
+// stands where it stood after the first deal, so the deal after it is the same too.
+TEST_F(DealTest, TheDealNumberDealsTheSameCardsAgain) {
+  const std::string script =
+      StockGame(5,
+                "[OBJECT_3]\nTYPE = TABLEAU\nX = 1\nY = 12\nAMOUNT_CARDS = 3\n"
+                "START_CARD_RANK_1 = CASUAL\n"
+                "[OBJECT_4]\nTYPE = FOUNDATION\nX = 20\nY = 1\nPUT_BASE_CARD = CASUAL\n"
+                "[OBJECT_5]\nTYPE = FOUNDATION\nX = 27\nY = 1\nPUT_BASE_CARD = CASUAL\n");
+  auto piles = [this] {
+    std::string text;
+    for (int k = 1; k <= 5; ++k) text += PileText(Object(k)) + "|";
+    return text;
+  };
+  for (uint32_t seed : {0u, 1u, 2531011u, 4294967295u}) {
+    ASSERT_TRUE(Load(script, seed)) << host.LastMessage();
+    EXPECT_EQ(board->game.dealNumber, seed);
+    const std::string first = piles();
+    const uint32_t after = board->random.state();
+    // The next deal of the run, then the first again by its number.
+    ASSERT_TRUE(LoadShown(dir, *board, host, "Game.txt"));
+    EXPECT_EQ(board->game.dealNumber, after) << seed;
+    EXPECT_NE(piles(), first) << seed;
+    board->random.Seed(seed);
+    ASSERT_TRUE(LoadShown(dir, *board, host, "Game.txt"));
+    EXPECT_EQ(piles(), first) << seed;
+    EXPECT_EQ(board->random.state(), after) << seed;
+  }
+  // A script refused after its shuffle leaves no number behind.
+  EXPECT_FALSE(
+      LoadScriptText(dir, *board, host, "[MAIN]\nNAME = Broken\nHELP_ID = 1\nOBJECTS = 1\n"));
+  EXPECT_FALSE(board->game.dealNumber.has_value());
+}
+
 TEST_F(DealTest, GameWithoutStockMustDealTheWholeDeck) {
   // Four tableaus of 12 and a filled cell leave three cards for the reserve. The deck
   // balance counts a reserve's start cards on top of its AMOUNT_CARDS, but the fill counts

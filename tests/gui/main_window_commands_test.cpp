@@ -13,6 +13,7 @@
 #include "app/qt/about_box.h"
 #include "app/qt/command_ids.h"
 #include "app/qt/help_window.h"
+#include "app/qt/select_deal_dialog.h"
 #include "app/qt/status_panel.h"
 #include "dialog_test_support.h"
 #include "library/qt/new_game_dialog.h"
@@ -68,13 +69,15 @@ TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
   const Menu menus[] = {
       {"&Game",
        {"New game...\tCTRL+N", "-", "Add to favorite\tCTRL+A", "Restart\tCTRL+R",
-        "Find similar...\tCTRL+D", "Statistics...\tCTRL+E", "-", "Load...\tCTRL+L",
-        "Save...\tCTRL+S", "-", "E&xit\tALT+F4"}},
+        "Restart this deal\tCtrl+Shift+R", "Select deal...\tCtrl+G",
+        "Winnable deals only\tCtrl+Shift+W", "Find similar...\tCTRL+D", "Statistics...\tCTRL+E",
+        "-", "Load...\tCTRL+L", "Save...\tCTRL+S", "-", "E&xit\tALT+F4"}},
       {"&Customize",
        {"&Background...\tCTRL+B", "&Cards view...\tCTRL+V", "&Suit...\tCTRL+T", "-", "Show>"}},
       {"&Move",
-       {"Undo\tCtrl+Z", "Redo\tCtrl+Y", "-", "Turn uncovered cards\tCtrl+Shift+T",
-        "Move safe cards to the foundations\tCtrl+Shift+F", "Animation\tCtrl+Shift+A"}},
+       {"Undo\tCtrl+Z", "Redo\tCtrl+Y", "Hint\tH", "-", "Turn uncovered cards\tCtrl+Shift+T",
+        "Move safe cards to the foundations\tCtrl+Shift+F", "Animation\tCtrl+Shift+A",
+        "Can this still be won?\tCtrl+Shift+C"}},
       {"&Help",
        {"Info \tCTRL+I", "Quick start", "&Rules\tCTRL+H", "&User manual\tF1", "-", "&About...", "-",
         "&Tarnwick home page"}},
@@ -109,7 +112,7 @@ TEST_F(CommandsTest, ToolBarButtonsCarryTheirMenuTextsAsTooltips) {
     EXPECT_EQ(action->toolTip(), app.window().menuAction(action->data().toInt())->text());
   }
   EXPECT_EQ(commands, (std::vector<int>{kCmdNewGame, kCmdRestart, kCmdCardsView, kCmdUndo, kCmdRedo,
-                                        kCmdInfo, kCmdRules}));
+                                        kCmdHint, kCmdInfo, kCmdRules}));
   EXPECT_EQ(separators, 4);
   EXPECT_EQ(app.window().menuAction(kCmdNewGame)->toolTip().toStdString(), "New game...\tCTRL+N");
 }
@@ -264,6 +267,7 @@ TEST_F(CommandsTest, AcceleratorsRunTheirCommandsUnlessTheItemIsGreyed) {
       {Qt::Key_T, Qt::ControlModifier, [] { ExpectModal<CustomizeSheet>(); }},
       {Qt::Key_Slash, Qt::AltModifier, [] { ExpectModal<AboutBox>(); }},
       {Qt::Key_E, Qt::ControlModifier, [] { ExpectModal<StatisticsDialog>(); }},
+      {Qt::Key_G, Qt::ControlModifier, [] { ExpectModal<SelectDealDialog>(); }},
   };
   for (const DialogKeys& keys : dialogKeys) {
     SCOPED_TRACE(QKeySequence(keys.key | keys.modifiers).toString().toStdString());

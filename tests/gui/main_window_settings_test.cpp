@@ -82,6 +82,8 @@ TEST(SettingsFileTest, FirstRunWritesEveryDefault) {
                 "TURN UNCOVERED CARDS = 0",
                 "MOVE SAFE CARDS = 0",
                 "ANIMATION = 1",
+                "WINNABLE DEALS ONLY = 0",
+                "SHOW WINNABLE = 0",
                 "",
                 "[FAVORITE]",
                 "",
@@ -139,6 +141,8 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
                                     "TURN UNCOVERED CARDS = 1",
                                     "MOVE SAFE CARDS = 1",
                                     "ANIMATION = 0",
+                                    "WINNABLE DEALS ONLY = 1",
+                                    "SHOW WINNABLE = 1",
                                     "",
                                     "[FAVORITE]",
                                     "FAVORITE_0 = window_play",
@@ -171,7 +175,8 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
   const std::string written = dir.Read("tarnwick.ini");
   {
     WindowUnderTest app(dir);
-    ASSERT_TRUE(app.board().game.isGameLoaded);
+    // With winnable deals only, the first deal waits for the solver's.
+    ASSERT_TRUE(WaitUntil([&] { return app.board().game.isGameLoaded; }, 6000));
     EXPECT_EQ(app.window().geometry(), QRect(30, 40, 700, 520));
     EXPECT_TRUE(app.window().toolBar().isVisible());
     EXPECT_FALSE(app.window().statusPanel().isVisible());
@@ -179,6 +184,8 @@ TEST(SettingsFileTest, SettingsSurviveARunUnchanged) {
     EXPECT_TRUE(app.window().menuAction(kCmdTurnUncoveredCards)->isChecked());
     EXPECT_TRUE(app.window().menuAction(kCmdMoveSafeCards)->isChecked());
     EXPECT_FALSE(app.window().menuAction(kCmdAnimation)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdWinnableDealsOnly)->isChecked());
+    EXPECT_TRUE(app.window().menuAction(kCmdShowWinnable)->isChecked());
     app.window().close();
   }
   EXPECT_EQ(dir.Read("tarnwick.ini"), written);

@@ -72,7 +72,12 @@ TEST_F(StatusTest, PartsAreRewrittenOnlyWhenTheirTextChanges) {
 TEST_F(StatusTest, PartsFitTheLongestKindThen20PixelsAndTheWindowEdge) {
   WindowUnderTest app(dir);
   StatusPanel& panel = app.window().statusPanel();
-  const QList<QLabel*> labels = panel.findChildren<QLabel*>();
+  QList<QLabel*> labels = panel.findChildren<QLabel*>();
+  // The note's part shows only while it has something to say.
+  QLabel* note = panel.findChild<QLabel*>(QStringLiteral("note"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());
+  labels.removeOne(note);
   ASSERT_EQ(labels.size(), 3);
   const int first = labels[0]->geometry().right() + 1;
   EXPECT_GE(first, 70);
@@ -85,6 +90,16 @@ TEST_F(StatusTest, PartsFitTheLongestKindThen20PixelsAndTheWindowEdge) {
   app.Move(app.TopCardCentre(2));
   ASSERT_EQ(panel.PartText(0).toStdString(), "Foundation");
   EXPECT_GE(labels[0]->width(), labels[0]->sizeHint().width());
+
+  // A note takes its width from the third part's right end, and gives it back.
+  panel.SetNote(QStringLiteral("Winnable"));
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->geometry().right() + 1, app.window().boardView().width());
+  EXPECT_EQ(labels[2]->geometry().right() + 1, note->geometry().left());
+  EXPECT_GE(note->width(), note->sizeHint().width());
+  panel.SetNote(QString());
+  EXPECT_FALSE(note->isVisible());
+  EXPECT_EQ(labels[2]->geometry().right() + 1, app.window().boardView().width());
 }
 
 // Dealing another game under a cursor that stays put describes the new game's object

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "pile_text.h"
@@ -198,6 +199,44 @@ TEST(ReadSavedPositionTest, ARedealingStocksCountersTravelWithTheGame) {
   EXPECT_EQ(older->game.objects[0].maxRedial, 2);
   EXPECT_EQ(ComposeSavedGameText(Deal()->game, "Mini").str().find("REDEALS_LEFT"),
             std::string::npos);
+}
+
+// The deal's number travels in [MAIN]; a file without a readable one leaves the position's
+// deal unknown rather than keeping the number of the deal it was laid over.
+TEST(ReadSavedPositionTest, TheDealNumberTravelsWithTheGame) {
+  auto board = Deal();
+  board->game.dealNumber = 4294967295u;
+  const std::string saved = ComposeSavedGameText(board->game, "Mini").str();
+  EXPECT_NE(saved.find("NAME = Mini\r\nDEAL = 4294967295\r\n\r\n"), std::string::npos);
+
+  const std::string position = saved.substr(saved.find("[OBJECT_0]"));
+  struct Case {
+    const char* what;
+    std::string main;
+    std::optional<uint32_t> number;
+  };
+  const Case cases[] = {
+      {"written by this version", "", 4294967295u},
+      {"zero", "DEAL = 0\r\n", 0u},
+      {"absent (an older file)", "-", std::nullopt},
+      {"past 32 bits", "DEAL = 4294967296\r\n", std::nullopt},
+      {"negative", "DEAL = -1\r\n", std::nullopt},
+      {"trailing text", "DEAL = 12x\r\n", std::nullopt},
+      {"empty", "DEAL =\r\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string text = saved;
+    if (!c.main.empty()) {
+      text = "[MAIN]\r\nNAME = Mini\r\n" + (c.main == "-" ? std::string() : c.main) + "\r\n" +
+             position;
+    }
+    auto fresh = Deal();
+    fresh->game.dealNumber = 77u;
+    EXPECT_EQ(ReadInto(*fresh, text), "") << c.what;
+    EXPECT_EQ(fresh->game.dealNumber, c.number) << c.what;
+  }
+  // An unknown deal writes no key.
+  EXPECT_EQ(ComposeSavedGameText(Deal()->game, "Mini").str().find("DEAL"), std::string::npos);
 }
 
 }  // namespace

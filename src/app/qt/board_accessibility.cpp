@@ -197,7 +197,7 @@ QString SpokenCardName(const Card& card, bool faceUp) {
       .arg(Tr(kRankNames[card.rank - 1]), Tr(kSuitNames[suit - 1]));
 }
 
-QString SpokenPileName(const GameState& game, int slot, int card) {
+QString PileKindName(const GameState& game, int slot) {
   if (slot < 0 || slot >= game.objectCount || slot >= kMaxObjects) return QString();
   const BoardObject& object = game.objects[slot];
   int number = 0;
@@ -207,8 +207,14 @@ QString SpokenPileName(const GameState& game, int slot, int card) {
     ++ofKind;
     if (k <= slot) ++number;
   }
-  QString name = ofKind > 1 ? BoardAccessibility::tr("%1 %2").arg(KindName(object.type)).arg(number)
-                            : KindName(object.type);
+  return ofKind > 1 ? BoardAccessibility::tr("%1 %2").arg(KindName(object.type)).arg(number)
+                    : KindName(object.type);
+}
+
+QString SpokenPileName(const GameState& game, int slot, int card) {
+  if (slot < 0 || slot >= game.objectCount || slot >= kMaxObjects) return QString();
+  const BoardObject& object = game.objects[slot];
+  const QString name = PileKindName(game, slot);
   const int n = CountCards(object);
   if (n == 0) return BoardAccessibility::tr("%1, empty").arg(name);
   const int shown = card >= 0 && card < n ? card : n - 1;

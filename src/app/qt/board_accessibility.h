@@ -27,6 +27,8 @@ class BoardAccessSource {
 
 // "seven of hearts"; "face-down card" for a card shown face down.
 QString SpokenCardName(const Card& card, bool faceUp);
+// The object's kind, numbered among its kind when there are several ("Tableau 3").
+QString PileKindName(const GameState& game, int slot);
 // The name of the object in slot, with `card` (a slot of its pile) as the card named.
 QString SpokenPileName(const GameState& game, int slot, int card);
 

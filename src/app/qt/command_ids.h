@@ -31,7 +31,14 @@ enum CommandId : int {
   kCmdTurnUncoveredCards = 33101,
   kCmdMoveSafeCards = 33102,
   kCmdAnimation = 33103,
+  // The solver's aids of the Move menu.
+  kCmdHint = 33104,
+  kCmdShowWinnable = 33105,
   kCmdStatistics = 33201,
+  // Deal numbers and the solver's choice of deals, in the Game menu.
+  kCmdRestartDeal = 33301,
+  kCmdSelectDeal = 33302,
+  kCmdWinnableDealsOnly = 33303,
 };
 
 }  // namespace tarnwick

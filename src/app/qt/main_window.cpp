@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "app/qt/elapsed_clock.h"
 #include "app/qt/help_window.h"
 #include "app/qt/rect_conversions.h"
+#include "app/qt/select_deal_dialog.h"
 #include "app/qt/settings_session.h"
 #include "app/qt/status_panel.h"
 #include "app/qt/tool_bar.h"
@@ -31,6 +33,7 @@
 #include "engine/moves.h"
 #include "engine/rules_text.h"
 #include "engine/script_loader.h"
+#include "library/win_rates.h"
 #include "view/layout.h"
 #include "view/qt/board_painter.h"
 #include "view/qt/board_preview.h"
@@ -49,9 +52,24 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
   setCentralWidget(view_);
   actions_ = BuildMenuBar(*menuBar(), [this](int command) { RunCommand(command); });
   InstallAccelerators(*this, [this](int command) { OnAccelerator(command); });
-  timeLabel_ = new QLabel(FormatElapsedTime(ElapsedTime{}), menuBar());
+  // The deal's number stands left of the time at the right end of the menu bar.
+  auto* corner = new QWidget(menuBar());
+  auto* cornerLayout = new QHBoxLayout(corner);
+  cornerLayout->setContentsMargins(0, 0, 0, 0);
+  cornerLayout->setSpacing(0);
+  dealLabel_ = new QLabel(corner);
+  dealLabel_->setContentsMargins(8, 0, 8, 0);
+  // Wide enough for the largest number from the start: the menu bar places its corner
+  // by the size it had when it was set.
+  dealLabel_->setMinimumWidth(
+      dealLabel_->fontMetrics().horizontalAdvance(
+          QCoreApplication::translate("MainWindow", "Deal %1").arg(UINT32_MAX)) +
+      16);
+  timeLabel_ = new QLabel(FormatElapsedTime(ElapsedTime{}), corner);
   timeLabel_->setContentsMargins(8, 0, 8, 0);
-  menuBar()->setCornerWidget(timeLabel_, Qt::TopRightCorner);
+  cornerLayout->addWidget(dealLabel_);
+  cornerLayout->addWidget(timeLabel_);
+  menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
 
   animation_ = std::make_unique<BoardAnimation>([this] { host_->InvalidateBoardArea(); });
   host_ = std::make_unique<WindowHost>(WindowHost::Parts{
@@ -96,6 +114,19 @@ MainWindow::MainWindow(const Folders& folders, Board& board, Settings& settings)
 
   status_ = new StatusPanel(view_);
   view_->SetBars(nullptr, status_);
+  aids_ = std::make_unique<SolverAids>(
+      SolverAids::Parts{this, &board_, &settings_, ScriptFolder(folders_.data),
+                        WinRates::Load(folders_.data / kWinRatesFileName),
+                        // The Hint command plays here; the command's end refreshes.
+                        [this](const solver::Action& action) {
+                          PlayMove([&] {
+                            if (!solver::PlayAction(board_, *host_, action)) host_->Beep();
+                          });
+                          keyboard_->BoardChanged();
+                        },
+                        [this](std::optional<uint32_t> number) { Deal(number); },
+                        [this] { host_->InvalidateBoardArea(); },
+                        [this](const QString& text) { status_->SetNote(text); }});
   ShowBars();
   ShowPlayAidChecks();
 
@@ -133,6 +164,8 @@ void MainWindow::KeepOnScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Nothing may keep searching for a window that is gone.
+  aids_->Stop();
   WriteSettingsOnce();
   event->accept();
 }
@@ -154,8 +187,25 @@ void MainWindow::RunCommand(int command) {
   animation_->Finish();
   switch (command) {
     case kCmdRestart:
-      Restart();
+      if (!aids_->DealWinnable()) Restart();
       keyboard_->BoardChanged();
+      break;
+    case kCmdRestartDeal:
+      Deal(board_.game.dealNumber);
+      break;
+    case kCmdSelectDeal:
+      SelectDeal();
+      break;
+    case kCmdWinnableDealsOnly:
+      aids_->ToggleWinnableDealsOnly();
+      ShowPlayAidChecks();
+      break;
+    case kCmdHint:
+      aids_->Hint();
+      break;
+    case kCmdShowWinnable:
+      aids_->ToggleShowWinnable();
+      ShowPlayAidChecks();
       break;
     case kCmdExit:
       close();
@@ -196,6 +246,19 @@ void MainWindow::RunCommand(int command) {
     case kCmdSmallerCards:
       ChangeCardSize(-1);
       break;
+    case kCmdNewGame:
+    case kCmdFindSimilar: {
+      // A game chosen in the library is a new deal like any other.
+      const std::string game(board_.game.scriptName.view());
+      const std::optional<uint32_t> deal = board_.game.dealNumber;
+      RunDialogCommand(command, DialogContextForWindow());
+      if (board_.game.isGameLoaded &&
+          (game != board_.game.scriptName.view() || deal != board_.game.dealNumber)) {
+        aids_->DealWinnable();
+      }
+      keyboard_->BoardChanged();
+      break;
+    }
     default:
       RunDialogCommand(command, DialogContextForWindow());
       break;
@@ -252,6 +315,13 @@ void MainWindow::RefreshCommandStates() {
   actions_.Find(kCmdSave)->setEnabled(board_.game.objectCount != 0);
   actions_.Find(kCmdRestart)->setEnabled(board_.game.objectCount != 0);
   actions_.Find(kCmdAddToFavorite)->setEnabled(board_.game.isGameLoaded);
+  actions_.Find(kCmdRestartDeal)
+      ->setEnabled(board_.game.isGameLoaded && board_.game.dealNumber.has_value());
+  actions_.Find(kCmdSelectDeal)->setEnabled(board_.game.objectCount != 0);
+  actions_.Find(kCmdHint)->setEnabled(board_.game.isGameLoaded);
+  actions_.Find(kCmdWinnableDealsOnly)->setEnabled(aids_->CanChooseDeals());
+  aids_->Refresh();
+  ShowDealNumber();
   if (board_.infoCountdown != 0) {
     board_.infoCountdown = std::max(0, board_.infoCountdown - 1);
     host_->InvalidateBoardArea();
@@ -270,6 +340,30 @@ void MainWindow::Restart() {
     UpdateMinimumSize();
     host_->InvalidateBoardArea();
   }
+}
+
+void MainWindow::Deal(std::optional<uint32_t> number) {
+  animation_->Finish();
+  if (number) board_.random.Seed(*number);
+  Restart();
+  keyboard_->BoardChanged();
+  RefreshCommandStates();
+  DescribeCursorObject();
+}
+
+void MainWindow::SelectDeal() {
+  SelectDealDialog dialog(this, board_.game.dealNumber);
+  if (dialog.exec() != QDialog::Accepted || !dialog.number()) return;
+  Deal(dialog.number());
+}
+
+QString MainWindow::dealText() const { return dealLabel_->text(); }
+
+void MainWindow::ShowDealNumber() {
+  const std::optional<uint32_t> number =
+      board_.game.isGameLoaded ? board_.game.dealNumber : std::nullopt;
+  dealLabel_->setText(number ? QCoreApplication::translate("MainWindow", "Deal %1").arg(*number)
+                             : QString());
 }
 
 // The tool bar is made when it is first shown (or asked for): most players never show it,
@@ -297,6 +391,8 @@ void MainWindow::ShowPlayAidChecks() {
   actions_.Find(kCmdTurnUncoveredCards)->setChecked(IsOn(settings_.turnUncoveredCards));
   actions_.Find(kCmdMoveSafeCards)->setChecked(IsOn(settings_.moveSafeCards));
   actions_.Find(kCmdAnimation)->setChecked(IsOn(settings_.animation));
+  actions_.Find(kCmdWinnableDealsOnly)->setChecked(IsOn(settings_.winnableDealsOnly));
+  actions_.Find(kCmdShowWinnable)->setChecked(IsOn(settings_.showWinnable));
 }
 
 void MainWindow::TogglePlayAid(int command, OnOff& setting) {
@@ -534,6 +630,7 @@ void MainWindow::PaintBoardArea(QPainter& painter) {
     const PaintFrame frame = CurrentPaintFrame();
     area = PaintBoard(surfaces_, cache_, board_, settings_, frame);
     keyboard_->PaintFocus(surfaces_.backBuffer, BoardPixelMap(frame));
+    aids_->Paint(surfaces_.backBuffer, BoardPixelMap(frame));
   }
   // The back buffer holds device pixels: drawn 1:1 at its logical place.
   painter.drawImage(QPointF(area.topLeft()) / deviceRatio_, surfaces_.backBuffer, QRectF(area));

@@ -16,6 +16,7 @@
 #include "app/qt/dialog_commands.h"
 #include "app/qt/keyboard_play.h"
 #include "app/qt/menus.h"
+#include "app/qt/solver_aids.h"
 #include "app/qt/window_host.h"
 #include "base/folders.h"
 #include "base/settings.h"
@@ -71,7 +72,10 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   BoardAnimation& animation() { return *animation_; }
   KeyboardPlay& keyboard() { return *keyboard_; }
   const StatisticsSession& statistics() const { return statistics_; }
+  SolverAids& solverAids() { return *aids_; }
   QString elapsedTimeText() const;
+  // The deal's number as the menu bar shows it ("Deal 12345"); empty when it is unknown.
+  QString dealText() const;
   // The help book's folder in the data folder.
   QString HelpFolder() const;
   // The client size: the area below the menu bar.
@@ -116,6 +120,10 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void SetBoardTransform(const BoardTransform& transform);
   Point ToBoard(QPoint client) const;
   void Restart();
+  // Deals the current game: the deal of that number, or the generator's next.
+  void Deal(std::optional<uint32_t> number);
+  void SelectDeal();
+  void ShowDealNumber();
   void ToggleStatusBar();
   void ToggleToolBar();
   void ShowBars();
@@ -145,12 +153,14 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   StatusPanel* status_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* timeLabel_ = nullptr;
+  QLabel* dealLabel_ = nullptr;
   MenuActions actions_;
   QTimer dragWatch_;
   QTimer clock_;
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<BoardAnimation> animation_;
   std::unique_ptr<KeyboardPlay> keyboard_;
+  std::unique_ptr<SolverAids> aids_;
   QScreen* watchedScreen_ = nullptr;
   double deviceRatio_ = 1.0;  // of the screen the surfaces and cards were made for
   BoardTransform transform_;

@@ -38,6 +38,13 @@ constexpr MenuItem kStatisticsItem[] = {
     {kCmdStatistics, QT_TRANSLATE_NOOP("Menus", "Statistics...\tCTRL+E")},
 };
 
+// Deal numbers and the solver's choice of deals, which go after Restart.
+constexpr MenuItem kDealItems[] = {
+    {kCmdRestartDeal, QT_TRANSLATE_NOOP("Menus", "Restart this deal\tCtrl+Shift+R")},
+    {kCmdSelectDeal, QT_TRANSLATE_NOOP("Menus", "Select deal...\tCtrl+G")},
+    {kCmdWinnableDealsOnly, QT_TRANSLATE_NOOP("Menus", "Winnable deals only\tCtrl+Shift+W")},
+};
+
 constexpr MenuItem kCustomizeMenu[] = {
     {kCmdBackground, QT_TRANSLATE_NOOP("Menus", "&Background...\tCTRL+B")},
     {kCmdCardsView, QT_TRANSLATE_NOOP("Menus", "&Cards view...\tCTRL+V")},
@@ -53,6 +60,7 @@ constexpr MenuItem kShowMenu[] = {
 constexpr MenuItem kMoveMenu[] = {
     {kCmdUndo, QT_TRANSLATE_NOOP("Menus", "Undo\tCtrl+Z")},
     {kCmdRedo, QT_TRANSLATE_NOOP("Menus", "Redo\tCtrl+Y")},
+    {kCmdHint, QT_TRANSLATE_NOOP("Menus", "Hint\tH")},
 };
 
 // Check items after Undo and Redo, each a setting of its own.
@@ -62,6 +70,7 @@ constexpr MenuItem kPlayAidItems[] = {
     {kCmdMoveSafeCards,
      QT_TRANSLATE_NOOP("Menus", "Move safe cards to the foundations\tCtrl+Shift+F")},
     {kCmdAnimation, QT_TRANSLATE_NOOP("Menus", "Animation\tCtrl+Shift+A")},
+    {kCmdShowWinnable, QT_TRANSLATE_NOOP("Menus", "Can this still be won?\tCtrl+Shift+C")},
 };
 
 constexpr MenuItem kHelpMenu[] = {
@@ -109,6 +118,11 @@ const Accelerator kAccelerators[] = {
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F, kCmdMoveSafeCards},
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_A, kCmdAnimation},
     {Qt::ControlModifier | Qt::Key_E, kCmdStatistics},
+    {QKeyCombination(Qt::Key_H), kCmdHint},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C, kCmdShowWinnable},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_R, kCmdRestartDeal},
+    {Qt::ControlModifier | Qt::Key_G, kCmdSelectDeal},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_W, kCmdWinnableDealsOnly},
 };
 
 template <size_t N>
@@ -170,6 +184,11 @@ MenuActions BuildMenuBar(QMenuBar& bar, const CommandHandler& onCommand) {
   const QList<QAction*> gameItems = game->actions();
   game->insertAction(gameItems.value(gameItems.indexOf(actions.Find(kCmdFindSimilar)) + 1),
                      actions.Find(kCmdStatistics));
+  AddItems(*game, kDealItems, actions, onCommand);
+  const QList<QAction*> withDeals = game->actions();
+  QAction* afterRestart = withDeals.value(withDeals.indexOf(actions.Find(kCmdRestart)) + 1);
+  for (const MenuItem& item : kDealItems)
+    game->insertAction(afterRestart, actions.Find(item.command));
   QMenu* customize = bar.addMenu(QCoreApplication::translate("Menus", "&Customize"));
   AddItems(*customize, kCustomizeMenu, actions, onCommand);
   AddItems(*customize->addMenu(QCoreApplication::translate("Menus", "Show")), kShowMenu, actions,
@@ -184,6 +203,7 @@ MenuActions BuildMenuBar(QMenuBar& bar, const CommandHandler& onCommand) {
   for (const MenuItem& item : kPlayAidItems) {
     if (item.command != 0) actions.Find(item.command)->setCheckable(true);
   }
+  actions.Find(kCmdWinnableDealsOnly)->setCheckable(true);
   return actions;
 }
 

@@ -41,6 +41,12 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   firstRight_ = std::max(kFirstPartRight, WidestKindWidth(*labels_[0]));
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("note"));
+  note_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  note_->setTextFormat(Qt::PlainText);
+  note_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  note_->hide();
   resize(sizeHint());
 }
 
@@ -59,13 +65,26 @@ QSize StatusPanel::sizeHint() const {
   return {SecondPartRight() + 100, fontMetrics().height() + kVerticalPadding};
 }
 
-void StatusPanel::resizeEvent(QResizeEvent*) {
+void StatusPanel::SetNote(const QString& text) {
+  if (text == noteText_) return;
+  noteText_ = text;
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
+  PlaceParts();
+}
+
+void StatusPanel::resizeEvent(QResizeEvent*) { PlaceParts(); }
+
+void StatusPanel::PlaceParts() {
+  const int noteWidth = noteText_.isEmpty() ? 0 : std::min(note_->sizeHint().width(), width() / 2);
+  const int end = width() - noteWidth;
   int left = 0;
   for (int part = 0; part < kPartCount; ++part) {
-    const int right = part == 0 ? firstRight_ : part == 1 ? SecondPartRight() : width();
+    const int right = part == 0 ? firstRight_ : part == 1 ? SecondPartRight() : end;
     labels_[part]->setGeometry(left, 0, qMax(0, right - left), height());
     left = right;
   }
+  note_->setGeometry(end, 0, noteWidth, height());
 }
 
 }  // namespace tarnwick

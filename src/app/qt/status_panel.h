@@ -1,7 +1,9 @@
 // The three-part status bar at the bottom of the board: the kind of the object under
 // the cursor, its card count and its rules. Part right edges lie at 70 and 90 pixels
 // and at the window's right edge; where the font needs more room for the longest kind
-// ("Foundation"), the first part widens to it and the second keeps its 20 pixels.
+// ("Foundation"), the first part widens to it and the second keeps its 20 pixels. A note
+// (what the solver's aids say) takes a part of its own at the right end while it has
+// text, as wide as the text and at most half the bar; the third part ends where it begins.
 #pragma once
 
 #include <QString>
@@ -22,6 +24,9 @@ class StatusPanel : public QWidget {
   // shown centred in its part.
   void SetPartText(int part, const QString& text);
   QString PartText(int part) const { return texts_[part]; }
+  // The note; an empty text hides its part.
+  void SetNote(const QString& text);
+  QString note() const { return noteText_; }
   // How many times a part's text was replaced since creation.
   int rewriteCount() const { return rewrites_; }
 
@@ -34,8 +39,11 @@ class StatusPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void PlaceParts();
   QLabel* labels_[kPartCount] = {};
   QString texts_[kPartCount];
+  QLabel* note_ = nullptr;
+  QString noteText_;
   int rewrites_ = 0;
   int firstRight_ = 0;
 };

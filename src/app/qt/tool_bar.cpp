@@ -29,6 +29,7 @@ constexpr ToolButton kButtons[] = {
     {0, nullptr, QStyle::SP_CustomBase},
     {kCmdUndo, "edit-undo", QStyle::SP_ArrowBack},
     {kCmdRedo, "edit-redo", QStyle::SP_ArrowForward},
+    {kCmdHint, "help-hint", QStyle::SP_MessageBoxQuestion},
     {0, nullptr, QStyle::SP_CustomBase},
     {kCmdInfo, "document-properties", QStyle::SP_FileDialogInfoView},
     {kCmdRules, "help-contents", QStyle::SP_DialogHelpButton},

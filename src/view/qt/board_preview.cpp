@@ -12,24 +12,6 @@
 #include "view/qt/board_painter.h"
 
 namespace tarnwick {
-namespace {
-
-// A preview shows no message, asks nothing and repaints nothing: a script that does not
-// load shows no picture, and the game library says why when the game is chosen.
-class SilentHost : public Host {
- public:
-  void ShowMessage(std::string_view, MessageIcon) override {}
-  bool AskYesNo(std::string_view) override { return false; }
-  void Beep() override {}
-  void InvalidateBoardArea() override {}
-  void InvalidateClientArea() override {}
-  void SetWindowTitle(std::string_view) override {}
-  void RestartClock() override {}
-  void ShowElapsedTime(const ElapsedTime&) override {}
-  void PostRestart() override {}
-};
-
-}  // namespace
 
 QImage PaintGamePreview(const std::filesystem::path& scriptFolder, std::string_view game,
                         const CardImageCache& cache, const BoardLayout& cardLayout,
@@ -39,6 +21,8 @@ QImage PaintGamePreview(const std::filesystem::path& scriptFolder, std::string_v
   // A board is large; it lives on the heap for the moment of the picture.
   auto board = std::make_unique<Board>();
   board->random.Seed(kPreviewSeed);
+  // A script that does not load shows no picture; the game library says why when the
+  // game is chosen.
   SilentHost host;
   if (!LoadGameScript(*board, host, scriptFolder, fileName).ok()) return QImage();
 

@@ -1,0 +1,117 @@
+// The solver on FreeCell deals 1 to N of the classic numbering (N 100 for a quick look and
+// 1000, the measure), laid into the shipped FreeCell script, one thread, the solver's
+// default budget: the total time, the slowest deal, the deals won, the positions searched
+// and the time per position.
+//
+// The deals come from Debian's freecell-solver-bin (freecell_boards.h); without it the
+// benchmark is skipped with a message. tools/measure-freecell.sh runs this and the
+// reference solver of that package on the same deals and prints the ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/script_loader.h"
+#include "engine_support.h"
+#include "freecell_boards.h"
+#include "solver/solver.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kFirstDeal = 1;
+constexpr int kMostDeals = 1000;
+
+// The generator's text of every deal, made once; empty when the generator is missing.
+const std::vector<std::string>& ClassicDeals() {
+  static const std::vector<std::string> deals = [] {
+    std::vector<std::string> texts;
+    for (int deal = kFirstDeal; deal < kFirstDeal + kMostDeals; ++deal) {
+      std::optional<std::string> text = bench::ClassicDealText(deal);
+      if (!text) return std::vector<std::string>{};
+      texts.push_back(std::move(*text));
+    }
+    return texts;
+  }();
+  return deals;
+}
+
+void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
+  const std::vector<std::string>& allDeals = ClassicDeals();
+  if (allDeals.empty()) {
+    state.SkipWithError(
+        "make-microsoft-freecell-board is not installed (Debian package freecell-solver-bin)");
+    return;
+  }
+  auto board = std::make_unique<Board>();
+  bench::SilentHost host;
+  if (!LoadGameScript(*board, host, bench::ShippedScripts(), "FreeCell.txt").ok()) {
+    state.SkipWithError("FreeCell.txt did not load");
+    return;
+  }
+  const std::vector<std::string> deals(allDeals.begin(), allDeals.begin() + state.range(0));
+  const solver::Budget budget;
+  for (auto _ : state) {
+    int64_t won = 0;
+    int64_t nodes = 0;
+    double total = 0.0;
+    double slowest = 0.0;
+    int slowestDeal = 0;
+    std::vector<int> notWon;
+    for (size_t k = 0; k < deals.size(); ++k) {
+      const int deal = kFirstDeal + static_cast<int>(k);
+      if (!bench::LayClassicDeal(board->game, deals[k])) {
+        state.SkipWithError(("deal " + std::to_string(deal) + " does not fit FreeCell").c_str());
+        return;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      const solver::Solution solution = solver::Solve(board->game, budget);
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      total += seconds;
+      nodes += solution.nodes;
+      if (seconds > slowest) {
+        slowest = seconds;
+        slowestDeal = deal;
+      }
+      if (solution.verdict == solver::Verdict::kWon) {
+        ++won;
+      } else {
+        notWon.push_back(deal);
+      }
+    }
+    state.counters["won"] = static_cast<double>(won);
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["ns_per_node"] = nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0;
+    state.counters["slowest_s"] = slowest;
+    // The summary tools/measure-freecell.sh reads.
+    std::printf(
+        "FreeCell classic deals %d-%d: %lld won, total %.3f s, slowest %.3f s (deal %d), "
+        "%lld nodes, %.1f ns per node\n",
+        kFirstDeal, kFirstDeal + static_cast<int>(deals.size()) - 1, static_cast<long long>(won),
+        total, slowest, slowestDeal, static_cast<long long>(nodes),
+        nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0);
+    if (!notWon.empty()) {
+      std::string list;
+      for (int deal : notWon) {
+        list += ' ';
+        list += std::to_string(deal);
+      }
+      std::printf("not won:%s\n", list.c_str());
+    }
+    std::fflush(stdout);
+  }
+}
+BENCHMARK(BM_SolveClassicFreeCellDeals)
+    ->Arg(100)
+    ->Arg(kMostDeals)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace tarnwick
+
+BENCHMARK_MAIN();

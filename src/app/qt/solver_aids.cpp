@@ -1,0 +1,210 @@
+#include "app/qt/solver_aids.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QStringList>
+
+#include "base/file_names.h"
+#include "engine/ini_file.h"
+#include "engine/script_loader.h"
+
+namespace tarnwick {
+namespace {
+
+bool SameCards(const BoardObject& a, const BoardObject& b) {
+  const int n = CountCards(a);
+  if (n != CountCards(b)) return false;
+  for (int k = 0; k < n; ++k) {
+    const Card& x = a.cards[k];
+    const Card& y = b.cards[k];
+    if (x.rank != y.rank || x.suit != y.suit || x.side != y.side || x.flag != y.flag) return false;
+  }
+  return true;
+}
+
+// Whether two positions are one for the solver: the same deal, the same cards in the
+// same places and the same counters a move uses up.
+bool SamePosition(const GameState& a, const GameState& b) {
+  if (a.isGameLoaded != b.isGameLoaded || a.objectCount != b.objectCount ||
+      a.dealNumber != b.dealNumber || a.scriptName.view() != b.scriptName.view()) {
+    return false;
+  }
+  for (int slot = 0; slot < a.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& x = a.objects[slot];
+    const BoardObject& y = b.objects[slot];
+    if (x.maxRedial != y.maxRedial || x.mercisLeft != y.mercisLeft ||
+        x.isDisabled != y.isDisabled || !SameCards(x, y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SolverAids::SolverAids(Parts parts)
+    : parts_(std::move(parts)),
+      hint_(HintCommand::Parts{parts_.board, parts_.play,
+                               [this](const QString& text) {
+                                 hintNote_ = text;
+                                 ShowNote();
+                               },
+                               parts_.repaint}),
+      verdict_([this](const QString& text) {
+        verdictNote_ = text;
+        ShowNote();
+      }),
+      search_(parts_.scriptFolder) {
+  search_.SetOnDone([this] { SearchDoneWhileWaiting(); });
+  waitTimer_.setSingleShot(true);
+  QObject::connect(&waitTimer_, &QTimer::timeout, [this] { GiveUpWaiting(); });
+}
+
+SolverAids::~SolverAids() { StopWaiting(); }
+
+bool SolverAids::CanChooseDeals() const {
+  return !parts_.winRates.DecidesTooFewDeals(DisplayName(parts_.board->progress.currentGame));
+}
+
+// The table names games by their display names; the game to be dealt is known by its
+// script's file name, and may not be on the board yet.
+const std::string& SolverAids::DisplayName(const std::string& game) const {
+  auto known = displayNames_.find(game);
+  if (known == displayNames_.end()) {
+    IniFile script;
+    const std::string fileName = game + std::string(kScriptExtension);
+    if (IsPlainFileName(fileName)) script.Load(parts_.scriptFolder / fileName);
+    known = displayNames_.emplace(game, script.GetString("MAIN", "NAME", "")).first;
+  }
+  return known->second;
+}
+
+bool SolverAids::DealsOnlyWinnable() const {
+  return IsOn(parts_.settings->winnableDealsOnly) && CanChooseDeals();
+}
+
+void SolverAids::ToggleWinnableDealsOnly() {
+  Settings& settings = *parts_.settings;
+  settings.winnableDealsOnly = ToOnOff(!IsOn(settings.winnableDealsOnly));
+  if (DealsOnlyWinnable()) {
+    PrepareNextDeal();
+  } else {
+    search_.Stop();
+  }
+}
+
+void SolverAids::ToggleShowWinnable() {
+  Settings& settings = *parts_.settings;
+  settings.showWinnable = ToOnOff(!IsOn(settings.showWinnable));
+  if (IsOn(settings.showWinnable)) {
+    verdict_.Judge(*parts_.board);
+  } else {
+    verdict_.Stop();
+  }
+}
+
+void SolverAids::Refresh() {
+  const Board& board = *parts_.board;
+  // A lift is no move yet: the position is judged once the cards are dropped.
+  if (HoldsCards(board.drag) || waitNote_) return;
+  if (seen_ && SamePosition(*seen_, board.game)) return;
+  const bool newDeal = !seen_ || seen_->dealNumber != board.game.dealNumber ||
+                       seen_->scriptName.view() != board.game.scriptName.view();
+  if (!seen_) seen_ = std::make_unique<GameState>();
+  *seen_ = board.game;
+  hint_.Forget();
+  if (newDeal) dealNote_.clear();
+  if (IsOn(parts_.settings->showWinnable)) verdict_.Judge(board);
+  if (DealsOnlyWinnable()) PrepareNextDeal();
+  ShowNote();
+}
+
+void SolverAids::PrepareNextDeal(WinnableDealSearch::AfterGivingUp afterGivingUp) {
+  const Board& board = *parts_.board;
+  if (!board.progress.currentGame.empty()) {
+    search_.Prepare(board.progress.currentGame, board.random.state(), afterGivingUp);
+  }
+}
+
+bool SolverAids::DealWinnable() {
+  if (!DealsOnlyWinnable()) return false;
+  if (waitNote_) return true;
+  const std::string& game = parts_.board->progress.currentGame;
+  if (const std::optional<uint32_t> number =
+          search_.TakeWinnable(game, parts_.board->game.dealNumber)) {
+    parts_.deal(*number);
+    return true;
+  }
+  // A deal is wanted now: a search that gave up while the player played tries again.
+  PrepareNextDeal(WinnableDealSearch::AfterGivingUp::kTryAgain);
+  hint_.Forget();
+  waitNote_ = new QProgressDialog(tr("Looking for a deal that can be won..."), tr("Cancel"), 0, 0,
+                                  parts_.window);
+  waitNote_->setWindowTitle(QCoreApplication::translate("MainWindow", "Tarnwick"));
+  waitNote_->setWindowModality(Qt::WindowModal);
+  waitNote_->setMinimumDuration(0);
+  // Cancel stops the waiting, not the game: the deal comes at once, unverified.
+  QObject::connect(waitNote_, &QProgressDialog::canceled, [this] { GiveUpWaiting(); });
+  waitNote_->show();
+  waitTimer_.start(kDealWaitMs);
+  return true;
+}
+
+void SolverAids::SearchDoneWhileWaiting() {
+  if (!waitNote_) return;
+  StopWaiting();
+  const std::string& game = parts_.board->progress.currentGame;
+  if (const std::optional<uint32_t> number =
+          search_.TakeWinnable(game, parts_.board->game.dealNumber)) {
+    parts_.deal(*number);
+  } else {
+    // The search gave up: nothing better will come in the time left.
+    DealUnverified(search_.TakeUndecided(game, parts_.board->game.dealNumber));
+  }
+}
+
+void SolverAids::GiveUpWaiting() {
+  if (!waitNote_) return;
+  StopWaiting();
+  DealUnverified(
+      search_.TakeUndecided(parts_.board->progress.currentGame, parts_.board->game.dealNumber));
+}
+
+void SolverAids::StopWaiting() {
+  waitTimer_.stop();
+  if (!waitNote_) return;
+  // Closing the note by hand would report a cancel.
+  QObject::disconnect(waitNote_, nullptr, nullptr, nullptr);
+  waitNote_->hide();
+  waitNote_->deleteLater();
+  waitNote_ = nullptr;
+}
+
+void SolverAids::DealUnverified(std::optional<uint32_t> number) {
+  parts_.deal(number);
+  Refresh();
+  dealNote_ = tr("This deal is not verified as winnable.");
+  ShowNote();
+}
+
+void SolverAids::Stop() {
+  StopWaiting();
+  hint_.Forget();
+  verdict_.Stop();
+  search_.Stop();
+}
+
+void SolverAids::Paint(QImage& target, const PixelMap& map) const { hint_.Paint(target, map); }
+
+void SolverAids::ShowNote() {
+  if (!hintNote_.isEmpty()) {
+    parts_.showNote(hintNote_);
+    return;
+  }
+  QStringList notes;
+  if (!dealNote_.isEmpty()) notes << dealNote_;
+  if (!verdictNote_.isEmpty()) notes << verdictNote_;
+  parts_.showNote(notes.join(QStringLiteral("  ")));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,27 @@
+#include "cli/budget.h"
+
+#include <limits>
+
+namespace tarnwick::cli {
+
+namespace {
+
+// Longer than any run, and still a duration every clock can add to its present.
+constexpr double kNoTimeCap = 1e7;
+
+}  // namespace
+
+solver::Budget MakeBudget(const BudgetOptions& options) {
+  solver::Budget budget;
+  if (options.seconds) {
+    budget.seconds = *options.seconds;
+    if (!options.nodes) budget.nodes = std::numeric_limits<int64_t>::max();
+  }
+  if (options.nodes) {
+    budget.nodes = *options.nodes;
+    if (!options.seconds) budget.seconds = kNoTimeCap;
+  }
+  return budget;
+}
+
+}  // namespace tarnwick::cli

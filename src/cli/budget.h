@@ -1,0 +1,14 @@
+// The solver's budget from the command's --seconds and --nodes.
+#pragma once
+
+#include "cli/options.h"
+#include "solver/solver.h"
+
+namespace tarnwick::cli {
+
+// The solver's default caps, except that naming one cap alone lifts the other, so that
+// the cap named is the one that ends the search (and --nodes alone gives the same answer
+// on any machine, at any load).
+solver::Budget MakeBudget(const BudgetOptions& options);
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,14 @@
+// How promising a position looks, for the best-first scan: cards home, free space, cards
+// still face down, and how deep the cards the foundations want next are buried.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace tarnwick::solver {
+
+// Higher is better. Only an ordering: it proves nothing.
+int32_t Promise(const GameState& game);
+
+}  // namespace tarnwick::solver

@@ -1,0 +1,102 @@
+#include <memory>
+#include <span>
+
+#include "solver/search.h"
+#include "solver/solver.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<Board> BoardOf(const GameState& game, uint32_t random) {
+  auto board = std::make_unique<Board>();
+  board->game = game;
+  board->random.Seed(random);
+  return board;
+}
+
+struct Scan {
+  bool bestFirst = false;
+  uint32_t order = 0;  // depth-first: 0 the generator's order, else a shuffle's seed
+};
+
+bool HasFaceDownCards(const GameState& game) {
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    for (int k = 0; k < kMaxCards && object.cards[k].rank != 0; ++k)
+      if (!object.cards[k].IsFaceUp()) return true;
+  }
+  return false;
+}
+
+// Scans run one after another, each with an equal share of the nodes (the last with
+// what is left), since a deal one order gets lost in is often quick in another. Every
+// scan meets all the positions before it calls a game lost. Where every card lies open,
+// best-first finds most wins soonest; where cards are still to be turned, depth-first
+// scans do, the ordered one first since it plays the turning moves first, then shuffled
+// ones (more short scans won more Klondike deals than fewer long ones).
+std::span<const Scan> PortfolioFor(const GameState& game) {
+  static constexpr Scan kOpen[] = {{true}, {false, 0}, {false, 7919}};
+  static constexpr Scan kClosed[] = {{false, 0},  {false, 7919}, {false, 17},
+                                     {false, 23}, {false, 31},   {true}};
+  if (HasFaceDownCards(game)) return kClosed;
+  return kOpen;
+}
+
+// The player's actions of a line of moves, found by playing it from the start.
+std::vector<Action> PlayerActions(const GameState& game, uint32_t random, const GameFacts& facts,
+                                  const std::vector<Move>& line) {
+  std::unique_ptr<Board> board = BoardOf(game, random);
+  SolverHost host;
+  std::vector<Action> actions;
+  for (const Move& move : line) {
+    if (!PlayMove(*board, host, facts, move, &actions)) break;
+  }
+  return actions;
+}
+
+}  // namespace
+
+bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves) {
+  std::unique_ptr<Board> board = BoardOf(game, random);
+  SolverHost host;
+  for (const Action& action : moves) {
+    if (host.won || !PlayAction(*board, host, action)) return false;
+  }
+  return host.won;
+}
+
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(budget.seconds));
+  std::unique_ptr<Board> board = BoardOf(game, random);
+  const CompiledGame compiled(board->game);
+  Solution solution;
+
+  const std::span<const Scan> portfolio = PortfolioFor(game);
+  for (const Scan& scan : portfolio) {
+    if (solution.verdict != Verdict::kUnknown || Clock::now() >= deadline) break;
+    if (solution.nodes > 0) board = BoardOf(game, random);
+    const int64_t quota = &scan == &portfolio.back()
+                              ? budget.nodes - solution.nodes
+                              : budget.nodes / static_cast<int64_t>(portfolio.size());
+    ScanResult result = scan.bestFirst
+                            ? BestFirstScan(*board, compiled, budget, quota, deadline)
+                            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
+    solution.nodes += result.nodes;
+    solution.verdict = result.verdict;
+    if (result.verdict == Verdict::kWon)
+      solution.moves = PlayerActions(game, random, compiled.facts, result.line);
+  }
+  if (solution.verdict == Verdict::kWon && !ReplaysToWin(game, random, solution.moves)) {
+    solution.verdict = Verdict::kUnknown;
+    solution.moves.clear();
+  }
+  solution.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return solution;
+}
+
+}  // namespace tarnwick::solver

@@ -1,0 +1,84 @@
+// The solver: whether a position can be won, and how.
+//
+// It works for every script. The dealt game is compiled once into the rules the search
+// needs and a compact position (one byte per card, a few counters); moves are asked of
+// the engine's own logical operations on one private board, so the solver plays exactly
+// the rules the player plays. Every answer is won (with the moves), lost (the whole space
+// was searched) or unknown (a budget ran out); the same budget and position give the same
+// answer, except that a time cap or a cancel can stop a search early. A win is reported
+// only after its moves have been replayed through the engine to the win.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/host.h"
+
+namespace tarnwick::solver {
+
+// One move of the player, as the engine's logical operations take it.
+struct Action {
+  enum class Kind : uint8_t {
+    kMove,   // lift cards from source and drop them on target
+    kStock,  // click the stock in source: deal, turn the waste back or redeal
+    kTurn,   // turn the face-down top card of source
+    kMerci,  // draw the card in fromSlot of the tableau source as the merci, onto target
+  };
+  Kind kind = Kind::kMove;
+  int16_t source = -1;    // object slot
+  int16_t count = 1;      // kMove from a tableau: how many top cards
+  int16_t fromSlot = -1;  // kMove from a reserve, kMerci: the card's slot in its pile
+  int16_t target = -1;    // kMove, kMerci: the object slot that receives the cards
+
+  bool operator==(const Action&) const = default;
+};
+
+// Plays the action on board through the engine's logical operations, with all their
+// consequences; false, and nothing changed, when the engine refuses it or a player could
+// not ask for it with a press (a disabled object, a run from a pile that fans sideways).
+bool PlayAction(Board& board, Host& host, const Action& action);
+// Whether a press on the buried card of action (a kMerci) would draw it as the merci
+// rather than lift the run from it.
+bool PressDrawsMerci(const Board& board, const Action& action);
+
+enum class Verdict { kWon, kLost, kUnknown };
+
+struct Budget {
+  int64_t nodes = 2'000'000;  // positions expanded
+  double seconds = 10.0;
+  int64_t tableEntries = int64_t{1} << 22;    // positions remembered
+  const std::atomic<bool>* cancel = nullptr;  // checked every few hundred positions
+};
+
+struct Solution {
+  Verdict verdict = Verdict::kUnknown;
+  std::vector<Action> moves;  // kWon: from the position given to the win
+  int64_t nodes = 0;
+  double seconds = 0.0;
+};
+
+// Solves the game as it stands, every card known (face-down cards count as seen). random
+// is the state of the board's generator, which a shuffling redeal of the tableaus draws
+// from. REQUIRES: a loaded game with no cards held.
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0);
+
+// Whether the moves, played from the game as it stands, end in its win.
+bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves);
+
+// The next move for a player who sees only the face-up cards.
+struct Hint {
+  enum class Kind {
+    kWinningLine,   // the move starts a win (exact when every card is face up)
+    kBestGuess,     // the move wins most of the guesses at the hidden cards
+    kNoUsefulMove,  // nothing found in the budget
+    kLost,          // every card face up and the position cannot be won
+  };
+  Kind kind = Kind::kNoUsefulMove;
+  Action move;  // kWinningLine and kBestGuess
+};
+// The budget is shared by every guess. REQUIRES: a loaded game with no cards held.
+Hint FindHint(const GameState& game, const Budget& budget, uint32_t random = 0);
+
+}  // namespace tarnwick::solver

@@ -1,0 +1,112 @@
+#include "solver/symmetry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarnwick::solver {
+namespace {
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return x;
+}
+
+// Every field a move, a deal or a consequence reads, except the cards.
+bool SamePlayRules(const BoardObject& a, const BoardObject& b) {
+  return a.type == b.type && a.startRank == b.startRank && a.startSuit == b.startSuit &&
+         a.maxRedial == b.maxRedial && a.maxMove == b.maxMove &&
+         a.maxPutOnEmptyPile == b.maxPutOnEmptyPile && a.ruleOfPut == b.ruleOfPut &&
+         a.isWaste == b.isWaste && a.ruleOfRankPut == b.ruleOfRankPut &&
+         a.ruleOfTake == b.ruleOfTake && a.ruleOfRankTake == b.ruleOfRankTake &&
+         a.foundationRuleOfPut == b.foundationRuleOfPut && a.putToEmpty == b.putToEmpty &&
+         a.putBaseCard == b.putBaseCard && a.autoFillEmptySpace == b.autoFillEmptySpace &&
+         a.sequence == b.sequence && a.suitRule == b.suitRule && a.maxCards == b.maxCards &&
+         a.takeOnlyTopCard == b.takeOnlyTopCard && a.isCompact == b.isCompact &&
+         a.isTopCardAvailable == b.isTopCardAvailable && a.isWrap == b.isWrap &&
+         a.cardsMax == b.cardsMax && a.putOnFaceDown == b.putOnFaceDown &&
+         a.runLimit == b.runLimit && a.step == b.step &&
+         a.takesCompletedSuits == b.takesCompletedSuits && a.pileDirection == b.pileDirection;
+}
+
+// Objects that something in the game names or serves in slot order.
+std::vector<bool> NamedObjects(const GameState& game, int count) {
+  std::vector<bool> named(count, false);
+  auto name = [&](int number) {
+    if (number >= 1 && number <= count) named[number - 1] = true;
+  };
+  bool redealsTableaus = false;
+  for (int slot = 0; slot < count; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    for (int k = 0; k < kMaxObjects && object.autoFillObjects[k] != 0; ++k)
+      name(object.autoFillObjects[k]);
+    for (int k = 0; k < kMaxObjects && object.coveredBy[k] != 0; ++k) name(object.coveredBy[k]);
+    if (object.autoFillObjects[0] != 0 || object.coveredBy[0] != 0 ||
+        object.autoFillEmptySpace != AutoFillFrom::kNone || object.isWaste ||
+        object.type == ObjectType::kStock || object.type == ObjectType::kWaste) {
+      named[slot] = true;
+    }
+    if (object.indexOfBaseObject > 0) {
+      named[slot] = true;
+      name(object.indexOfBaseObject);
+    }
+    redealsTableaus |=
+        object.type == ObjectType::kStock && object.tableauRedeal != TableauRedeal::kNo;
+  }
+  for (const ObjectEvent& event : game.events) {
+    if (event.type == EventType::kNone) break;
+    name(event.target);
+    for (int k = 0; k < kMaxObjects && event.objects[k] != 0; ++k) name(event.objects[k]);
+  }
+  if (redealsTableaus) {
+    for (int slot = 0; slot < count; ++slot)
+      if (game.objects[slot].type == ObjectType::kTableau) named[slot] = true;
+  }
+  return named;
+}
+
+}  // namespace
+
+Fingerprint::Fingerprint(const GameState& game)
+    : objectCount_(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects),
+      classes_(objectCount_) {
+  const std::vector<bool> named = NamedObjects(game, objectCount_);
+  int nextClass = 0;
+  for (int slot = 0; slot < objectCount_; ++slot) {
+    classes_[slot] = nextClass++;
+    if (named[slot]) continue;
+    for (int other = 0; other < slot; ++other) {
+      if (!named[other] && SamePlayRules(game.objects[slot], game.objects[other])) {
+        classes_[slot] = classes_[other];
+        --nextClass;
+        break;
+      }
+    }
+  }
+}
+
+uint64_t Fingerprint::Of(const Position& position) const {
+  const uint8_t* at = position.data();
+  const uint8_t* disabled = at;
+  for (int slot = 0; slot < objectCount_; ++slot) disabled += disabled[0] + 1;
+  uint64_t sum = 0;
+  for (int slot = 0; slot < objectCount_; ++slot) {
+    const int n = at[0];
+    uint64_t h = Mix(static_cast<uint64_t>(classes_[slot]) * 0x9E3779B97F4A7C15ULL + n +
+                     (((disabled[slot / 8] >> (slot % 8)) & 1) << 8));
+    for (int k = 1; k <= n; ++k) h = Mix(h ^ (PlayedBits(at[k]) + (static_cast<uint64_t>(k) << 8)));
+    sum += h;
+    at += n + 1;
+  }
+  // The counters (and the generator's state) follow the disabled bits.
+  at = disabled + (objectCount_ + 7) / 8;
+  uint64_t tail = 0x51ED27ULL;
+  for (const uint8_t* end = position.data() + position.size(); at < end; ++at)
+    tail = Mix(tail ^ (*at + 0x100ULL));
+  return Mix(sum ^ tail);
+}
+
+}  // namespace tarnwick::solver

@@ -1,0 +1,78 @@
+// Hints: exact where every card is open, and blind to the cards a player cannot see.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "data/shipped_games.h"
+#include "solver/solver.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+testing::ShippedGame& Game(std::vector<testing::ShippedGame>& games, const std::string& name) {
+  auto game = std::find_if(games.begin(), games.end(),
+                           [&](const testing::ShippedGame& g) { return g.fileName == name; });
+  EXPECT_NE(game, games.end()) << name;
+  return *game;
+}
+
+// The same game with its face-down cards in another order.
+GameState WithHiddenCardsRotated(const GameState& game) {
+  GameState other = game;
+  std::vector<Card*> hidden;
+  for (int slot = 0; slot < other.objectCount; ++slot) {
+    for (int k = 0; k < kMaxCards && other.objects[slot].cards[k].rank != 0; ++k) {
+      if (!other.objects[slot].cards[k].IsFaceUp()) hidden.push_back(&other.objects[slot].cards[k]);
+    }
+  }
+  for (size_t k = 0; k + 1 < hidden.size(); ++k) {
+    std::swap(hidden[k]->rank, hidden[k + 1]->rank);
+    std::swap(hidden[k]->suit, hidden[k + 1]->suit);
+  }
+  return other;
+}
+
+Budget NodesOnly(int64_t nodes) {
+  Budget budget;
+  budget.nodes = nodes;
+  budget.seconds = 60;  // the node cap decides, so the answer does not depend on the machine
+  return budget;
+}
+
+TEST(HintTest, WithEveryCardOpenTheHintStartsTheSolution) {
+  std::vector<testing::ShippedGame> games = testing::LoadShippedGames(3);
+  const GameState& freeCell = Game(games, "FreeCell.txt").board->game;
+  const Solution solution = Solve(freeCell, NodesOnly(200'000));
+  ASSERT_EQ(solution.verdict, Verdict::kWon);
+  const Hint hint = FindHint(freeCell, NodesOnly(200'000));
+  EXPECT_EQ(hint.kind, Hint::Kind::kWinningLine);
+  EXPECT_EQ(hint.move, solution.moves.front());
+}
+
+TEST(HintTest, TheHiddenCardsDoNotChangeTheHint) {
+  std::vector<testing::ShippedGame> games = testing::LoadShippedGames(5);
+  for (const char* name : {"Klondike.txt", "Yukon.txt", "Canfield.txt"}) {
+    const Board& board = *Game(games, name).board;
+    const Hint hint = FindHint(board.game, NodesOnly(40'000), board.random.state());
+    const Hint other =
+        FindHint(WithHiddenCardsRotated(board.game), NodesOnly(40'000), board.random.state());
+    EXPECT_EQ(hint.kind, Hint::Kind::kBestGuess) << name;
+    EXPECT_EQ(hint.kind, other.kind) << name;
+    EXPECT_EQ(hint.move, other.move) << name;
+  }
+}
+
+TEST(HintTest, AHintIsAMoveThePlayerCanMake) {
+  for (testing::ShippedGame& game : testing::LoadShippedGames(9)) {
+    const Hint hint = FindHint(game.board->game, NodesOnly(4'000), game.board->random.state());
+    if (hint.kind != Hint::Kind::kWinningLine && hint.kind != Hint::Kind::kBestGuess) continue;
+    SolverHost host;
+    EXPECT_TRUE(PlayAction(*game.board, host, hint.move)) << game.fileName;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::solver

@@ -1,0 +1,125 @@
+// The move generator against the engine: at positions along random games of every shipped
+// script, the moves it offers are exactly the lifts and drops the engine accepts.
+#include "solver/move_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "data/shipped_games.h"
+#include "engine/random.h"
+#include "solver/position.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+using MoveKey = std::tuple<int, int, int, int, int>;
+
+MoveKey KeyOf(const Action& action) {
+  return {static_cast<int>(action.kind), action.source, action.count, action.fromSlot,
+          action.target};
+}
+
+// Every kMove and kMerci the engine accepts at the position on board, found by trying
+// them all; the board is put back after each.
+std::set<MoveKey> AcceptedByEngine(Board& board, const PositionCodec& codec,
+                                   const Position& position) {
+  std::set<MoveKey> accepted;
+  SolverHost host;
+  Position current = position;
+  const int count = board.game.objectCount;
+  auto tryAction = [&](const Action& action) {
+    if (!PlayAction(board, host, action)) return;
+    accepted.insert(KeyOf(action));
+    codec.Encode(board, current);
+    codec.Write(position, current, board);
+    current = position;
+  };
+  for (int source = 0; source < count; ++source) {
+    const BoardObject& object = board.game.objects[source];
+    const int n = CountCards(object);
+    for (int target = 0; target < count; ++target) {
+      if (target == source) continue;
+      auto at = [&](Action::Kind kind, int cards, int fromSlot) {
+        tryAction(Action{kind, static_cast<int16_t>(source), static_cast<int16_t>(cards),
+                         static_cast<int16_t>(fromSlot), static_cast<int16_t>(target)});
+      };
+      switch (object.type) {
+        case ObjectType::kTableau:
+          for (int k = 1; k <= n; ++k) at(Action::Kind::kMove, k, -1);
+          for (int slot = 0; slot + 1 < n; ++slot) at(Action::Kind::kMerci, 1, slot);
+          break;
+        case ObjectType::kReserve:
+          for (int slot = 0; slot < n; ++slot) at(Action::Kind::kMove, 1, slot);
+          break;
+        case ObjectType::kStock:
+          break;
+        default:
+          at(Action::Kind::kMove, 1, -1);
+      }
+    }
+  }
+  return accepted;
+}
+
+TEST(MoveGenerationTest, OffersExactlyWhatTheEngineAccepts) {
+  for (uint32_t seed : {7u, 8u}) {
+    for (testing::ShippedGame& game : testing::LoadShippedGames(seed)) {
+      ASSERT_TRUE(game.loaded) << game.fileName;
+      Board& board = *game.board;
+      const GameFacts facts(board.game);
+      const PositionCodec codec(board.game);
+      SolverHost host;
+      Random walk;
+      walk.Seed(11);
+      Position position;
+      std::vector<Move> moves;
+      for (int step = 0; step < 40 && !host.won; ++step) {
+        codec.Encode(board, position);
+        GenerateMoves(board, facts, codec, position, moves);
+        Position after;
+        codec.Encode(board, after);
+        ASSERT_EQ(after, position) << game.fileName << ": the generator left the board changed";
+        if (moves.empty()) break;
+        std::set<MoveKey> offered;
+        for (const Move& move : moves) {
+          if (move.planned) {
+            // A run carried card by card is no single move of the engine; it must play.
+            Position current;
+            EXPECT_TRUE(PlayMove(board, host, facts, move)) << game.fileName << " step " << step;
+            codec.Encode(board, current);
+            codec.Write(position, current, board);
+          } else if (move.clicks == 0 && (move.action.kind == Action::Kind::kMove ||
+                                          move.action.kind == Action::Kind::kMerci)) {
+            offered.insert(KeyOf(move.action));
+          }
+        }
+        const std::set<MoveKey> accepted = AcceptedByEngine(board, codec, position);
+        if (moves.size() > 1) {
+          EXPECT_EQ(offered, accepted) << game.fileName << " step " << step;
+        } else {
+          // A forced move (a turn, a safe card home) stands alone.
+          EXPECT_TRUE(
+              std::includes(accepted.begin(), accepted.end(), offered.begin(), offered.end()))
+              << game.fileName << " step " << step;
+        }
+        // Every move plays, except that a click may find the stock with nothing to do.
+        const size_t first = walk.Below(static_cast<int32_t>(moves.size()));
+        bool played = false;
+        for (size_t k = 0; k < moves.size() && !played; ++k) {
+          const Move& move = moves[(first + k) % moves.size()];
+          played = PlayMove(board, host, facts, move);
+          EXPECT_TRUE(played || move.action.kind == Action::Kind::kStock)
+              << game.fileName << " step " << step;
+        }
+        if (!played) break;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::solver

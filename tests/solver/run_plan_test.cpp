@@ -1,0 +1,79 @@
+// Runs carried one card at a time through the empty piles of a game that moves one card
+// per move.
+#include "solver/run_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/shipped_games.h"
+#include "solver/solver_host.h"
+
+namespace tarnwick::solver {
+namespace {
+
+Card Spade(int rank) { return Card{Suit::kSpades, rank, Side::kFaceUp}; }
+
+class RunPlanTest : public ::testing::Test {
+ protected:
+  // Forty Thieves with its tableaus laid out anew: a run 8-5 of spades on a King in the
+  // first, a nine of spades alone in the second, `empty` empty piles and a card in each
+  // of the others.
+  void Lay(int empty) {
+    for (testing::ShippedGame& game : games_)
+      if (game.fileName == "Forty Thieves.txt") board_ = game.board.get();
+    ASSERT_NE(board_, nullptr);
+    tableaus_.clear();
+    for (int slot = 0; slot < board_->game.objectCount; ++slot) {
+      if (board_->game.objects[slot].type == ObjectType::kTableau) tableaus_.push_back(slot);
+    }
+    ASSERT_GE(tableaus_.size(), 2u + empty);
+    for (int slot : tableaus_) ClearPile(board_->game.objects[slot]);
+    BoardObject& from = board_->game.objects[tableaus_[0]];
+    PushCard(from, Card{Suit::kHearts, kKing, Side::kFaceUp});
+    for (int rank = 8; rank >= 5; --rank) PushCard(from, Spade(rank));
+    PushCard(board_->game.objects[tableaus_[1]], Spade(9));
+    for (size_t k = 2 + empty; k < tableaus_.size(); ++k)
+      PushCard(board_->game.objects[tableaus_[k]], Card{Suit::kHearts, 2, Side::kFaceUp});
+  }
+
+  std::vector<testing::ShippedGame> games_ = testing::LoadShippedGames(1);
+  Board* board_ = nullptr;
+  std::vector<int> tableaus_;
+};
+
+TEST_F(RunPlanTest, TwoEmptyPilesCarryFourCardsOneAtATime) {
+  Lay(2);
+  std::vector<Action> steps;
+  ASSERT_TRUE(PlanRun(board_->game, tableaus_[0], 4, tableaus_[1], steps));
+  SolverHost host;
+  for (const Action& step : steps) {
+    EXPECT_EQ(step.count, 1);
+    ASSERT_TRUE(PlayAction(*board_, host, step));
+  }
+  const BoardObject& to = board_->game.objects[tableaus_[1]];
+  ASSERT_EQ(CountCards(to), 5);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(to.cards[k].rank, 9 - k);
+  EXPECT_EQ(CountCards(board_->game.objects[tableaus_[0]]), 1);
+  EXPECT_EQ(CountCards(board_->game.objects[tableaus_[2]]), 0);
+  EXPECT_EQ(CountCards(board_->game.objects[tableaus_[3]]), 0);
+}
+
+TEST_F(RunPlanTest, ARunLongerThanTheRoomHasNoPlan) {
+  struct Case {
+    int empty;
+    int count;
+    bool plans;
+  };
+  for (const Case& c : {Case{1, 2, true}, Case{1, 3, false}, Case{2, 4, true}, Case{0, 2, false}}) {
+    Lay(c.empty);
+    std::vector<Action> steps;
+    EXPECT_EQ(PlanRun(board_->game, tableaus_[0], c.count, tableaus_[1], steps), c.plans)
+        << c.empty << " empty piles, " << c.count << " cards";
+    EXPECT_EQ(PlannedRunRoom(board_->game, tableaus_[0]), 1 << c.empty);
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::solver

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes docs/win-rates.md and the win-rate section of every rules page from
+data/win-rates.csv (written by tools/win_rates/measure.sh)."""
+import csv
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+BEGIN, END = "<!-- win rate -->", "<!-- /win rate -->"
+
+# Figures published for the same rules, all cards known, and why ours may differ.
+PUBLISHED = {
+    "Klondike by threes": ("81.945 % ± 0.084 %", "three cards a turn, unlimited redeals"),
+    "Black Hole": ("86.9 %", ""),
+    "All in a Row": ("67.1 %", ""),
+    "Baker's Game": ("74.3 %", ""),
+}
+
+
+def scripts():
+    """Display name -> help page number, from the shipped scripts."""
+    pages = {}
+    for path in sorted((ROOT / "data" / "Script").glob("*.txt")):
+        text = path.read_text(encoding="latin-1")
+        name = re.search(r"^NAME\s*=\s*(.+?)\s*$", text, re.M)
+        help_id = re.search(r"^HELP_ID\s*=\s*(\d+)", text, re.M)
+        if name and help_id:
+            pages[name.group(1)] = int(help_id.group(1))
+    return pages
+
+
+def sentence(row, nodes):
+    return (f"With every card known, the solver won {row['won']} of {row['deals']} deals: "
+            f"{float(row['rate']):.1f} % (95 % interval {float(row['low']):.1f}–"
+            f"{float(row['high']):.1f} %). {row['lost']} were proven lost and {row['unknown']} "
+            f"were left undecided after {nodes} positions each.")
+
+
+def nodes_for(row):
+    return "500,000" if int(row["deals"]) >= 10000 else "100,000"
+
+
+def main():
+    rows = list(csv.DictReader(open(ROOT / "data" / "win-rates.csv", encoding="utf-8")))
+    pages = scripts()
+    lines = [
+        "# Win rates",
+        "",
+        "How many deals of each game can be won with every card known (the cards face down "
+        "counted as seen), as `tarnwick-cli winrate` measures them: deals 1–1,000 of each game "
+        "at 100,000 searched positions a deal (deals 1–10,000 at 500,000 for Klondike, Klondike "
+        "by threes and FreeCell). *Won* deals are solutions replayed to the win; *lost* ones had "
+        "every position searched; *unknown* ones ran out of positions, so the true rate lies "
+        "between the won share and the won share plus the unknown share. The interval is the "
+        "95 % Wilson interval of the won share. Regenerate with `tools/win_rates/measure.sh` "
+        "and `tools/win_rates/publish.py`.",
+        "",
+        "| Game | Deals | Won | Lost | Unknown | Win rate | 95 % interval | Median | p95 |",
+        "|---|---:|---:|---:|---:|---:|---|---:|---:|",
+    ]
+    for row in sorted(rows, key=lambda r: r["name"].lower()):
+        lines.append(
+            f"| {row['name']} | {row['deals']} | {row['won']} | {row['lost']} | {row['unknown']} | "
+            f"{float(row['rate']):.1f} % | {float(row['low']):.1f}–{float(row['high']):.1f} % | "
+            f"{float(row['median_ms']):.0f} ms | {float(row['p95_ms']):.0f} ms |")
+    lines += ["", "## Beside published figures", ""]
+    by_name = {row["name"]: row for row in rows}
+    for name, (figure, _) in PUBLISHED.items():
+        row = by_name.get(name)
+        if row:
+            lines.append(f"- **{name}**: published {figure}; ours {float(row['rate']):.1f} % won "
+                         f"({float(row['low']):.1f}–{float(row['high']):.1f} %), "
+                         f"{row['unknown']} of {row['deals']} undecided.")
+    (ROOT / "docs" / "win-rates.md").write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+    for row in rows:
+        page = ROOT / "data" / "help" / f"{pages[row['name']]}.html"
+        text = page.read_text(encoding="utf-8")
+        block = f"{BEGIN}\n<h2>Win rate</h2>\n<p>{sentence(row, nodes_for(row))}</p>\n{END}\n"
+        if BEGIN in text:
+            text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END) + "\n", block, text,
+                          flags=re.S)
+        else:
+            text = text.replace('<p><a href="index.html">', block + '<p><a href="index.html">', 1)
+        page.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
