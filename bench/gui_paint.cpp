@@ -3,6 +3,8 @@
 //   BM_PaintBoard          1920 x 1080 at ratio 1, large cards
 //   BM_PaintBoardRatio2    the same window at ratio 2: a 3840 x 2160 device surface
 //   BM_PaintBoardFitted    1920 x 1080 at ratio 1 with the board fitted to the window
+//   BM_PaintBoardFittedAfterAMove  the same, with a pile changed before every paint, so
+//                          that the background and piles are composed again each time
 // The copies are BM_CopyScreenBuffer/1920/1080 and /3840/2160.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,7 @@ struct PaintScene {
 };
 
 enum class Fit { kNo, kYes };
+enum class Moves { kNone, kBeforeEveryPaint };
 
 // Moves the top card of one pile onto another, face up.
 void MoveTop(Board& board, int from, int to) {
@@ -116,13 +119,16 @@ PaintScene& Scene(double ratio, Fit fit) {
   return scene;
 }
 
-void RunPaint(benchmark::State& state, double ratio, Fit fit) {
+void RunPaint(benchmark::State& state, double ratio, Fit fit, Moves moves = Moves::kNone) {
   PaintScene& scene = Scene(ratio, fit);
   if (!scene.ready) {
     state.SkipWithError("the Klondike scene could not be built from the ready-to-run folder");
     return;
   }
+  // The waste's bottom card is among its latest dealt cards, or not: its fan changes.
+  Card& wasteCard = scene.board->game.objects[1].cards[0];
   for (auto _ : state) {
+    if (moves == Moves::kBeforeEveryPaint) wasteCard.flag = !wasteCard.flag;
     QRect area = PaintBoard(scene.surfaces, scene.cache, *scene.board, scene.settings, scene.frame);
     benchmark::DoNotOptimize(area);
     benchmark::ClobberMemory();
@@ -132,12 +138,19 @@ void RunPaint(benchmark::State& state, double ratio, Fit fit) {
 void BM_PaintBoard(benchmark::State& state) { RunPaint(state, 1.0, Fit::kNo); }
 void BM_PaintBoardRatio2(benchmark::State& state) { RunPaint(state, 2.0, Fit::kNo); }
 void BM_PaintBoardFitted(benchmark::State& state) { RunPaint(state, 1.0, Fit::kYes); }
+void BM_PaintBoardFittedAfterAMove(benchmark::State& state) {
+  RunPaint(state, 1.0, Fit::kYes, Moves::kBeforeEveryPaint);
+}
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PaintBoardRatio2)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PaintBoardFitted)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoardFittedAfterAMove)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -5,7 +5,9 @@
 //                                    paint shows stand-in faces while a worker renders
 //   BM_WindowUntilFirstDealtPaint/1  a warm disk cache (an installed run that started
 //                                    before): the exact faces from the first paint
-//   BM_WindowUntilSharpDealtPaint    no disk cache, until a paint with the exact faces
+//   BM_WindowUntilSharpDealtPaint    no disk cache, until a paint where every face shown is
+//                                    exact (the worker renders those first)
+//   BM_WindowUntilEveryFaceRendered  no disk cache, until the worker has rendered them all
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,7 +23,21 @@
 
 namespace {
 
-enum class Faces { kAny, kExact };
+enum class Faces { kAny, kShownExact, kAllExact };
+
+bool FacesReady(tarnwick::MainWindow& window, const tarnwick::Board& board, Faces faces) {
+  const tarnwick::CardImageCache& cards = window.cardImages();
+  const tarnwick::FaceSet shown = tarnwick::FacesShown(board);
+  switch (faces) {
+    case Faces::kAny:
+      return true;
+    case Faces::kShownExact:
+      return (cards.exactFaces & shown) == shown;
+    case Faces::kAllExact:
+      return cards.facesExact;
+  }
+  return false;
+}
 
 // Ends the loop at the first paint of the board view once a game is dealt (with the exact
 // faces, when asked).
@@ -34,7 +50,7 @@ class FirstDealtPaint : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && board_.game.isGameLoaded &&
-        (faces_ == Faces::kAny || window_.cardImages().facesExact)) {
+        FacesReady(window_, board_, faces_)) {
       loop_.quit();
     }
     return false;
@@ -74,7 +90,7 @@ Run StartWindow(const std::filesystem::path& diskCache, Faces faces) {
   QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never wait for ever
   loop.exec();
   const bool painted =
-      program->board.game.isGameLoaded && (faces == Faces::kAny || window->cardImages().facesExact);
+      program->board.game.isGameLoaded && FacesReady(*window, program->board, faces);
   return Run{std::move(program), std::move(window), painted};
 }
 
@@ -92,7 +108,7 @@ void BM_WindowUntilFirstDealtPaint(benchmark::State& state) {
   std::filesystem::path cache;
   if (state.range(0) != 0) {
     cache = ProgramFolder() / "cache";
-    StartWindow(cache, Faces::kExact);  // warms the cache, untimed
+    StartWindow(cache, Faces::kAllExact);  // warms the cache, untimed
   }
   RunStarts(state, cache, Faces::kAny);
 }
@@ -105,8 +121,20 @@ BENCHMARK(BM_WindowUntilFirstDealtPaint)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-void BM_WindowUntilSharpDealtPaint(benchmark::State& state) { RunStarts(state, {}, Faces::kExact); }
+void BM_WindowUntilSharpDealtPaint(benchmark::State& state) {
+  RunStarts(state, {}, Faces::kShownExact);
+}
 BENCHMARK(BM_WindowUntilSharpDealtPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_WindowUntilEveryFaceRendered(benchmark::State& state) {
+  RunStarts(state, {}, Faces::kAllExact);
+}
+BENCHMARK(BM_WindowUntilEveryFaceRendered)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5)

@@ -9,11 +9,10 @@
 # The installed programs find their data as ../share/tarnwick beside their own folder.
 include(GNUInstallDirs)
 
-foreach(program tarnwick tarnwick-cli)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+install(TARGETS tarnwick-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARNWICK_BUILD_GUI)
+  install(TARGETS tarnwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # tarnwick_install_below(<root> <destination> <files...>): installs each of files that lies
 # under root at the same place below destination; the others are left out.
@@ -38,8 +37,9 @@ if(NOT TARNWICK_INSTALL_DATA)
   message(FATAL_ERROR "Install.cmake: data/CMakeLists.txt no longer lists its files in "
     "TARNWICK_DATA_STAMPS")
 endif()
+# The generated art (faces, backs, textures, icons) is built with the program.
 set(TARNWICK_INSTALL_ART)
-if(TARGET tarnwick_art)
+if(TARNWICK_BUILD_GUI)
   get_directory_property(TARNWICK_INSTALL_ART DIRECTORY ${CMAKE_SOURCE_DIR}/tools
     DEFINITION TARNWICK_ART_FILES)
   if(NOT TARNWICK_INSTALL_ART)
@@ -50,7 +50,7 @@ endif()
 tarnwick_install_below(${TARNWICK_DIST_DIR} ${CMAKE_INSTALL_DATADIR}/tarnwick
   ${TARNWICK_INSTALL_DATA} ${TARNWICK_INSTALL_ART})
 
-if(TARGET tarnwick)
+if(TARNWICK_BUILD_GUI)
   set(TARNWICK_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
   install(FILES ${TARNWICK_DESKTOP_DIR}/${TARNWICK_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -63,12 +63,11 @@ if(TARGET tarnwick)
     ${TARNWICK_INSTALL_ART})
 endif()
 
-if(TARGET tarnwick-cli)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/tarnwick-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+install(FILES ${CMAKE_SOURCE_DIR}/docs/tarnwick-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The check of these rules: an install into a scratch prefix, in the test suite.
-if(TARGET tarnwick AND TARGET tarnwick-cli)
+# The check of these rules: an install into a scratch prefix, in the test suite. It checks
+# the desktop entry and the icons, which only a build with the program installs.
+if(TARNWICK_BUILD_GUI)
   add_test(NAME install.layout
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check_install.sh ${CMAKE_BINARY_DIR}
       ${CMAKE_SOURCE_DIR})

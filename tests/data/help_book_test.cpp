@@ -1,5 +1,6 @@
 // The help book as the build lays it out in dist/help: the generated list of games links
-// every rules page, and no link of any page leads nowhere.
+// every rules page, no link of any page leads nowhere, and rules pages say what the engine does
+// with completed suits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +74,58 @@ TEST(HelpBook, GamesListLinksEveryGameInNameOrder) {
     }
   }
   EXPECT_EQ(listed, expected);
+}
+
+// The sentences of a page's text, tags left out, each ending at a full stop or a tag.
+std::vector<std::string> Sentences(const std::string& page) {
+  std::vector<std::string> sentences;
+  std::string current;
+  bool inTag = false;
+  auto finish = [&] {
+    if (current.find_first_not_of(' ') != std::string::npos) sentences.push_back(current);
+    current.clear();
+  };
+  for (char c : page) {
+    if (c == '<') {
+      inTag = true;
+      finish();
+    } else if (c == '>') {
+      inTag = false;
+    } else if (!inTag) {
+      current += c == '\n' ? ' ' : c;
+      if (c == '.') finish();
+    }
+  }
+  finish();
+  return sentences;
+}
+
+bool TakesCompletedSuits(const GameState& game) {
+  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+    const BoardObject& object = game.objects[slot];
+    if (object.type == ObjectType::kFoundation && object.takesCompletedSuits) return true;
+  }
+  return false;
+}
+
+// Where completed suits leave a column by themselves, the rules page says so, and no sentence
+// about a complete suit tells the player to drag it.
+TEST(HelpBook, PagesOfGamesWithCompletedSuitsSayTheyLeaveByThemselves) {
+  int games = 0;
+  for (const ShippedGame& game : LoadShippedGames(1)) {
+    if (!game.loaded || !TakesCompletedSuits(game.board->game)) continue;
+    ++games;
+    std::string name = std::to_string(game.board->game.helpId) + ".html";
+    SCOPED_TRACE(game.fileName + ", " + name);
+    std::string page = Lower(ReadFile(HelpDir() / name));
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("by itself"), std::string::npos);
+    for (const std::string& sentence : Sentences(page)) {
+      if (sentence.find("complete") == std::string::npos) continue;
+      EXPECT_EQ(sentence.find("drag"), std::string::npos) << sentence;
+    }
+  }
+  EXPECT_GT(games, 0) << "no shipped game takes completed suits";
 }
 
 TEST(HelpBook, StartPageLeadsToTheQuickStartTheGamesAndTheAuthorsGuide) {

@@ -1,7 +1,11 @@
-// Face sheets: which sheet a card set and size gives, its layout, and the card outlines.
+// Face sheets: which sheet a card set and size gives, its layout, the card outlines, and the
+// order in which faces rendered in the background arrive.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gui/image_test_support.h"
+#include "gui/window_test_support.h"
 #include "view/qt/card_images.h"
 #include "view/qt/deck_faces.h"
 #include "view/qt/pixels.h"
@@ -125,6 +129,64 @@ TEST(FaceSheetTest, NeitherSheetNorDeckGivesBlankOutlinedCards) {
   EXPECT_EQ(PixelAt(sheet, 36, 55), Rgb(0xFFFFFFFFu));
   EXPECT_EQ(PixelAt(sheet, 72, 55), Rgb(ToRgb(kBorder)));
   EXPECT_EQ(PixelAt(sheet, 13 * 72, 55), Rgb(kUntouched));
+}
+
+// Rendered in the background, the faces asked for first arrive before the others, in a
+// sheet whose other faces stand in; then the whole sheet, exactly as rendering at once
+// draws it.
+TEST(FaceSheetTest, BackgroundRenderingHandsOverTheFacesAskedForFirstThenTheRest) {
+  constexpr double kScale = 1.5;  // no shipped sheet: the deck must be rendered
+  const FaceSet first = FaceBit(7, 2) | FaceBit(13, 4);
+  const FaceLayout layout = FaceLayoutFor(CardSet::kLight, 96, 148, kScale);
+  const QImage whole = RenderDeckFaces(CardDecksFolder(), CardSet::kLight, layout);
+  ASSERT_FALSE(whole.isNull());
+  auto cell = [&](const QImage& sheet, int rank, int suit) {
+    return sheet.copy(QRect(
+        QPoint((rank - 1) * layout.cell.width(), (suit - 1) * layout.cell.height()), layout.cell));
+  };
+
+  FaceSheets faces(BuiltFolders(), FaceRendering::kInBackground);
+  std::vector<FaceSheets::Sheet> handedOver;
+  faces.SetOnSheetReady(
+      [&] { handedOver.push_back(faces.Faces(CardSet::kLight, 96, 148, kScale, first)); });
+  EXPECT_EQ(faces.Faces(CardSet::kLight, 96, 148, kScale, first).exactFaces, FaceSet{0});
+  ASSERT_TRUE(testing::WaitUntil(
+      [&] { return !handedOver.empty() && handedOver.back().exactFaces == kAllFaces; }, 20000));
+
+  ASSERT_EQ(handedOver.size(), 2u);
+  const FaceSheets::Sheet& part = handedOver[0];
+  EXPECT_EQ(part.exactFaces & first, first);
+  EXPECT_NE(part.exactFaces, kAllFaces);
+  EXPECT_EQ(cell(part.image, 7, 2), cell(whole, 7, 2));
+  EXPECT_EQ(cell(part.image, 13, 4), cell(whole, 13, 4));
+  EXPECT_NE(cell(part.image, 5, 4), cell(whole, 5, 4)) << "a face not asked for is a stand-in";
+  EXPECT_EQ(handedOver[1].image, whole);
+}
+
+// The "Light" deck's court cards carry a small suit of their own just right of and below
+// our index; it is painted over with paper, so only our index shows in that corner.
+TEST(FaceSheetTest, LightCourtCardsShowOnlyOurIndexInTheirCorner) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const FaceLayout layout = FaceLayoutFor(CardSet::kLight, 120, 184, scale);
+    const QImage sheet = RenderDeckFaces(CardDecksFolder(), CardSet::kLight, layout);
+    ASSERT_FALSE(sheet.isNull());
+    const int w = layout.cell.width();
+    const int h = layout.cell.height();
+    // Right of the index cell, over the rows the deck's own suit spans.
+    const QRect beside(layout.indexCell.width() + 2, h * 10 / 100,
+                       w * 30 / 100 - layout.indexCell.width() - 2, h * 14 / 100);
+    for (int rank = 11; rank <= 13; ++rank) {
+      int inked = 0;
+      for (int y = beside.top(); y <= beside.bottom(); ++y) {
+        for (int x = beside.left(); x <= beside.right(); ++x) {
+          const QColor c = sheet.pixelColor((rank - 1) * w + x, y);  // hearts: the first row
+          inked += c.red() - c.green() > 60 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(inked, 0) << "rank " << rank;
+    }
+  }
 }
 
 }  // namespace

@@ -67,9 +67,7 @@ TEST_P(FanLegibilityTest, TopAndLeftStripsTellRankAndSuit) {
   FaceSheets faces({testing::BuiltArtFolder(), CardDecksFolder(), QString()}, FaceRendering::kNow);
   const QSize cell(ScaledLength(metrics.width, c.scale), ScaledLength(metrics.height, c.scale));
   QImage sheet = testing::Surface(13 * cell.width(), 4 * cell.height(), 0);
-  bool exact = false;
-  RenderFaceSheet(faces, settings, sheet, c.scale, &exact);
-  ASSERT_TRUE(exact);
+  ASSERT_EQ(RenderFaceSheet(faces, settings, sheet, c.scale), kAllFaces);
 
   // The visible strips, as deep and wide as the steps land on the device pixels.
   const QSize top(cell.width(), ScaledLength(metrics.verticalStep, c.scale));

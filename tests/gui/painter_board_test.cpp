@@ -2,6 +2,7 @@
 // too-small warning, read back from the back buffer at known points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/geometry.h"
@@ -290,6 +291,63 @@ TEST_F(BoardPaintTest, OutOfRangeValuesDrawNothingAndStayInsideTheBuffer) {
 }
 
 // The width of the warning's white box on row y.
+// The background and piles are kept between paints; whatever they are drawn from changes,
+// the next paint shows the board exactly as a first paint on fresh surfaces would.
+TEST_F(BoardPaintTest, RepaintsShowEveryChangeAsAFirstPaintWould) {
+  BoardObject& tableau = Add(ObjectType::kTableau, 0, 1);
+  tableau.cards[0] = FaceDown(3, Suit::kClubs);
+  tableau.cards[1] = FaceUp(9, Suit::kHearts);
+  BoardObject& waste = Add(ObjectType::kWaste, 8, 1);
+  waste.cards[0] = FaceUp(2, Suit::kSpades);
+  PaintFrame frame{kWidth, kHeight, 0, 0};
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"the back rebuilt alone",
+       [&] {
+         settings_.suitColor = static_cast<int32_t>(MakeColor(200, 0, 0));
+         settings_.suitType = Fill::kColor;
+         RebuildCardBack(cache_, settings_);
+       }},
+      {"a card turned face up", [&] { tableau.cards[0].side = Side::kFaceUp; }},
+      {"a card moved to another pile",
+       [&] {
+         waste.cards[1] = tableau.cards[1];
+         tableau.cards[1] = Card{};
+       }},
+      {"the latest dealt cards", [&] { waste.cards[1].flag = waste.cards[0].flag = true; }},
+      {"the board moved", [&] { board_->layout.originX += 32; }},
+      {"the background colour",
+       [&] {
+         settings_.backgroundFade = OnOff::kOff;
+         settings_.backgroundColor = static_cast<int32_t>(MakeColor(9, 8, 7));
+       }},
+      {"the card set, its images rebuilt",
+       [&] {
+         settings_.cardSet = CardSet::kSatin;
+         RebuildCardImages(cache_, *board_, settings_);
+       }},
+      {"the fit scale",
+       [&] {
+         frame.board = BoardTransform{0.75, 20, 10};
+       }},
+  };
+  Paint(frame);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const QImage before = surfaces_.backBuffer.copy();
+    change.apply();
+    const QRect area = Paint(frame);
+    BoardSurfaces fresh;
+    RebuildBackgroundSurfaces(fresh, testing::BuiltArtFolder(), QSize(kWidth, kHeight), settings_);
+    PaintBoard(fresh, cache_, *board_, settings_, frame);
+    EXPECT_NE(surfaces_.backBuffer.copy(area), before.copy(area)) << "the change shows nothing";
+    EXPECT_EQ(surfaces_.backBuffer.copy(area), fresh.backBuffer.copy(area));
+  }
+}
+
 int WhiteRun(const QImage& image, int y) {
   int run = 0;
   while (run + 1 < image.width() && image.pixel(run + 1, y) == 0xFFFFFFFFu) ++run;

@@ -154,6 +154,7 @@ void RebuildBackgroundSurfaces(BoardSurfaces& surfaces, const QString& artFolder
                                       QImage::Format_ARGB32_Premultiplied);
   // The painter covers what the window shows of the back buffer on every paint.
   surfaces.backBuffer = QImage(screenSize, QImage::Format_ARGB32_Premultiplied);
+  surfaces.still = StillBoard{};
   // A background image that cannot be loaded leaves the plain background colour.
   if (image) surfaces.backgroundSurface.fill(ToColor(settings.backgroundColor));
   RenderBackground(surfaces.backgroundSurface, artFolder, surfaces.backgroundSurface.rect(),

@@ -7,15 +7,18 @@
 #include <QSize>
 
 #include "base/settings.h"
+#include "view/qt/still_board.h"
 
 namespace tarnwick {
 
-// The screen-sized surfaces: the rendered background and the back buffer the board is
-// composed in. A background image is rendered over the whole screen; a colour or a
-// gradient, one colour a row, in one column of the screen's height.
+// The screen-sized surfaces: the rendered background, the back buffer the board is
+// composed in, and the still part of the board the painter keeps between frames. A
+// background image is rendered over the whole screen; a colour or a gradient, one colour a
+// row, in one column of the screen's height.
 struct BoardSurfaces {
   QImage backgroundSurface;
   QImage backBuffer;
+  StillBoard still;
 };
 
 // The card size the settings give, the one the board's card metrics have: 71 x 96 for the

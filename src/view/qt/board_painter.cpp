@@ -1,9 +1,12 @@
 // PaintBoard: composes background, objects, dragged cards, highlight, labels and the
 // too-small warning in the back buffer. It only copies from the prepared surfaces and
-// blends; it changes no game state.
+// blends, keeping the background and objects for the next paint; it changes no game state.
 #include "view/qt/board_painter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/moves.h"
@@ -228,14 +231,10 @@ void UseBoardPixels(QPainter& painter, const QImage& target, const PixelMap& map
   painter.scale(map.scale / ratio, map.scale / ratio);
 }
 
-QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
-                 const Settings& settings, const PaintFrame& frame) {
-  QImage& target = surfaces.backBuffer;
-  const PixelMap window{frame.deviceRatio};
-  const PixelMap boardMap = BoardPixelMap(frame);
-  const int width = std::clamp(frame.clientWidth, 0, kFarAway32);
-  const int height = std::clamp(frame.clientHeight, 0, kFarAway32);
-  const QRect client = window.Rect(0, 0, width, height).intersected(target.rect());
+namespace {
+
+void PaintBackground(QImage& target, const BoardSurfaces& surfaces, const Settings& settings,
+                     const QRect& client) {
   if (IsImage(settings.backgroundType)) {
     CopyRect(target, surfaces.backgroundSurface, client);
   } else if (IsOn(settings.backgroundFade)) {
@@ -244,13 +243,96 @@ QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Boa
   } else {
     FillPixels(target, client, ToRgb(settings.backgroundColor));
   }
+}
+
+// Everything the background and the piles are drawn from: the window and its back buffer,
+// the background and card images (whose cache keys change with their pixels), the settings
+// they use, the layout and every card of every pile.
+std::vector<int64_t> StillBoardInputs(const BoardSurfaces& surfaces, const CardImageCache& cache,
+                                      const Board& board, const Settings& settings,
+                                      const PaintFrame& frame, const QRect& client) {
+  std::vector<int64_t> in;
+  in.reserve(512);
+  auto add = [&in](std::initializer_list<int64_t> values) {
+    for (int64_t value : values) in.push_back(value);
+  };
+  auto real = [&in](double value) {
+    int64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    in.push_back(bits);
+  };
+  add({client.x(), client.y(), client.width(), client.height()});
+  real(frame.deviceRatio);
+  real(frame.board.scale);
+  add({frame.board.offsetX, frame.board.offsetY});
+  const QImage& target = surfaces.backBuffer;
+  add({target.width(), target.height(), static_cast<int64_t>(target.format())});
+  for (const QImage* image : {&surfaces.backgroundSurface, &cache.faceSheet, &cache.cardBack,
+                              &cache.rankMarkers, &cache.suitMarkers, &cache.stockMarkers}) {
+    in.push_back(image->cacheKey());
+  }
+  add({cache.cell.width(), cache.cell.height()});
+  real(cache.scale);
+  add({static_cast<int64_t>(settings.backgroundType), IsOn(settings.backgroundFade),
+       settings.backgroundColor, settings.backgroundColor2, settings.cornerRadius});
+  const BoardLayout& layout = board.layout;
+  add({layout.cardWidth, layout.cardHeight, layout.gridUnit, layout.verticalStep,
+       layout.horizontalStep, layout.originX, layout.originY, layout.stockStep,
+       layout.cornerRadius});
+  const int count = std::clamp(board.game.objectCount, 0, kMaxObjects);
+  in.push_back(count);
+  for (int i = 0; i < count; ++i) {
+    const BoardObject& object = board.game.objects[i];
+    const int n = CountCards(object);
+    add({static_cast<int64_t>(object.type), object.x, object.y, object.startRank,
+         static_cast<int64_t>(object.startSuit), object.maxRedial != 0, object.isCompact,
+         static_cast<int64_t>(object.pileDirection), n});
+    for (int k = 0; k < n; ++k) {
+      const Card& card = object.cards[k];
+      in.push_back(int64_t{card.rank} << 16 | int64_t{SuitCode(card.suit)} << 8 |
+                   int64_t{card.IsFaceUp()} << 1 | int64_t{card.flag});
+    }
+  }
+  return in;
+}
+
+// Composes the background and the piles in surfaces.still, unless it already holds them.
+void PaintStillBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
+                     const Settings& settings, const PaintFrame& frame, const QRect& client) {
+  StillBoard& still = surfaces.still;
+  std::vector<int64_t> inputs = StillBoardInputs(surfaces, cache, board, settings, frame, client);
+  if (!still.pixels.isNull() && inputs == still.from) return;
+  const QImage& target = surfaces.backBuffer;
+  if (still.pixels.size() != target.size() || still.pixels.format() != target.format()) {
+    still.pixels = QImage(target.size(), target.format());
+  }
+  PaintBackground(still.pixels, surfaces, settings, client);
+  Painter{still.pixels, cache, board, settings, BoardPixelMap(frame)}.Objects();
+  still.from = std::move(inputs);
+}
+
+}  // namespace
+
+QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,
+                 const Settings& settings, const PaintFrame& frame) {
+  QImage& target = surfaces.backBuffer;
+  const PixelMap window{frame.deviceRatio};
+  const PixelMap boardMap = BoardPixelMap(frame);
+  const int width = std::clamp(frame.clientWidth, 0, kFarAway32);
+  const int height = std::clamp(frame.clientHeight, 0, kFarAway32);
+  const QRect client = window.Rect(0, 0, width, height).intersected(target.rect());
+  if (!board.game.isGameLoaded) {
+    PaintBackground(target, surfaces, settings, client);
+  } else {
+    PaintStillBoard(surfaces, cache, board, settings, frame, client);
+    CopyRect(target, surfaces.still.pixels, client);
+  }
   const int statusBar = std::clamp(frame.statusBarHeight, 0, height);
   if (!board.game.isGameLoaded) {
     return window.Rect(0, 0, width, height - statusBar).intersected(client);
   }
 
   Painter painter{target, cache, board, settings, boardMap};
-  painter.Objects();
   if (HoldsCards(board.drag)) {
     painter.DraggedCards();
   } else {

@@ -35,7 +35,8 @@ void UseBoardPixels(QPainter& painter, const QImage& target, const PixelMap& map
 
 // Composes the whole board in surfaces.backBuffer, whose pixels are the client's device
 // pixels, and returns the rectangle of it (in device pixels) that the window copies: below
-// the tool bar, above the status bar.
+// the tool bar, above the status bar. The background and piles are composed in
+// surfaces.still and reused while nothing they are drawn from changes.
 // REQUIRES: the surfaces were built at frame.deviceRatio and the cache at deviceRatio
 // times frame.board.scale.
 QRect PaintBoard(BoardSurfaces& surfaces, const CardImageCache& cache, const Board& board,

@@ -92,10 +92,27 @@ void CreateCardImageCache(CardImageCache& cache, const QString& artFolder, FaceR
   cache.cell = QSize(kLargestWidth, kLargestHeight);
 }
 
-void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target, double scale,
-                     bool* exact) {
+FaceSet FacesShown(const Board& board) {
+  FaceSet shown = 0;
+  auto add = [&shown](const Card& card) {
+    const int suit = SuitCode(card.suit);
+    if (card.IsFaceUp() && card.rank >= 1 && card.rank <= 13 && suit >= 1 && suit <= 4) {
+      shown |= FaceBit(card.rank, suit);
+    }
+  };
+  for (int slot = 0; slot < std::clamp(board.game.objectCount, 0, kMaxObjects); ++slot) {
+    const BoardObject& object = board.game.objects[slot];
+    std::for_each(object.cards, object.cards + CountCards(object), add);
+  }
+  std::for_each(board.drag.dragCards, board.drag.dragCards + CountCards(board.drag.dragCards), add);
+  return shown;
+}
+
+FaceSet RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target, double scale,
+                        FaceSet first) {
   const QSize card = CardPictureSize(settings);
-  const FaceSheets::Sheet sheet = faces.Faces(settings.cardSet, card.width(), card.height(), scale);
+  const FaceSheets::Sheet sheet =
+      faces.Faces(settings.cardSet, card.width(), card.height(), scale, first);
   const QSize cell(ScaledLength(card.width(), scale), ScaledLength(card.height(), scale));
   const QRect area(0, 0, kSheetColumns * cell.width(), kSheetRows * cell.height());
   // Every sheet is opaque: it replaces what the target held.
@@ -104,7 +121,6 @@ void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target
   } else {
     CopyPixels(target, area, nullptr, sheet.image, QPoint(0, 0));
   }
-  if (exact != nullptr) *exact = sheet.exact;
   const QRgb border = ToRgb(settings.borderColor);
   const int radius = ScaledLength(settings.cornerRadius, scale);
   for (int row = 0; row < kSheetRows; ++row) {
@@ -114,6 +130,7 @@ void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target
       if (settings.cornerRadius != 0) ClearOutsideCorners(target, rect, radius);
     }
   }
+  return sheet.exactFaces;
 }
 
 void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& settings,
@@ -124,7 +141,9 @@ void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& sett
   cache.cornerRadius = ScaledLength(settings.cornerRadius, scale);
   EnsureSurface(cache.faceSheet, kSheetColumns * cache.cell.width(),
                 kSheetRows * cache.cell.height());
-  RenderFaceSheet(*cache.faces, settings, cache.faceSheet, scale, &cache.facesExact);
+  cache.exactFaces =
+      RenderFaceSheet(*cache.faces, settings, cache.faceSheet, scale, FacesShown(board));
+  cache.facesExact = cache.exactFaces == kAllFaces;
   RenderMarkers(cache.stockMarkers, MarkerKind::kStock, kStockMarkerCount, cache, board.layout,
                 settings.cornerRadius);
   RenderMarkers(cache.rankMarkers, MarkerKind::kRank, kRankMarkerCount, cache, board.layout,

@@ -22,15 +22,16 @@ namespace tarnwick {
 struct CardImageCache {
   QString artFolder;  // the data folder holding cards/ and Suit/
   std::shared_ptr<FaceSheets> faces;
-  double scale = 1.0;      // device pixels per logical pixel of the board
-  QSize cell;              // one card slot, in device pixels
-  int cornerRadius = 0;    // the corner ellipse of the cards, in device pixels
-  bool facesExact = true;  // false while stand-in faces wait for the exact ones
-  QImage faceSheet;        // 13 x 4 cells: ace .. king by hearts, diamonds, spades, clubs
-  QImage cardBack;         // one cell
-  QImage rankMarkers;      // 14 cells side by side
-  QImage suitMarkers;      // 4 cells
-  QImage stockMarkers;     // 2 cells
+  double scale = 1.0;              // device pixels per logical pixel of the board
+  QSize cell;                      // one card slot, in device pixels
+  int cornerRadius = 0;            // the corner ellipse of the cards, in device pixels
+  bool facesExact = true;          // false while stand-in faces wait for the exact ones
+  FaceSet exactFaces = kAllFaces;  // the faces that are exact already
+  QImage faceSheet;                // 13 x 4 cells: ace .. king by hearts, diamonds, spades, clubs
+  QImage cardBack;                 // one cell
+  QImage rankMarkers;              // 14 cells side by side
+  QImage suitMarkers;              // 4 cells
+  QImage stockMarkers;             // 2 cells
 };
 
 // The art folder of a run: its data folder.
@@ -48,8 +49,12 @@ QImage LoadAboutLogo(const QString& artFolder);
 void CreateCardImageCache(CardImageCache& cache, const QString& artFolder,
                           FaceRendering rendering = FaceRendering::kNow,
                           const QString& diskCache = QString());
+// The faces the board shows: its face-up cards and the cards held.
+FaceSet FacesShown(const Board& board);
+
 // Refills faces, markers and the back for the settings and the board's card size at scale
-// device pixels per logical pixel. With rounded corners, the corners outside each card's
+// device pixels per logical pixel. Faces rendered in the background come first for the
+// cards the board shows. With rounded corners, the corners outside each card's
 // outline are made transparent. A back image that cannot be loaded sets settings.suitType
 // to 0.
 // REQUIRES: the cache was created by CreateCardImageCache; scale > 0.
@@ -60,10 +65,11 @@ void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& sett
 void RebuildCardBack(CardImageCache& cache, Settings& settings);
 // The face sheet of the settings' card set and size at scale, each cell outlined in
 // borderColor with the corner ellipse cornerRadius (both scaled), at (0, 0) of target; the
-// rest of target is unchanged. *exact (when given) tells whether these are the exact faces
-// or a stand-in. A deck that cannot be read gives blank outlined cards.
+// rest of target is unchanged. Returns the faces that are exact, the others standing in
+// while they are rendered (those of first come first). A deck that cannot be read gives
+// blank outlined cards.
 // REQUIRES: target is a 32-bit image.
-void RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target,
-                     double scale = 1.0, bool* exact = nullptr);
+FaceSet RenderFaceSheet(FaceSheets& faces, const Settings& settings, QImage& target,
+                        double scale = 1.0, FaceSet first = kAllFaces);
 
 }  // namespace tarnwick

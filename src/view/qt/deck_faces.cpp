@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,7 +38,14 @@ struct DeckStyle {
   double plateHeight;
   QColor redInk;
   QColor blackInk;
+  // Where the deck's court cards carry a small suit of their own beside our index, as
+  // fractions of the card; empty for none.
+  QRectF courtSuit = {};
 };
+
+// Inside the frame of the "Light" deck's court cards, clear of the figure. (The glossy
+// deck's paper shades too much for a cover to vanish into it.)
+constexpr QRectF kOxygenCourtSuit(0.13, 0.09, 0.19, 0.155);
 
 // One deck per card set, whose look fits the set's name.
 const DeckStyle kDecks[] = {
@@ -48,7 +56,7 @@ const DeckStyle kDecks[] = {
     {"svg-oxygen-air/oxygen-air.svgz", Plate::kHalo, 0, 0, QColor(176, 16, 32), QColor(48, 48, 48)},
     // 2 "Light": clean white cards with light silhouettes.
     {"svg-oxygen-white/oxygen-white.svgz", Plate::kHalo, 0, 0, QColor(192, 16, 16),
-     QColor(32, 32, 32)},
+     QColor(32, 32, 32), kOxygenCourtSuit},
     // 3 "Satin": glossy red and black cards; the index is light on their dark paper.
     {"svg-oxygen/oxygen.svgz", Plate::kHalo, 0, 0, QColor(240, 240, 240), QColor(240, 240, 240)},
     // 4 "Windows-95": a small, plain classic deck.
@@ -165,79 +173,158 @@ QString DeckFileOf(CardSet cardSet) { return QLatin1String(StyleOf(cardSet).file
 
 namespace {
 
-// The 13 cards of one suit, ace .. king, in a row of cells; null when the deck cannot be
-// read or stop is set.
-QImage RenderSuitRow(const QString& deckFile, int suit, QSize cell, const std::atomic<bool>* stop) {
-  QSvgRenderer deck(deckFile);
-  if (!deck.isValid()) return {};
-  // Cards are opaque: the deck's transparent corners become white, and the program
-  // rounds or squares them itself.
-  QImage row(kColumns * cell.width(), cell.height(), QImage::Format_ARGB32_Premultiplied);
-  row.fill(Qt::white);
-  QPainter painter(&row);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  for (int rank = 1; rank <= kColumns; ++rank) {
-    if (stop != nullptr && stop->load()) return {};
-    QString id = ElementId(rank, suit);
-    if (!deck.elementExists(id)) return {};
-    deck.render(&painter, id, QRectF(QPoint((rank - 1) * cell.width(), 0), cell));
+constexpr int kRenderers = 4;
+
+// One rendered card, opaque: the deck's transparent corners become white, and the program
+// rounds or squares them itself.
+struct RenderedFace {
+  int rank;
+  int suit;
+  QImage image;
+};
+
+// Paints over the deck's own corner suit of a court card, row by row in the colour of the
+// paper just left of it, so that it does not crowd the index beside it.
+void CoverCourtSuit(QImage& card, const DeckStyle& style) {
+  if (style.courtSuit.isEmpty()) return;
+  const QRect box(QPoint(int(std::floor(style.courtSuit.left() * card.width())),
+                         int(std::floor(style.courtSuit.top() * card.height()))),
+                  QPoint(int(std::ceil(style.courtSuit.right() * card.width())),
+                         int(std::ceil(style.courtSuit.bottom() * card.height()))));
+  const int paperX = std::max(0, box.left() - 2);
+  std::vector<QColor> paper;
+  for (int y = box.top(); y <= box.bottom() && y < card.height(); ++y) {
+    paper.push_back(card.pixelColor(paperX, y));
   }
-  return row;
+  QPainter painter(&card);
+  for (int row = 0; row < int(paper.size()); ++row) {
+    painter.fillRect(QRect(box.left(), box.top() + row, box.width(), 1), paper[row]);
+  }
 }
 
 }  // namespace
 
-QImage RenderDeckFaces(const QString& deckFolder, CardSet cardSet, const FaceLayout& layout,
-                       const std::atomic<bool>* stop) {
-  const DeckStyle& style = StyleOf(cardSet);
-  const QString deckFile = deckFolder + QLatin1Char('/') + QLatin1String(style.file);
-  if (layout.cell.isEmpty()) return {};
-  const QSize cell = layout.cell;
-  // A deck renders in a few hundred milliseconds at the densest screens: the four suits
-  // at once, each with a renderer of its own.
-  QImage rows[kRows];
+struct DeckFacePainter::State {
+  QString deckFile;
+  const DeckStyle* style = nullptr;
+  FaceLayout layout;
+  // Parsing a deck takes longer than drawing several cards: each renderer is kept for the
+  // next call, and each is used by one thread at a time.
+  std::unique_ptr<QSvgRenderer> renderers[kRenderers];
+  // The paper of each plate or rim (red cards, black cards), taken from the aces before
+  // any index covers them; null until then.
+  QImage paper[2];
+  bool paperTaken = false;
+
+  QSvgRenderer* Renderer(int i) {
+    if (renderers[i] == nullptr) renderers[i] = std::make_unique<QSvgRenderer>(deckFile);
+    return renderers[i]->isValid() ? renderers[i].get() : nullptr;
+  }
+
+  // The cards of faces, the i-th of every kRenderers; false when the deck cannot be read or
+  // stop is set.
+  bool RenderShare(int i, const std::vector<std::pair<int, int>>& faces,
+                   std::vector<RenderedFace>& out, const std::atomic<bool>* stop) {
+    QSvgRenderer* deck = nullptr;
+    for (size_t k = i; k < faces.size(); k += kRenderers) {
+      if (stop != nullptr && stop->load()) return false;
+      if (deck == nullptr && (deck = Renderer(i)) == nullptr) return false;
+      const auto [rank, suit] = faces[k];
+      const QString id = ElementId(rank, suit);
+      if (!deck->elementExists(id)) return false;
+      QImage image(layout.cell, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      deck->render(&painter, id, QRectF(QPointF(0, 0), layout.cell));
+      out.push_back(RenderedFace{rank, suit, std::move(image)});
+    }
+    return true;
+  }
+
+  void TakePaper(const std::vector<RenderedFace>& faces) {
+    const QSize cell = layout.cell;
+    for (const RenderedFace& face : faces) {
+      if (face.rank != 1 || (face.suit != 1 && face.suit != 3)) continue;
+      const int colour = face.suit == 1 ? 0 : 1;
+      if (style->plate == Plate::kCover) {
+        const int row = std::min(PlateHeight(*style, layout), cell.height() - 1);
+        paper[colour] = face.image.copy(0, row, cell.width(), 1);
+      } else if (style->plate == Plate::kHalo) {
+        paper[colour] =
+            face.image.copy(std::min(layout.indexCell.width(), cell.width() - 1),
+                            std::min(layout.indexCell.height(), cell.height() - 1), 1, 1);
+      }
+    }
+  }
+};
+
+DeckFacePainter::DeckFacePainter(const QString& deckFolder, CardSet cardSet,
+                                 const FaceLayout& layout)
+    : state_(std::make_unique<State>()) {
+  state_->style = &StyleOf(cardSet);
+  state_->deckFile = deckFolder + QLatin1Char('/') + QLatin1String(state_->style->file);
+  state_->layout = layout;
+}
+
+DeckFacePainter::~DeckFacePainter() = default;
+
+FaceSet DeckFacePainter::Paint(QImage& sheet, FaceSet cards, const std::atomic<bool>* stop) {
+  State& state = *state_;
+  const QSize cell = state.layout.cell;
+  if (cell.isEmpty()) return 0;
+  // The indices' paper comes from the two aces: they are drawn with the first cards.
+  if (!state.paperTaken) cards |= FaceBit(1, 1) | FaceBit(1, 3);
+  std::vector<std::pair<int, int>> faces;
+  for (int suit = 1; suit <= kRows; ++suit) {
+    for (int rank = 1; rank <= kColumns; ++rank) {
+      if ((cards & FaceBit(rank, suit)) != 0) faces.emplace_back(rank, suit);
+    }
+  }
+  // A deck renders in a few hundred milliseconds at the densest screens: the cards are
+  // shared out among renderers of their own, on threads of their own.
+  std::vector<RenderedFace> rendered[kRenderers];
+  bool ok[kRenderers] = {};
   {
     std::vector<std::thread> workers;
-    for (int suit = 2; suit <= kRows; ++suit) {
-      workers.emplace_back(
-          [&, suit] { rows[suit - 1] = RenderSuitRow(deckFile, suit, cell, stop); });
+    for (int i = 1; i < kRenderers; ++i) {
+      workers.emplace_back([&, i] { ok[i] = state.RenderShare(i, faces, rendered[i], stop); });
     }
-    rows[0] = RenderSuitRow(deckFile, 1, cell, stop);
+    ok[0] = state.RenderShare(0, faces, rendered[0], stop);
     for (std::thread& worker : workers) worker.join();
   }
-  QImage sheet(kColumns * cell.width(), kRows * cell.height(), QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&sheet);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (int suit = 1; suit <= kRows; ++suit) {
-    if (rows[suit - 1].isNull()) return {};
-    painter.drawImage(0, (suit - 1) * cell.height(), rows[suit - 1]);
+  if (!std::all_of(ok, ok + kRenderers, [](bool done) { return done; })) return 0;
+  if (!state.paperTaken) {
+    for (const std::vector<RenderedFace>& share : rendered) state.TakePaper(share);
+    state.paperTaken = true;
   }
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setRenderHints(QPainter::Antialiasing);
+  QPainter painter(&sheet);
   auto cardAt = [&](int rank, int suit) {
     return QRect(QPoint((rank - 1) * cell.width(), (suit - 1) * cell.height()), cell);
   };
-  // The paper of each plate or rim, taken from the aces (hearts for red cards, spades for
-  // black) before any index covers them: the row below the plate, or the pixel just
-  // beyond the corner cell.
-  QImage paper[2];
-  for (int colour = 0; colour < 2; ++colour) {
-    const QRect ace = cardAt(1, colour == 0 ? 1 : 3);
-    if (style.plate == Plate::kCover) {
-      const int row = ace.top() + std::min(PlateHeight(style, layout), cell.height() - 1);
-      paper[colour] = sheet.copy(ace.left(), row, cell.width(), 1);
-    } else if (style.plate == Plate::kHalo) {
-      paper[colour] =
-          sheet.copy(ace.left() + std::min(layout.indexCell.width(), cell.width() - 1),
-                     ace.top() + std::min(layout.indexCell.height(), cell.height() - 1), 1, 1);
+  for (std::vector<RenderedFace>& share : rendered) {
+    for (RenderedFace& face : share) {
+      if (face.rank > 10) CoverCourtSuit(face.image, *state.style);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.setRenderHints(QPainter::Antialiasing, false);
+      painter.drawImage(cardAt(face.rank, face.suit).topLeft(), face.image);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.setRenderHints(QPainter::Antialiasing);
+      DrawCornerIndex(painter, *state.style, state.layout, cardAt(face.rank, face.suit), face.rank,
+                      face.suit, state.paper[face.suit <= 2 ? 0 : 1]);
     }
   }
-  for (int suit = 1; suit <= kRows; ++suit) {
-    for (int rank = 1; rank <= kColumns; ++rank) {
-      DrawCornerIndex(painter, style, layout, cardAt(rank, suit), rank, suit,
-                      paper[suit <= 2 ? 0 : 1]);
-    }
-  }
+  return cards;
+}
+
+QImage RenderDeckFaces(const QString& deckFolder, CardSet cardSet, const FaceLayout& layout,
+                       const std::atomic<bool>* stop) {
+  if (layout.cell.isEmpty()) return {};
+  QImage sheet(kColumns * layout.cell.width(), kRows * layout.cell.height(),
+               QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(Qt::white);
+  DeckFacePainter painter(deckFolder, cardSet, layout);
+  if (painter.Paint(sheet, kAllFaces, stop) != kAllFaces) return {};
   return sheet;
 }
 

@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <cstdint>
+#include <memory>
 
 #include "base/settings.h"
 
@@ -37,6 +39,34 @@ QString CardDecksFolder();
 
 // The deck file of a card set below the deck folder; set 4's for any value outside 0..3.
 QString DeckFileOf(CardSet cardSet);
+
+// A set of faces, one bit each: bit (suit - 1) * 13 + rank - 1, suits hearts, diamonds,
+// spades, clubs as the sheet's rows.
+using FaceSet = uint64_t;
+constexpr FaceSet FaceBit(int rank, int suit) { return FaceSet{1} << ((suit - 1) * 13 + rank - 1); }
+constexpr FaceSet kAllFaces = (FaceSet{1} << 52) - 1;
+
+// Renders the faces of one deck in one layout a few at a time, so that the faces a first
+// paint needs can come before the others; the parsed deck is kept between calls. Used by
+// one thread at a time.
+class DeckFacePainter {
+ public:
+  DeckFacePainter(const QString& deckFolder, CardSet cardSet, const FaceLayout& layout);
+  ~DeckFacePainter();
+  DeckFacePainter(const DeckFacePainter&) = delete;
+  DeckFacePainter& operator=(const DeckFacePainter&) = delete;
+
+  // Draws the faces of cards, with their corner indices, into their cells of sheet (13 x 4
+  // cells of the layout); the other cells are left as they are. The first call also draws
+  // the aces of hearts and spades, whose paper the indices use. Returns the faces drawn, or
+  // 0 when the deck cannot be read or stop (if given) is set.
+  // REQUIRES: sheet is a premultiplied 32-bit image of 13 x 4 cells.
+  FaceSet Paint(QImage& sheet, FaceSet cards, const std::atomic<bool>* stop = nullptr);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // The 13 x 4 faces of the set's deck in layout.cell cells with their corner indices,
 // opaque, not outlined. Null when the deck cannot be read, or when stop (if given) is set

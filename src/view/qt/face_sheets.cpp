@@ -132,11 +132,28 @@ QImage ScaledStandIn(const QImage& source, const FaceLayout& layout) {
 
 }  // namespace
 
+// A sheet the worker is still rendering: the faces a paint needed are exact, the others
+// stand-ins.
+struct PartSheet {
+  SheetKey key;
+  QImage image;
+  FaceSet exact = 0;
+};
+
+// What the worker is asked for: the sheet, the faces to render first, and the stand-in
+// sheet the others show meanwhile.
+struct SheetRequest {
+  SheetKey key;
+  FaceSet first = 0;
+  QImage standIn;
+};
+
 struct FaceSheets::State {
   FaceSheetFolders folders;
   FaceRendering rendering;
   std::function<void()> ready;
   std::deque<std::pair<SheetKey, QImage>> made;       // newest first
+  std::optional<PartSheet> part;                      // the latest sheet in progress
   std::map<QString, std::future<QImage>> prefetched;  // shipped sheets being read, by file
   std::vector<std::thread> readers;
   // Lives on the owner's thread; finished sheets reach it there.
@@ -146,7 +163,7 @@ struct FaceSheets::State {
   std::thread worker;
   std::mutex mutex;
   std::condition_variable wake;
-  std::optional<SheetKey> pending;  // only the latest request matters
+  std::optional<SheetRequest> pending;  // only the latest request matters
   std::optional<SheetKey> rendering_now;
   std::atomic<bool> stop{false};
 
@@ -158,6 +175,7 @@ struct FaceSheets::State {
   }
 
   void Keep(const SheetKey& key, QImage image) {
+    if (part && part->key == key) part.reset();
     if (Made(key) != nullptr) return;
     made.emplace_front(key, std::move(image));
     if (made.size() > kSheetsInMemory) made.pop_back();
@@ -171,19 +189,23 @@ struct FaceSheets::State {
     return sheet;
   }
 
-  QImage Render(const SheetKey& key) {
-    QImage sheet = RenderDeckFaces(folders.decks, key.cardSet, key.layout, &stop);
-    if (!sheet.isNull() && !folders.diskCache.isEmpty()) {
+  void KeepOnDisk(const SheetKey& key, const QImage& sheet) {
+    if (!folders.diskCache.isEmpty()) {
       WriteCachedSheet(folders.diskCache, DiskCacheName(folders, key), sheet);
     }
+  }
+
+  QImage Render(const SheetKey& key) {
+    QImage sheet = RenderDeckFaces(folders.decks, key.cardSet, key.layout, &stop);
+    if (!sheet.isNull()) KeepOnDisk(key, sheet);
     return sheet;
   }
 
-  void Request(const SheetKey& key) {
+  void Request(SheetRequest request) {
     {
       std::lock_guard<std::mutex> lock(mutex);
-      if (rendering_now == key) return;
-      pending = key;
+      if (rendering_now == request.key) return;
+      pending = std::move(request);
     }
     if (!worker.joinable()) worker = std::thread([this] { Work(); });
     wake.notify_one();
@@ -194,29 +216,53 @@ struct FaceSheets::State {
     // threads this one starts inherit the priority.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNiceness);
     for (;;) {
-      SheetKey key;
+      SheetRequest request;
       {
         std::unique_lock<std::mutex> lock(mutex);
         wake.wait(lock, [this] { return stop.load() || pending.has_value(); });
         if (stop.load()) return;
-        key = *pending;
+        request = std::move(*pending);
         pending.reset();
-        rendering_now = key;
+        rendering_now = request.key;
       }
-      QImage sheet = Render(key);
+      RenderInTwoParts(request);
       {
         std::lock_guard<std::mutex> lock(mutex);
         rendering_now.reset();
       }
-      if (sheet.isNull()) continue;
+    }
+  }
+
+  // The faces asked for first, handed over as soon as they are drawn, then the others; the
+  // second part is dropped when another sheet has been asked for meanwhile.
+  void RenderInTwoParts(const SheetRequest& request) {
+    const SheetKey key = request.key;
+    QImage sheet = request.standIn.copy();
+    DeckFacePainter painter(folders.decks, key.cardSet, key.layout);
+    FaceSet done = 0;
+    if (request.first != 0 && request.first != kAllFaces) {
+      done = painter.Paint(sheet, request.first, &stop);
+      if (done == 0) return;
       QMetaObject::invokeMethod(
           &receiver,
-          [this, key, sheet] {
-            Keep(key, sheet);
+          [this, drawn = PartSheet{key, sheet.copy(), done}] {
+            if (Made(drawn.key) != nullptr) return;
+            part = drawn;
             if (ready) ready();
           },
           Qt::QueuedConnection);
+      std::lock_guard<std::mutex> lock(mutex);
+      if (pending.has_value()) return;
     }
+    if (painter.Paint(sheet, kAllFaces & ~done, &stop) == 0) return;
+    KeepOnDisk(key, sheet);
+    QMetaObject::invokeMethod(
+        &receiver,
+        [this, key, sheet] {
+          Keep(key, sheet);
+          if (ready) ready();
+        },
+        Qt::QueuedConnection);
   }
 };
 
@@ -251,40 +297,52 @@ void FaceSheets::PrefetchShipped(CardSet cardSet) {
   }
 }
 
-FaceSheets::Sheet FaceSheets::Faces(CardSet cardSet, int width, int height, double scale) {
+FaceSheets::Sheet FaceSheets::Faces(CardSet cardSet, int width, int height, double scale,
+                                    FaceSet first) {
   const SheetKey key{cardSet, FaceLayoutFor(cardSet, width, height, scale)};
   const QSize size = SheetSize(key.layout);
-  if (const QImage* made = state_->Made(key)) return {*made, true};
+  if (const QImage* made = state_->Made(key)) return {*made, kAllFaces};
+  if (state_->part && state_->part->key == key) {
+    // Asked again in case the worker left it for another sheet; it is busy with it otherwise.
+    state_->Request(SheetRequest{key, 0, state_->part->image});
+    return {state_->part->image, state_->part->exact};
+  }
 
   QImage shipped = state_->Shipped(ShippedSheetFile(state_->folders.art, cardSet, width));
   // The build renders its sheets with this code at one device pixel per logical pixel.
   if (shipped.size() == size && key.layout == FaceLayoutFor(cardSet, width, height, 1.0)) {
     state_->Keep(key, shipped);
-    return {shipped, true};
+    return {shipped, kAllFaces};
   }
   if (!state_->folders.diskCache.isEmpty()) {
     QImage cached = ReadCachedSheet(
         state_->folders.diskCache + QLatin1Char('/') + DiskCacheName(state_->folders, key), size);
     if (!cached.isNull()) {
       state_->Keep(key, cached);
-      return {cached, true};
+      return {cached, kAllFaces};
     }
   }
   if (state_->rendering == FaceRendering::kNow) {
     QImage rendered = state_->Render(key);
     if (!rendered.isNull()) {
       state_->Keep(key, rendered);
-      return {rendered, true};
+      return {rendered, kAllFaces};
     }
-    return {ScaledStandIn(shipped, key.layout), true};  // no deck: nothing better will come
+    // No deck: nothing better will come.
+    return {ScaledStandIn(shipped, key.layout), kAllFaces};
   }
-  state_->Request(key);
   // Any sheet of the set made before stands in better than the shipped one, which may be
   // smaller.
+  QImage standIn;
   for (const auto& [madeKey, image] : state_->made) {
-    if (madeKey.cardSet == cardSet) return {ScaledStandIn(image, key.layout), false};
+    if (madeKey.cardSet == cardSet) {
+      standIn = ScaledStandIn(image, key.layout);
+      break;
+    }
   }
-  return {ScaledStandIn(shipped, key.layout), false};
+  if (standIn.isNull()) standIn = ScaledStandIn(shipped, key.layout);
+  state_->Request(SheetRequest{key, first, standIn});
+  return {standIn, 0};
 }
 
 }  // namespace tarnwick

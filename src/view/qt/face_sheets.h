@@ -5,8 +5,9 @@
 // folder, exactly what rendering gives); the disk cache of sheets earlier runs rendered;
 // rendering the deck, which takes a few hundred milliseconds. So that neither start-up nor
 // a move to a denser screen waits for that, a sheet that must be rendered can be rendered
-// on a worker thread while the nearest sheet at hand stands in, scaled; when the exact one
-// is ready, the owner is told on its own thread and rebuilds.
+// on a worker thread while the nearest sheet at hand stands in, scaled. The worker renders
+// the faces the board shows first and hands them over in a sheet whose other faces still
+// stand in, then the rest; each time, the owner is told on its own thread and rebuilds.
 //
 // Owned by the thread that creates it, which is the only one to call it.
 #pragma once
@@ -40,12 +41,13 @@ class FaceSheets {
   FaceSheets& operator=(const FaceSheets&) = delete;
 
   struct Sheet {
-    QImage image;        // 13 x 4 cells of the layout's cell size, opaque, not outlined
-    bool exact = false;  // false for a stand-in while the exact sheet is rendered
+    QImage image;          // 13 x 4 cells of the layout's cell size, opaque, not outlined
+    FaceSet exactFaces{};  // the faces that are exact; the others stand in, scaled
   };
   // The faces of the set for cards of width x height logical pixels at scale device
-  // pixels per logical pixel.
-  Sheet Faces(CardSet cardSet, int width, int height, double scale);
+  // pixels per logical pixel. When they must be rendered in the background, the faces of
+  // first are rendered and handed over before the others.
+  Sheet Faces(CardSet cardSet, int width, int height, double scale, FaceSet first = kAllFaces);
 
   // Called, on the owner's thread, each time a sheet rendered in the background is ready.
   void SetOnSheetReady(std::function<void()> ready);

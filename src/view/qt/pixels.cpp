@@ -121,6 +121,12 @@ void CopyRect(QImage& target, const QImage& source, const QRect& rect) {
   QRect area = rect.intersected(target.rect()).intersected(source.rect());
   if (area.isEmpty() || target.format() != source.format() || target.depth() != 32) return;
   size_t bytes = static_cast<size_t>(area.width()) * 4;
+  if (area.width() == target.width() && target.bytesPerLine() == source.bytesPerLine()) {
+    // Whole rows of images laid out alike: one block.
+    std::memcpy(target.scanLine(area.y()), source.constScanLine(area.y()),
+                static_cast<size_t>(target.bytesPerLine()) * area.height());
+    return;
+  }
   for (int y = area.y(); y < area.y() + area.height(); ++y) {
     std::memcpy(target.scanLine(y) + area.x() * 4, source.constScanLine(y) + area.x() * 4, bytes);
   }
