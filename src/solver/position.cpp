@@ -63,11 +63,13 @@ void PositionCodec::Encode(const Board& board, Position& out) const {
     out.push_back(static_cast<uint8_t>(n));
     for (int k = 0; k < n; ++k) out.push_back(CardByte(object.cards[k]));
   }
-  for (int slot = 0; slot < objectCount_; slot += 8) {
-    uint8_t bits = 0;
-    for (int k = 0; k < 8 && slot + k < objectCount_; ++k)
-      bits |= (board.game.objects[slot + k].isDisabled ? 1 : 0) << k;
-    out.push_back(bits);
+  uint8_t bits = 0;
+  for (int slot = 0; slot < objectCount_; ++slot) {
+    if (board.game.objects[slot].isDisabled) bits |= static_cast<uint8_t>(1 << (slot % 8));
+    if (slot % 8 == 7 || slot + 1 == objectCount_) {
+      out.push_back(bits);
+      bits = 0;
+    }
   }
   for (int slot : stocks_) {
     PutI32(out, board.game.objects[slot].maxRedial);
@@ -101,10 +103,10 @@ void PositionCodec::RestorePile(const Position& position, int slot, Board& board
 }
 
 void PositionCodec::WriteCounters(const uint8_t* at, Board& board) const {
-  for (int slot = 0; slot < objectCount_; slot += 8, ++at) {
-    for (int k = 0; k < 8 && slot + k < objectCount_; ++k)
-      board.game.objects[slot + k].isDisabled = (*at >> k) & 1;
+  for (int slot = 0; slot < objectCount_; ++slot) {
+    board.game.objects[slot].isDisabled = (at[slot / 8] >> (slot % 8)) & 1;
   }
+  at += (objectCount_ + 7) / 8;
   for (int slot : stocks_) {
     board.game.objects[slot].maxRedial = GetI32(at);
     board.game.objects[slot].mercisLeft = GetI32(at + 4);

@@ -74,12 +74,19 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
                                                  std::chrono::duration<double>(budget.seconds));
   std::unique_ptr<Board> board = BoardOf(game, random);
   const CompiledGame compiled(board->game);
+  Position startPosition;
+  Position left;
+  compiled.codec.Encode(*board, startPosition);
   Solution solution;
 
   const std::span<const Scan> portfolio = PortfolioFor(game);
   for (const Scan& scan : portfolio) {
     if (solution.verdict != Verdict::kUnknown || Clock::now() >= deadline) break;
-    if (solution.nodes > 0) board = BoardOf(game, random);
+    if (solution.nodes > 0) {
+      // Back to the start: a scan leaves the board wherever it stopped.
+      compiled.codec.Encode(*board, left);
+      compiled.codec.Write(startPosition, left, *board);
+    }
     const int64_t quota = &scan == &portfolio.back()
                               ? budget.nodes - solution.nodes
                               : budget.nodes / static_cast<int64_t>(portfolio.size());

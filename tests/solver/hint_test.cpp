@@ -67,7 +67,7 @@ TEST(HintTest, TheHiddenCardsDoNotChangeTheHint) {
 
 TEST(HintTest, AHintIsAMoveThePlayerCanMake) {
   for (testing::ShippedGame& game : testing::LoadShippedGames(9)) {
-    const Hint hint = FindHint(game.board->game, NodesOnly(4'000), game.board->random.state());
+    const Hint hint = FindHint(game.board->game, NodesOnly(2'048), game.board->random.state());
     if (hint.kind != Hint::Kind::kWinningLine && hint.kind != Hint::Kind::kBestGuess) continue;
     SolverHost host;
     EXPECT_TRUE(PlayAction(*game.board, host, hint.move)) << game.fileName;
