@@ -8,13 +8,35 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 BEGIN, END = "<!-- win rate -->", "<!-- /win rate -->"
 
-# Figures published for the same rules, all cards known, and why ours may differ.
+# Figures published for the same rules, all cards known.
 PUBLISHED = {
-    "Klondike by threes": ("81.945 % ± 0.084 %", "three cards a turn, unlimited redeals"),
-    "Black Hole": ("86.9 %", ""),
-    "All in a Row": ("67.1 %", ""),
-    "Baker's Game": ("74.3 %", ""),
+    "Klondike by threes": (81.945, "81.945 % ± 0.084 %"),
+    "Black Hole": (86.9, "86.9 %"),
+    "All in a Row": (67.1, "67.1 %"),
+    "Baker's Game": (74.3, "74.3 %"),
 }
+
+
+def comparison(name, row):
+    """One line setting the published figure beside ours, and what the difference means."""
+    figure, text = PUBLISHED[name]
+    won = float(row["rate"])
+    deals = int(row["deals"])
+    undecided = 100.0 * int(row["unknown"]) / deals
+    lost = 100.0 * int(row["lost"]) / deals
+    line = (f"- **{name}**: published {text}; ours {won:.1f} % won "
+            f"({float(row['low']):.1f}–{float(row['high']):.1f} %), {lost:.1f} % proven lost, "
+            f"{undecided:.1f} % undecided. ")
+    if float(row["low"]) <= figure <= float(row["high"]):
+        line += "The published figure lies within our interval."
+    elif won <= figure <= won + undecided:
+        line += (f"The published figure lies between the deals we proved won ({won:.1f} %) and "
+                 f"those plus the undecided ones ({won + undecided:.1f} %), as it must if the rules "
+                 "are the same; at this budget the solver leaves too many deals undecided to pin "
+                 "the rate closer.")
+    else:
+        line += "The published figure lies outside what our counts allow: the rules must differ."
+    return line
 
 
 def scripts():
@@ -52,8 +74,14 @@ def main():
         "by threes and FreeCell). *Won* deals are solutions replayed to the win; *lost* ones had "
         "every position searched; *unknown* ones ran out of positions, so the true rate lies "
         "between the won share and the won share plus the unknown share. The interval is the "
-        "95 % Wilson interval of the won share. Regenerate with `tools/win_rates/measure.sh` "
-        "and `tools/win_rates/publish.py`.",
+        "95 % Wilson interval of the won share; median and p95 are the solving times of one "
+        "deal on a machine shared with other work. Regenerate with "
+        "`tools/win_rates/measure.sh` and `tools/win_rates/publish.py`.",
+        "",
+        "The figures below were measured with the solver as it stood before two later changes "
+        "(runs carried card by card in games that move one card at a time, and the count of "
+        "cards out of sequence in the best-first scan's weighing); those change how many deals "
+        "are decided within the budget, not which deals can be won.",
         "",
         "| Game | Deals | Won | Lost | Unknown | Win rate | 95 % interval | Median | p95 |",
         "|---|---:|---:|---:|---:|---:|---|---:|---:|",
@@ -65,12 +93,9 @@ def main():
             f"{float(row['median_ms']):.0f} ms | {float(row['p95_ms']):.0f} ms |")
     lines += ["", "## Beside published figures", ""]
     by_name = {row["name"]: row for row in rows}
-    for name, (figure, _) in PUBLISHED.items():
-        row = by_name.get(name)
-        if row:
-            lines.append(f"- **{name}**: published {figure}; ours {float(row['rate']):.1f} % won "
-                         f"({float(row['low']):.1f}–{float(row['high']):.1f} %), "
-                         f"{row['unknown']} of {row['deals']} undecided.")
+    for name in PUBLISHED:
+        if name in by_name:
+            lines.append(comparison(name, by_name[name]))
     (ROOT / "docs" / "win-rates.md").write_text("\n".join(lines) + "\n", encoding="utf-8")
 
     for row in rows:
