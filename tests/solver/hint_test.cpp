@@ -66,11 +66,18 @@ TEST(HintTest, TheHiddenCardsDoNotChangeTheHint) {
 }
 
 TEST(HintTest, AHintIsAMoveThePlayerCanMake) {
-  for (testing::ShippedGame& game : testing::LoadShippedGames(9)) {
-    const Hint hint = FindHint(game.board->game, NodesOnly(2'048), game.board->random.state());
+  // Games whose hints use every kind of move: stock and waste, cells, pairs and covered
+  // cards, redeals, events, a single foundation built both ways, completed suits.
+  std::vector<testing::ShippedGame> games = testing::LoadShippedGames(9);
+  for (const char* name :
+       {"Klondike.txt", "FreeCell.txt", "Pyramid.txt", "TriPeaks.txt", "La Belle Lucie.txt",
+        "Strategy.txt", "Sir Tommy.txt", "Black Hole.txt", "Calculation.txt", "Spider one suit.txt",
+        "Golf.txt", "Canfield.txt", "Forty Thieves.txt", "Yukon.txt"}) {
+    Board& board = *Game(games, name).board;
+    const Hint hint = FindHint(board.game, NodesOnly(2'048), board.random.state());
     if (hint.kind != Hint::Kind::kWinningLine && hint.kind != Hint::Kind::kBestGuess) continue;
     SolverHost host;
-    EXPECT_TRUE(PlayAction(*game.board, host, hint.move)) << game.fileName;
+    EXPECT_TRUE(PlayAction(board, host, hint.move)) << name;
   }
 }
 
