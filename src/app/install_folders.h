@@ -12,8 +12,8 @@
 //   saved games              $XDG_DATA_HOME/tarnwick/Save/ (default ~/.local/share/tarnwick/Save/)
 //   rendered card faces      $XDG_CACHE_HOME/tarnwick/     (default ~/.cache/tarnwick/)
 //
-// An XDG variable that is unset, empty or relative is ignored, as the XDG specification
-// says, and its default used instead.
+// An XDG variable that is unset, empty or relative is ignored and its default used
+// instead: a relative folder would depend on where the program was started.
 #pragma once
 
 #include <filesystem>
@@ -52,8 +52,8 @@ std::optional<InstallFolders> FindInstallFolders(const std::filesystem::path& bi
 // working folder). Needs no environment.
 std::filesystem::path FindDataFolder(const std::filesystem::path& binaryFolder);
 
-// Creates folder and every missing folder above it, each private to the user (mode 0700)
-// as the XDG specification asks; folders that exist are left as they are. True when folder
+// Creates folder and every missing folder above it, each private to the user (mode 0700),
+// since they hold the player's own files; folders that exist are left as they are. True when folder
 // is a folder afterwards; an empty path (the working folder) needs nothing.
 bool CreateUserFolder(const std::filesystem::path& folder);
 
