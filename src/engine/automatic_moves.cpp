@@ -1,5 +1,6 @@
 #include "engine/automatic_moves.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/autoplay.h"
@@ -9,10 +10,6 @@
 
 namespace tarnwick {
 namespace {
-
-int ObjectCount(const GameState& game) {
-  return game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
-}
 
 Card TopCard(const BoardObject& object) {
   int n = CountCards(object);
@@ -56,7 +53,8 @@ BoardObject WithOnlyCard(const BoardObject& object, const Card& base) {
 
 PileCensus TakePileCensus(const Board& board) {
   PileCensus census;
-  for (int slot = 0; slot < ObjectCount(board.game); ++slot) {
+  census.counted = ObjectCount(board.game);
+  for (int slot = 0; slot < census.counted; ++slot) {
     const BoardObject& object = board.game.objects[slot];
     census.cards[slot] = CountCards(object);
     census.top[slot] = TopCard(object);
@@ -65,13 +63,14 @@ PileCensus TakePileCensus(const Board& board) {
   if (held > 0 && board.drag.dragSource >= 0 && board.drag.dragSource < kMaxObjects) {
     census.cards[board.drag.dragSource] += held;
     census.top[board.drag.dragSource] = board.drag.dragCards[held - 1];
+    census.counted = std::max(census.counted, board.drag.dragSource + 1);
   }
   return census;
 }
 
 bool PilesChanged(const PileCensus& before, const Board& board) {
   const PileCensus now = TakePileCensus(board);
-  for (int slot = 0; slot < kMaxObjects; ++slot) {
+  for (int slot = 0; slot < std::max(now.counted, before.counted); ++slot) {
     if (now.cards[slot] != before.cards[slot] || !SameCard(now.top[slot], before.top[slot]))
       return true;
   }

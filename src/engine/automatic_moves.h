@@ -24,6 +24,7 @@ struct AutomaticPlay {
 struct PileCensus {
   int32_t cards[kMaxObjects] = {};
   Card top[kMaxObjects] = {};  // rank 0 for an empty pile
+  int32_t counted = 0;         // the slots counted; every slot past them is empty
 };
 PileCensus TakePileCensus(const Board& board);
 // Whether any pile differs from the census in its count or its top card.

@@ -37,6 +37,8 @@ int CountFlagged(const BoardObject& object) {
 
 bool HoldsCards(const DragState& drag) { return drag.dragCards[0].rank != 0; }
 
+int ObjectCount(const GameState& game) { return std::clamp(game.objectCount, 0, kMaxObjects); }
+
 int FindFirstObjectOfType(const GameState& game, ObjectType type) {
   for (int i = 0; i < game.objectCount && i < kMaxObjects; ++i) {
     if (game.objects[i].type == type) return i;

@@ -333,6 +333,9 @@ void AdvanceElapsedTime(ElapsedTime& elapsed);
 // INT32_MAX rather than wrap. REQUIRES: seconds >= 0.
 void AdvanceElapsedTime(ElapsedTime& elapsed, int64_t seconds);
 
+// The slots in use: objectCount, kept within 0 .. kMaxObjects.
+int ObjectCount(const GameState& game);
+
 // Lowest slot among the first objectCount whose type matches; -1 when none.
 int FindFirstObjectOfType(const GameState& game, ObjectType type);
 

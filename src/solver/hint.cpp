@@ -18,7 +18,7 @@ struct CardPlace {
 
 std::vector<CardPlace> HiddenCards(const GameState& game) {
   std::vector<CardPlace> hidden;
-  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
     const BoardObject& object = game.objects[slot];
     for (int k = 0; k < kMaxCards && object.cards[k].rank != 0; ++k) {
       if (!object.cards[k].IsFaceUp()) hidden.push_back(CardPlace{slot, k});

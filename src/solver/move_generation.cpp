@@ -148,7 +148,7 @@ void AddPlannedRuns(Board& board, SolverHost& host, const GameFacts& facts,
 }  // namespace
 
 GameFacts::GameFacts(const GameState& game)
-    : objectCount(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects),
+    : objectCount(ObjectCount(game)),
       firstWaste(FindFirstObjectOfType(game, ObjectType::kWaste)),
       hasPairs(PairDiscardPile(game) >= 0) {
   for (int slot = 0; slot < objectCount; ++slot) {
@@ -243,7 +243,8 @@ void GenerateMoves(Board& board, const GameFacts& facts, const PositionCodec& co
           tryLift(lift, LiftCards(board, host, slot, k, 0, Point{}));
         }
         if (facts.plansRuns && object.maxMove == 1 && most > 1) {
-          const int room = PlannedRunRoom(board.game, slot);
+          // The room PlanRun has, counted as the free-space run limit counts it.
+          const int room = FreeSpaceRunLimit(board.game, nullptr, &object);
           if (room > 1)
             AddPlannedRuns(board, host, facts, codec, position, slot, std::min(most, room), moves);
         }

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/automatic_moves.h"
 #include "engine/events.h"
 #include "engine/geometry.h"
@@ -13,8 +11,7 @@ namespace tarnwick::solver {
 namespace {
 
 bool IsEnabledSlot(const Board& board, int slot) {
-  return slot >= 0 && slot < board.game.objectCount && slot < kMaxObjects &&
-         !board.game.objects[slot].isDisabled;
+  return slot >= 0 && slot < ObjectCount(board.game) && !board.game.objects[slot].isDisabled;
 }
 
 // A press on a pile that fans sideways reaches only its top card, so only a tableau that
@@ -49,37 +46,16 @@ bool TargetTakes(const Board& board, const Action& action) {
          CanPut(board.game, board.game.objects[action.target], group, h, &source);
 }
 
-// What a stock click or a turn can change: each pile's count, its top card and the
-// stock's redials.
-struct PileSums {
-  int32_t values[3 * kMaxObjects];
-  int size = 0;
-
-  explicit PileSums(const GameState& game) {
-    const int count = game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
-    for (int slot = 0; slot < count; ++slot) {
-      const BoardObject& object = game.objects[slot];
-      const int n = CountCards(object);
-      const Card top = n > 0 ? object.cards[n - 1] : Card{};
-      values[size++] = n;
-      values[size++] = top.rank * 8 + SuitCode(top.suit) * 2 + (top.IsFaceUp() ? 1 : 0);
-      values[size++] = object.maxRedial;
-    }
-  }
-  bool operator==(const PileSums& other) const {
-    return size == other.size && std::equal(values, values + size, other.values);
-  }
-};
-
 // A press that does not lift cards (a stock click, a turn) ends, as every press does, by
 // judging the events again.
 bool PressChanges(Board& board, Host& host, const Action& action,
                   void (*press)(Board&, Host&, int)) {
-  const PileSums before(board.game);
+  const PileCensus before = TakePileCensus(board);
+  const int32_t redials = board.game.objects[action.source].maxRedial;
   press(board, host, action.source);
   if (!board.game.isGameLoaded) return true;
   EvaluateEvents(board.game, board.drag);
-  return !(PileSums(board.game) == before);
+  return PilesChanged(before, board) || board.game.objects[action.source].maxRedial != redials;
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ void EmptyDrag(DragState& drag) {
 
 }  // namespace
 
-PositionCodec::PositionCodec(const GameState& game)
-    : objectCount_(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects) {
+PositionCodec::PositionCodec(const GameState& game) : objectCount_(ObjectCount(game)) {
   for (int slot = 0; slot < objectCount_; ++slot) {
     const BoardObject& object = game.objects[slot];
     if (object.type != ObjectType::kStock) continue;

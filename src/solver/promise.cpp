@@ -24,7 +24,7 @@ int Breaks(const BoardObject& object, int n) {
 }  // namespace
 
 int32_t Promise(const GameState& game) {
-  const int count = game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects;
+  const int count = ObjectCount(game);
   int home = 0;
   int free = 0;
   int faceDown = 0;

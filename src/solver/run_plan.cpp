@@ -36,7 +36,7 @@ struct FreeSpace {
 
 FreeSpace FindFreeSpace(const GameState& game, int source, int target) {
   FreeSpace space;
-  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
     const BoardObject& object = game.objects[slot];
     if (slot == source || slot == target || object.isDisabled || object.cards[0].rank != 0)
       continue;
@@ -49,25 +49,17 @@ FreeSpace FindFreeSpace(const GameState& game, int source, int target) {
   return space;
 }
 
-int Room(const FreeSpace& space) {
-  return static_cast<int>(space.cells.size() + 1) << space.piles.size();
-}
-
 }  // namespace
 
 bool PlanRun(const GameState& game, int source, int count, int target, std::vector<Action>& out) {
   out.clear();
   const FreeSpace space = FindFreeSpace(game, source, target);
-  if (count > Room(space)) return false;
+  if (count > static_cast<int>(space.cells.size() + 1) << space.piles.size()) return false;
   // Use no more piles than the run needs.
   size_t pileCount = 0;
   while (count > static_cast<int>(space.cells.size() + 1) << pileCount) ++pileCount;
   Carry(count, source, target, space.cells, space.piles, pileCount, out);
   return true;
-}
-
-int PlannedRunRoom(const GameState& game, int source) {
-  return Room(FindFreeSpace(game, source, -1));
 }
 
 }  // namespace tarnwick::solver

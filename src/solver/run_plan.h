@@ -16,8 +16,4 @@ namespace tarnwick::solver {
 // moves are planned, not checked: each may still be refused when played.
 bool PlanRun(const GameState& game, int source, int count, int target, std::vector<Action>& out);
 
-// The longest run PlanRun could carry from source to an empty-handed target: 1 when there
-// is no free space.
-int PlannedRunRoom(const GameState& game, int source);
-
 }  // namespace tarnwick::solver

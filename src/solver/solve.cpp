@@ -23,7 +23,7 @@ struct Scan {
 };
 
 bool HasFaceDownCards(const GameState& game) {
-  for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
     const BoardObject& object = game.objects[slot];
     for (int k = 0; k < kMaxCards && object.cards[k].rank != 0; ++k)
       if (!object.cards[k].IsFaceUp()) return true;
@@ -46,27 +46,21 @@ std::span<const Scan> PortfolioFor(const GameState& game) {
 }
 
 // The player's actions of a line of moves, found by playing it from the start.
+// The player's actions of a winning line, played from the start on a board of their own:
+// the replay that a win must pass. Empty when a move is refused or the line does not end
+// in the win.
 std::vector<Action> PlayerActions(const GameState& game, uint32_t random, const GameFacts& facts,
                                   const std::vector<Move>& line) {
   std::unique_ptr<Board> board = BoardOf(game, random);
   SolverHost host;
   std::vector<Action> actions;
   for (const Move& move : line) {
-    if (!PlayMove(*board, host, facts, move, &actions)) break;
+    if (host.won || !PlayMove(*board, host, facts, move, &actions)) return {};
   }
-  return actions;
+  return host.won ? actions : std::vector<Action>{};
 }
 
 }  // namespace
-
-bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves) {
-  std::unique_ptr<Board> board = BoardOf(game, random);
-  SolverHost host;
-  for (const Action& action : moves) {
-    if (host.won || !PlayAction(*board, host, action)) return false;
-  }
-  return host.won;
-}
 
 Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
   const Clock::time_point start = Clock::now();
@@ -98,10 +92,8 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
     if (result.verdict == Verdict::kWon)
       solution.moves = PlayerActions(game, random, compiled.facts, result.line);
   }
-  if (solution.verdict == Verdict::kWon && !ReplaysToWin(game, random, solution.moves)) {
+  if (solution.verdict == Verdict::kWon && solution.moves.empty())
     solution.verdict = Verdict::kUnknown;
-    solution.moves.clear();
-  }
   solution.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return solution;
 }

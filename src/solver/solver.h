@@ -64,9 +64,6 @@ struct Solution {
 // from. REQUIRES: a loaded game with no cards held.
 Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0);
 
-// Whether the moves, played from the game as it stands, end in its win.
-bool ReplaysToWin(const GameState& game, uint32_t random, const std::vector<Action>& moves);
-
 // The next move for a player who sees only the face-up cards.
 struct Hint {
   enum class Kind {

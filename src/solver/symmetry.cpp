@@ -71,8 +71,7 @@ std::vector<bool> NamedObjects(const GameState& game, int count) {
 }  // namespace
 
 Fingerprint::Fingerprint(const GameState& game)
-    : objectCount_(game.objectCount < kMaxObjects ? game.objectCount : kMaxObjects),
-      classes_(objectCount_) {
+    : objectCount_(ObjectCount(game)), classes_(objectCount_) {
   const std::vector<bool> named = NamedObjects(game, objectCount_);
   int nextClass = 0;
   for (int slot = 0; slot < objectCount_; ++slot) {

@@ -9,8 +9,6 @@
 namespace tarnwick {
 namespace {
 
-int ObjectCount(const GameState& game) { return std::clamp(game.objectCount, 0, kMaxObjects); }
-
 // The cards of the pile a press could start from: a tableau's open run, any card of a
 // fanned reserve that gives every card, otherwise the top card only.
 void FocusableCards(const BoardObject& object, int* first, int* last) {

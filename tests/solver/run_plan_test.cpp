@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/shipped_games.h"
+#include "engine/move_rules.h"
 #include "solver/solver_host.h"
 
 namespace tarnwick::solver {
@@ -71,7 +72,8 @@ TEST_F(RunPlanTest, ARunLongerThanTheRoomHasNoPlan) {
     std::vector<Action> steps;
     EXPECT_EQ(PlanRun(board_->game, tableaus_[0], c.count, tableaus_[1], steps), c.plans)
         << c.empty << " empty piles, " << c.count << " cards";
-    EXPECT_EQ(PlannedRunRoom(board_->game, tableaus_[0]), 1 << c.empty);
+    EXPECT_EQ(FreeSpaceRunLimit(board_->game, nullptr, &board_->game.objects[tableaus_[0]]),
+              1 << c.empty);
   }
 }
 
