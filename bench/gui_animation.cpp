@@ -5,8 +5,6 @@
 // 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -121,29 +119,5 @@ BENCHMARK(BM_AnimationFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-void BM_CopyScreenBuffer(benchmark::State& state) {
-  QImage from(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
-  QImage to(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
-  from.fill(Qt::darkGreen);
-  to.fill(Qt::black);
-  for (auto _ : state) {
-    std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopyScreenBuffer)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

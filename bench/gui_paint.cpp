@@ -8,8 +8,6 @@
 // The copies are BM_CopyScreenBuffer/1920/1080 and /3840/2160.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -155,33 +153,5 @@ BENCHMARK(BM_PaintBoardFittedAfterAMove)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-void BM_CopyScreenBuffer(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  const int height = static_cast<int>(state.range(1));
-  QImage from(width, height, QImage::Format_ARGB32_Premultiplied);
-  QImage to(width, height, QImage::Format_ARGB32_Premultiplied);
-  from.fill(Qt::darkGreen);
-  to.fill(Qt::black);
-  for (auto _ : state) {
-    std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopyScreenBuffer)
-    ->Args({kScreenWidth, kScreenHeight})
-    ->Args({2 * kScreenWidth, 2 * kScreenHeight})
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

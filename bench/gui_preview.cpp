@@ -3,7 +3,6 @@
 // dialog's 240 x 180 box. The dialog paints each game's preview once and keeps it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
 #include "engine_support.h"
@@ -56,12 +55,3 @@ BENCHMARK_CAPTURE(BM_PaintGamePreview, SpiderFourSuits, "Spider four suits")
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
