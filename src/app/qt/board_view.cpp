@@ -24,8 +24,8 @@ void BoardView::SetBars(QToolBar* toolBar, StatusPanel* statusPanel) {
   statusPanel_ = statusPanel;
   // A click on a bar belongs to the bar, never to the board beneath it.
   for (QWidget* bar : {static_cast<QWidget*>(toolBar_), static_cast<QWidget*>(statusPanel_)}) {
-    if (bar == nullptr || bar->parentWidget() == this) continue;
-    bar->setParent(this);
+    if (bar == nullptr) continue;
+    if (bar->parentWidget() != this) bar->setParent(this);
     bar->setAttribute(Qt::WA_NoMousePropagation);
   }
   DockBars();
