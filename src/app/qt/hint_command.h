@@ -52,7 +52,6 @@ class HintCommand {
   void Forget();
   bool IsFramed() const { return framed_.has_value(); }
   bool IsSearching() const { return thread_.IsBusy(); }
-  const std::optional<solver::Action>& framedMove() const { return framed_; }
   // Frames the hinted cards and their target in target's device pixels.
   void Paint(QImage& target, const PixelMap& map) const;
   // The frames in board pixels: the cards to move first, then where they go.

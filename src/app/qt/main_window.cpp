@@ -486,16 +486,13 @@ void MainWindow::SetBoardTransform(const BoardTransform& transform) {
 }
 
 // The board at the large size, scaled to fill the board area; the window keeps its size.
-bool MainWindow::ApplyFitPlan() {
+void MainWindow::ApplyFitPlan() {
   const QRect area = view_->BoardArea();
   const FitPlan plan = PlanFitToWindow(board_.game, CardMetricsFor(CardSizeSettings(settings_)),
                                        area.top(), Size{area.width(), area.height()});
-  const bool changed = !(plan.transform == transform_) || plan.origin.x != board_.layout.originX ||
-                       plan.origin.y != board_.layout.originY;
   board_.layout.originX = plan.origin.x;
   board_.layout.originY = plan.origin.y;
   SetBoardTransform(plan.transform);
-  return changed;
 }
 
 void MainWindow::RunLayoutPass(AutoScaling autoScaling) {

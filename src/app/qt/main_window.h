@@ -116,7 +116,7 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void EnsureCards();
   void RebuildSurfaces();
   double CardScale() const;
-  bool ApplyFitPlan();
+  void ApplyFitPlan();
   void SetBoardTransform(const BoardTransform& transform);
   Point ToBoard(QPoint client) const;
   void Restart();

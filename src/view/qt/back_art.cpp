@@ -84,8 +84,6 @@ void DrawPatternCard(QPainter& painter, const Pattern& pattern, const QRect& car
 
 }  // namespace
 
-std::span<const ShippedBack> ShippedBacks() { return kShippedBacks; }
-
 const ShippedBack* FindShippedBack(const QString& fileName) {
   for (const ShippedBack& back : kShippedBacks) {
     if (fileName == QLatin1String(back.fileName)) return &back;

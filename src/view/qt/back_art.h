@@ -17,8 +17,6 @@ struct ShippedBack {
   const char* deck;      // else the SVG deck whose "back" element it is, below the deck folder
 };
 
-// Every back the build writes into Suit/.
-std::span<const ShippedBack> ShippedBacks();
 // The shipped back of that file name, or null.
 const ShippedBack* FindShippedBack(const QString& fileName);
 

@@ -138,7 +138,6 @@ void RebuildCardImages(CardImageCache& cache, const Board& board, Settings& sett
   cache.scale = scale;
   cache.cell = QSize(ScaledLength(board.layout.cardWidth, scale),
                      ScaledLength(board.layout.cardHeight, scale));
-  cache.cornerRadius = ScaledLength(settings.cornerRadius, scale);
   EnsureSurface(cache.faceSheet, kSheetColumns * cache.cell.width(),
                 kSheetRows * cache.cell.height());
   cache.exactFaces =

@@ -24,9 +24,8 @@ struct CardImageCache {
   std::shared_ptr<FaceSheets> faces;
   double scale = 1.0;              // device pixels per logical pixel of the board
   QSize cell;                      // one card slot, in device pixels
-  int cornerRadius = 0;            // the corner ellipse of the cards, in device pixels
-  bool facesExact = true;          // false while stand-in faces wait for the exact ones
   FaceSet exactFaces = kAllFaces;  // the faces that are exact already
+  bool facesExact = true;          // false while stand-in faces wait for the exact ones
   QImage faceSheet;                // 13 x 4 cells: ace .. king by hearts, diamonds, spades, clubs
   QImage cardBack;                 // one cell
   QImage rankMarkers;              // 14 cells side by side
