@@ -1,17 +1,10 @@
 #include "engine/history.h"
 
 #include "engine/events.h"
+#include "engine/tableau_redeal.h"
 
 namespace tarnwick {
 namespace {
-
-// The slot of the stock whose counters undo restores (one that redeals its tableaus), or
-// -1.
-int RedealStockSlot(const GameState& game) {
-  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
-  if (stock < 0 || game.objects[stock].tableauRedeal == TableauRedeal::kNo) return -1;
-  return stock;
-}
 
 // The block slot of snapshot `index`, counted from the oldest one.
 Snapshot& SnapshotAt(UndoHistory& history, int index) {

@@ -150,6 +150,10 @@ bool CanPairWith(const GameState& game, const BoardObject& object, const Card* g
   }
   int n = CountCards(object);
   if (n == 0 || !object.cards[n - 1].IsFaceUp()) return false;
+  // Most cards make no pair at all; only those that could need the discard pile found.
+  if (!PairHolds(FoundationPutRule::kPairsSum13, group[0], object.cards[n - 1]) &&
+      !PairHolds(FoundationPutRule::kPairsSameRank, group[0], object.cards[n - 1]))
+    return false;
   int pile = PairDiscardPile(game);
   if (pile < 0) return false;
   const BoardObject& discard = game.objects[pile];

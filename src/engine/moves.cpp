@@ -154,15 +154,7 @@ void DealToSubstitutes(Board& board, Host& host, BoardObject& stock) {
 
 // Turns the waste back into the empty stock, so that the next deals repeat the order.
 void Redial(Board& board, Host& host, BoardObject& stock, BoardObject& waste) {
-  if (stock.maxRedial == 0) {
-    host.Beep();
-    return;
-  }
-  // -1 never counts; other counts go down, but a script's lowest int32 stays put rather
-  // than overflow.
-  if (stock.maxRedial != -1 && stock.maxRedial != std::numeric_limits<int32_t>::min()) {
-    stock.maxRedial -= 1;
-  }
+  if (!SpendRedial(host, stock)) return;
   int n = CountCards(waste);
   for (int k = 0; k < n; ++k) stock.cards[k] = waste.cards[n - 1 - k];
   ClearPile(waste);
@@ -268,6 +260,19 @@ int FindDropTarget(const Board& board, Point point) {
     }
   }
   return best;
+}
+
+bool SpendRedial(Host& host, BoardObject& stock) {
+  if (stock.maxRedial == 0) {
+    host.Beep();
+    return false;
+  }
+  // -1 never counts; other counts go down, but a script's lowest int32 stays put rather
+  // than overflow.
+  if (stock.maxRedial != -1 && stock.maxRedial != std::numeric_limits<int32_t>::min()) {
+    stock.maxRedial -= 1;
+  }
+  return true;
 }
 
 void ClickStock(Board& board, Host& host, int stockSlot) {

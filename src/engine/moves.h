@@ -38,6 +38,8 @@ bool LiftCards(Board& board, Host& host, int slot, int count, int fromSlot, Poin
 // Drops the held cards on target, or back on their source when target is -1 or does not
 // accept them. True when the drop counts as a move (it found a target).
 bool DropHeldCards(Board& board, Host& host, int target);
+// Uses up one of the stock's redials (or redeals): false, with a beep, when none is left.
+bool SpendRedial(Host& host, BoardObject& stock);
 // Fills dragSource when the move emptied it.
 void AutoFillSource(Board& board);
 

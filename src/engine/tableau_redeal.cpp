@@ -1,6 +1,5 @@
 #include "engine/tableau_redeal.h"
 
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -12,13 +11,7 @@ namespace tarnwick {
 void RedealTableaus(Board& board, Host& host, int stockSlot) {
   GameState& game = board.game;
   BoardObject& stock = game.objects[stockSlot];
-  if (stock.maxRedial == 0) {
-    host.Beep();
-    return;
-  }
-  if (stock.maxRedial != -1 && stock.maxRedial != std::numeric_limits<int32_t>::min()) {
-    stock.maxRedial -= 1;
-  }
+  if (!SpendRedial(host, stock)) return;
   std::vector<Card> gathered;
   std::vector<int> tableaus;
   for (int slot = 0; slot < game.objectCount && slot < kMaxObjects; ++slot) {
@@ -49,14 +42,17 @@ void RedealTableaus(Board& board, Host& host, int stockSlot) {
   host.InvalidateBoardArea();
 }
 
-int MerciStockSlot(const GameState& game) {
+int RedealStockSlot(const GameState& game) {
   int stock = FindFirstObjectOfType(game, ObjectType::kStock);
+  if (stock < 0 || game.objects[stock].tableauRedeal == TableauRedeal::kNo) return -1;
+  return stock;
+}
+
+int MerciStockSlot(const GameState& game) {
+  int stock = RedealStockSlot(game);
   if (stock < 0) return -1;
   const BoardObject& object = game.objects[stock];
-  if (object.tableauRedeal == TableauRedeal::kNo || object.mercisLeft <= 0 ||
-      object.maxRedial != 0) {
-    return -1;
-  }
+  if (object.mercisLeft <= 0 || object.maxRedial != 0) return -1;
   return stock;
 }
 

@@ -17,6 +17,8 @@ namespace tarnwick {
 // REQUIRES: stockSlot is the game's stock, which redeals its tableaus.
 void RedealTableaus(Board& board, Host& host, int stockSlot);
 
+// The slot of the game's stock when it redeals its tableaus, else -1.
+int RedealStockSlot(const GameState& game);
 // The slot of the game's stock when it has a merci to give, else -1: a merci may be
 // drawn once no redeal is left.
 int MerciStockSlot(const GameState& game);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/tableau_redeal.h"
 #include "saves/saved_game_format.h"
 
 namespace tarnwick {
@@ -88,8 +89,7 @@ Status ReadSavedPosition(const IniFile& file, GameState& game) {
   }
   if (!tally.IsZero()) return Status::Refused(kWrongCardsMessage);
   // A file without the counters (written before they were saved) keeps the deal's.
-  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
-  if (stock >= 0 && game.objects[stock].tableauRedeal != TableauRedeal::kNo) {
+  if (int stock = RedealStockSlot(game); stock >= 0) {
     BoardObject& object = game.objects[stock];
     object.maxRedial = file.GetInt("MAIN", "REDEALS_LEFT", object.maxRedial);
     object.mercisLeft = file.GetInt("MAIN", "MERCIS_LEFT", object.mercisLeft);

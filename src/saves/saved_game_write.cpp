@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/tableau_redeal.h"
 #include "saves/saved_game_format.h"
 
 namespace tarnwick {
@@ -30,8 +31,7 @@ TextBuffer ComposeSavedGameText(const GameState& game, std::string_view gameName
     text.AppendLineBreak();
   }
   // The counters of a stock that redeals its tableaus; older readers skip these keys.
-  int stock = FindFirstObjectOfType(game, ObjectType::kStock);
-  if (stock >= 0 && game.objects[stock].tableauRedeal != TableauRedeal::kNo) {
+  if (int stock = RedealStockSlot(game); stock >= 0) {
     text.Append("REDEALS_LEFT = ");
     text.AppendNumber(game.objects[stock].maxRedial);
     text.AppendLineBreak();
