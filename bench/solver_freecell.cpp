@@ -8,7 +8,6 @@
 // reference solver of that package on the same deals and prints the ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -67,10 +66,8 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
         state.SkipWithError(("deal " + std::to_string(deal) + " does not fit FreeCell").c_str());
         return;
       }
-      const auto start = std::chrono::steady_clock::now();
       const solver::Solution solution = solver::Solve(board->game, budget);
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = solution.seconds;
       total += seconds;
       nodes += solution.nodes;
       if (seconds > slowest) {

@@ -18,14 +18,6 @@
 namespace tarnwick::bench {
 namespace {
 
-// The budget the window gives a hint.
-solver::Budget HintBudget() {
-  solver::Budget budget;
-  budget.nodes = 400'000;
-  budget.seconds = 0.15;
-  return budget;
-}
-
 std::vector<std::unique_ptr<Board>> MidGamePositions() {
   std::vector<std::unique_ptr<Board>> positions;
   for (const auto& entry : std::filesystem::directory_iterator(ShippedScripts())) {
@@ -44,7 +36,8 @@ std::vector<std::unique_ptr<Board>> MidGamePositions() {
           solver::PlayAction(*board, player, solution.moves[k]);
       } else {
         for (int k = 0; k < 20; ++k) {
-          solver::Hint hint = solver::FindHint(board->game, HintBudget(), board->random.state());
+          solver::Hint hint =
+              solver::FindHint(board->game, solver::kHintBudget, board->random.state());
           if (hint.kind != solver::Hint::Kind::kWinningLine &&
               hint.kind != solver::Hint::Kind::kBestGuess)
             break;
@@ -64,7 +57,7 @@ void BM_HintOnMidGamePositions(benchmark::State& state) {
     ms.clear();
     for (const auto& board : positions) {
       const auto start = std::chrono::steady_clock::now();
-      solver::Hint hint = solver::FindHint(board->game, HintBudget(), board->random.state());
+      solver::Hint hint = solver::FindHint(board->game, solver::kHintBudget, board->random.state());
       benchmark::DoNotOptimize(hint);
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -6,7 +6,6 @@
 // the machine).
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -32,11 +31,10 @@ DealAnswer SolveDeal(GameSession& session, const std::string& script, uint32_t s
                      const solver::Budget& budget) {
   DealAnswer answer;
   if (!StartGame(session, script, seed).ok()) return answer;
-  const auto start = std::chrono::steady_clock::now();
-  answer.verdict =
-      solver::Solve(session.board->game, budget, session.board->random.state()).verdict;
-  answer.milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const solver::Solution solution =
+      solver::Solve(session.board->game, budget, session.board->random.state());
+  answer.verdict = solution.verdict;
+  answer.milliseconds = solution.seconds * 1000.0;
   return answer;
 }
 

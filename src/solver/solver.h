@@ -78,4 +78,8 @@ struct Hint {
 // The budget is shared by every guess. REQUIRES: a loaded game with no cards held.
 Hint FindHint(const GameState& game, const Budget& budget, uint32_t random = 0);
 
+// The budget of a player's hint: short enough that the answer comes within a fifth of a
+// second.
+inline constexpr Budget kHintBudget{.nodes = 2'000'000, .seconds = 0.15};
+
 }  // namespace tarnwick::solver

@@ -86,9 +86,7 @@ void HintCommand::Run() {
   auto game = std::make_shared<const GameState>(board.game);
   const uint32_t random = board.random.state();
   thread_.Post([this, game, random](const std::atomic<bool>& cancel) -> SolverThread::Reply {
-    solver::Budget budget;
-    budget.nodes = kHintNodes;
-    budget.seconds = kHintSeconds;
+    solver::Budget budget = solver::kHintBudget;
     budget.cancel = &cancel;
     const solver::Hint hint = solver::FindHint(*game, budget, random);
     return [this, hint] { Answer(hint); };

@@ -23,11 +23,8 @@
 
 namespace tarnwick {
 
-// How long a hint stays framed, and the search's budget: short enough that the player
-// has the answer within a fifth of a second.
+// How long a hint stays framed.
 inline constexpr int kHintFrameMs = 2000;
-inline constexpr double kHintSeconds = 0.15;
-inline constexpr int64_t kHintNodes = 2'000'000;
 
 // The sentence the status bar says for a move of the game.
 QString DescribeAction(const GameState& game, const solver::Action& action);

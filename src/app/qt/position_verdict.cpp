@@ -24,10 +24,8 @@ void PositionVerdict::Judge(const Board& board) {
   auto game = std::make_shared<const GameState>(board.game);
   const uint32_t random = board.random.state();
   thread_.Post([this, game, random](const std::atomic<bool>& cancel) -> SolverThread::Reply {
-    solver::Budget budget;
-    budget.nodes = kVerdictNodes;
-    budget.seconds = kVerdictSeconds;
-    budget.cancel = &cancel;
+    const solver::Budget budget{
+        .nodes = kVerdictNodes, .seconds = kVerdictSeconds, .cancel = &cancel};
     const solver::Verdict verdict = solver::Solve(*game, budget, random).verdict;
     return [this, verdict] { say_(VerdictText(verdict)); };
   });

@@ -26,16 +26,19 @@ void WinnableDealSearch::Stop() {
 
 std::optional<uint32_t> WinnableDealSearch::TakeWinnable(const std::string& game,
                                                          std::optional<uint32_t> dealt) {
-  if (game != game_ || !winnable_ || winnable_ == dealt) return std::nullopt;
-  const uint32_t number = *winnable_;
-  Stop();
-  return number;
+  return Take(winnable_, game, dealt);
 }
 
 std::optional<uint32_t> WinnableDealSearch::TakeUndecided(const std::string& game,
                                                           std::optional<uint32_t> dealt) {
-  if (game != game_ || !undecided_ || undecided_ == dealt) return std::nullopt;
-  const uint32_t number = *undecided_;
+  return Take(undecided_, game, dealt);
+}
+
+std::optional<uint32_t> WinnableDealSearch::Take(const std::optional<uint32_t>& found,
+                                                 const std::string& game,
+                                                 std::optional<uint32_t> dealt) {
+  if (game != game_ || !found || found == dealt) return std::nullopt;
+  const uint32_t number = *found;
   Stop();
   return number;
 }
@@ -44,23 +47,20 @@ void WinnableDealSearch::Try(uint32_t number) {
   ++tries_;
   const std::filesystem::path folder = scriptFolder_;
   const std::string fileName = game_ + std::string(kScriptExtension);
-  thread_.Post(
-      [this, folder, fileName, number](const std::atomic<bool>& cancel) -> SolverThread::Reply {
-        // A board is large: it lives on the heap for the one try.
-        auto board = std::make_unique<Board>();
-        board->random.Seed(number);
-        SilentHost host;
-        if (!LoadGameScript(*board, host, folder, fileName).ok()) {
-          return [this, number] { Tried(number, solver::Verdict::kLost, std::nullopt); };
-        }
-        const uint32_t next = board->random.state();
-        solver::Budget budget;
-        budget.nodes = kDealNodes;
-        budget.seconds = kDealSeconds;
-        budget.cancel = &cancel;
-        const solver::Verdict verdict = solver::Solve(board->game, budget, next).verdict;
-        return [this, number, verdict, next] { Tried(number, verdict, next); };
-      });
+  thread_.Post([this, folder, fileName,
+                number](const std::atomic<bool>& cancel) -> SolverThread::Reply {
+    // A board is large: it lives on the heap for the one try.
+    auto board = std::make_unique<Board>();
+    board->random.Seed(number);
+    SilentHost host;
+    if (!LoadGameScript(*board, host, folder, fileName).ok()) {
+      return [this, number] { Tried(number, solver::Verdict::kLost, std::nullopt); };
+    }
+    const uint32_t next = board->random.state();
+    const solver::Budget budget{.nodes = kDealNodes, .seconds = kDealSeconds, .cancel = &cancel};
+    const solver::Verdict verdict = solver::Solve(board->game, budget, next).verdict;
+    return [this, number, verdict, next] { Tried(number, verdict, next); };
+  });
 }
 
 void WinnableDealSearch::Tried(uint32_t number, solver::Verdict verdict,

@@ -52,6 +52,9 @@ class WinnableDealSearch {
   int triesMade() const { return tries_; }
 
  private:
+  // The deal `found` for game, taken, unless it is `dealt`.
+  std::optional<uint32_t> Take(const std::optional<uint32_t>& found, const std::string& game,
+                               std::optional<uint32_t> dealt);
   void Try(uint32_t number);
   void Tried(uint32_t number, solver::Verdict verdict, std::optional<uint32_t> next);
 
