@@ -22,33 +22,10 @@ void CopyPosition(const Board& from, Board& to) {
   to.progress.currentGame = from.progress.currentGame;
 }
 
-bool SameCards(const Card* a, const Card* b) {
-  for (int k = 0; k < kMaxCards; ++k) {
-    if (a[k].rank != b[k].rank || a[k].suit != b[k].suit || a[k].side != b[k].side ||
-        a[k].flag != b[k].flag) {
-      return false;
-    }
-    if (a[k].rank == 0) return true;
-  }
-  return true;
-}
-
 // Whether the two boards show the same position with nothing held.
 bool SamePosition(const Board& a, const Board& b) {
-  if (HoldsCards(a.drag) || HoldsCards(b.drag)) return false;
-  if (a.game.isGameLoaded != b.game.isGameLoaded || a.game.objectCount != b.game.objectCount ||
-      a.random.state() != b.random.state()) {
-    return false;
-  }
-  for (int slot = 0; slot < a.game.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& x = a.game.objects[slot];
-    const BoardObject& y = b.game.objects[slot];
-    if (!SameCards(x.cards, y.cards) || x.isDisabled != y.isDisabled ||
-        x.maxRedial != y.maxRedial || x.mercisLeft != y.mercisLeft) {
-      return false;
-    }
-  }
-  return true;
+  return !HoldsCards(a.drag) && !HoldsCards(b.drag) && a.random.state() == b.random.state() &&
+         SamePiles(a.game, b.game);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -108,7 +85,7 @@ bool LiftedJustWhatActionMoves(const Board& before, const Board& pressed, const 
   }
   for (int slot = 0; slot < before.game.objectCount && slot < kMaxObjects; ++slot) {
     if (slot != action.source &&
-        !SameCards(before.game.objects[slot].cards, pressed.game.objects[slot].cards)) {
+        !SameCards(before.game.objects[slot], pressed.game.objects[slot])) {
       return false;
     }
   }

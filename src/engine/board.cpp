@@ -35,6 +35,30 @@ int CountFlagged(const BoardObject& object) {
   return flagged;
 }
 
+bool SameCards(const BoardObject& a, const BoardObject& b) {
+  const int n = CountCards(a);
+  if (n != CountCards(b)) return false;
+  for (int k = 0; k < n; ++k) {
+    const Card& x = a.cards[k];
+    const Card& y = b.cards[k];
+    if (x.rank != y.rank || x.suit != y.suit || x.side != y.side || x.flag != y.flag) return false;
+  }
+  return true;
+}
+
+bool SamePiles(const GameState& a, const GameState& b) {
+  if (a.isGameLoaded != b.isGameLoaded || a.objectCount != b.objectCount) return false;
+  for (int slot = 0; slot < ObjectCount(a); ++slot) {
+    const BoardObject& x = a.objects[slot];
+    const BoardObject& y = b.objects[slot];
+    if (x.maxRedial != y.maxRedial || x.mercisLeft != y.mercisLeft ||
+        x.isDisabled != y.isDisabled || !SameCards(x, y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool HoldsCards(const DragState& drag) { return drag.dragCards[0].rank != 0; }
 
 int ObjectCount(const GameState& game) { return std::clamp(game.objectCount, 0, kMaxObjects); }

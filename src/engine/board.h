@@ -323,6 +323,12 @@ int CountCards(const BoardObject& object);
 int CountFaceUp(const BoardObject& object);
 int CountFlagged(const BoardObject& object);
 
+// Whether two piles hold the same cards, face for face (the waste's fan flags too).
+bool SameCards(const BoardObject& a, const BoardObject& b);
+// Whether two games stand in the same position: loaded alike, and every object with the
+// same cards, the same disabled state and the same redials and mercis left.
+bool SamePiles(const GameState& a, const GameState& b);
+
 // Whether a group of cards is lifted and not yet dropped.
 bool HoldsCards(const DragState& drag);
 

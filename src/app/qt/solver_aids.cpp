@@ -11,33 +11,11 @@
 namespace tarnwick {
 namespace {
 
-bool SameCards(const BoardObject& a, const BoardObject& b) {
-  const int n = CountCards(a);
-  if (n != CountCards(b)) return false;
-  for (int k = 0; k < n; ++k) {
-    const Card& x = a.cards[k];
-    const Card& y = b.cards[k];
-    if (x.rank != y.rank || x.suit != y.suit || x.side != y.side || x.flag != y.flag) return false;
-  }
-  return true;
-}
-
 // Whether two positions are one for the solver: the same deal, the same cards in the
 // same places and the same counters a move uses up.
 bool SamePosition(const GameState& a, const GameState& b) {
-  if (a.isGameLoaded != b.isGameLoaded || a.objectCount != b.objectCount ||
-      a.dealNumber != b.dealNumber || a.scriptName.view() != b.scriptName.view()) {
-    return false;
-  }
-  for (int slot = 0; slot < a.objectCount && slot < kMaxObjects; ++slot) {
-    const BoardObject& x = a.objects[slot];
-    const BoardObject& y = b.objects[slot];
-    if (x.maxRedial != y.maxRedial || x.mercisLeft != y.mercisLeft ||
-        x.isDisabled != y.isDisabled || !SameCards(x, y)) {
-      return false;
-    }
-  }
-  return true;
+  return a.dealNumber == b.dealNumber && a.scriptName.view() == b.scriptName.view() &&
+         SamePiles(a, b);
 }
 
 }  // namespace
