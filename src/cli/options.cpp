@@ -1,21 +1,13 @@
 #include "cli/options.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "base/whole_number.h"
 
 namespace tarnwick::cli {
 
 namespace {
-
-template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 // A positive decimal number of seconds such as "10" or "0.5".
 std::optional<double> ParseSeconds(const std::string& text) {

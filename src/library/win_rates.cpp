@@ -1,9 +1,10 @@
 #include "library/win_rates.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "base/whole_number.h"
 
 namespace tarnwick {
 namespace {
@@ -13,11 +14,8 @@ constexpr size_t kDealsField = 0;    // of the fields after the name
 constexpr size_t kUnknownField = 3;  // of the fields after the name
 
 std::optional<long long> ReadCount(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
-    return std::nullopt;
-  }
+  const std::optional<long long> value = ParseWhole<long long>(text);
+  if (value && *value < 0) return std::nullopt;
   return value;
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
+#include "base/whole_number.h"
 #include "engine/tableau_redeal.h"
 #include "saves/saved_game_format.h"
 
@@ -68,11 +68,7 @@ std::string_view ReadPile(const IniFile& file, const std::string& section, Board
 
 // The whole value as a 32-bit unsigned number; nothing for anything else.
 std::optional<uint32_t> ReadDealNumber(const IniFile& file) {
-  const std::string text = file.GetString("MAIN", "DEAL", "");
-  uint32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-  return number;
+  return ParseWhole<uint32_t>(file.GetString("MAIN", "DEAL", ""));
 }
 
 }  // namespace
