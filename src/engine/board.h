@@ -243,6 +243,8 @@ struct ElapsedTime {
   int32_t hours = 0;
   int32_t minutes = 0;
   int32_t seconds = 0;
+
+  int64_t TotalSeconds() const { return int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds; }
 };
 
 // ---- The board -----------------------------------------------------------------------

@@ -12,10 +12,6 @@ namespace {
 // The dealt position is the history's first; a move adds the second.
 bool HasMoveSinceDeal(const UndoHistory& history) { return history.undoTop >= 2; }
 
-int64_t TotalSeconds(const ElapsedTime& elapsed) {
-  return int64_t{elapsed.hours} * 3600 + int64_t{elapsed.minutes} * 60 + elapsed.seconds;
-}
-
 }  // namespace
 
 StatisticsSession::StatisticsSession(std::filesystem::path settingsFolder)
@@ -45,7 +41,7 @@ void StatisticsSession::NoteWin(const Board& board) {
   const std::string name(board.game.scriptName.view());
   // A game on the board that was counted under another name cannot be this one.
   if (!inPlay_.empty() && inPlay_ != name) CountAbandoned(statistics_, inPlay_);
-  CountWon(statistics_, name, TotalSeconds(board.elapsed));
+  CountWon(statistics_, name, board.elapsed.TotalSeconds());
   inPlay_.clear();
   Write();
 }
