@@ -159,8 +159,8 @@ void SolverAids::StopWaiting() {
 }
 
 void SolverAids::DealUnverified(std::optional<uint32_t> number) {
+  // The deal ends in the window's refresh, which refreshes the aids too.
   parts_.deal(number);
-  Refresh();
   dealNote_ = tr("This deal is not verified as winnable.");
   ShowNote();
 }
