@@ -40,7 +40,9 @@ int UsageError(const std::string& problem) {
                " [card options]\n"
                "       tarnwick-cli solve --position SAVE... [--seconds S] [--nodes K]\n"
                "       tarnwick-cli winrate FILE... --seeds A-B [--jobs J] [--seconds S]"
-               " [--nodes K] [--csv]\n",
+               " [--nodes K] [--csv]\n"
+               "       tarnwick-cli autoplay FILE... --seeds A-B [--jobs J] [--seconds S]"
+               " [--nodes K] [--csv] [--verbose]\n",
                problem.c_str());
   return kExitUsage;
 }

@@ -15,6 +15,9 @@
 //                       (solve_command.h); several saved games give one line each
 //   winrate FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv]
 //                       solves every deal of the seeds, one line per game (win_rate.h)
+//   autoplay FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv] [--verbose]
+//                       plays every deal of the seeds by the hints, one line per game
+//                       (autoplay.h), after one per deal with --verbose
 //
 // Scripts are named as the loader takes them ("Klondike.txt") and read from the run's
 // Script/ folder (RunScriptFolder in game_session.h), or by a path (anything holding a
@@ -38,6 +41,7 @@ int RunDeal(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args, std::FILE* in);
 int RunSolve(const std::vector<std::string>& args);
 int RunWinRate(const std::vector<std::string>& args);
+int RunAutoplay(const std::vector<std::string>& args);
 
 // Prints the usage text on stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

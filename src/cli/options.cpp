@@ -93,13 +93,13 @@ bool ParseValueOption(const std::string& arg, const std::string& value, unsigned
     return true;
   }
   if (arg == "--seeds") {
-    if (!Accepted(groups, kWinRateOptions, arg, problem)) return false;
+    if (!Accepted(groups, kSeedRangeOptions, arg, problem)) return false;
     options.seeds = ParseSeedRange(value);
     if (!options.seeds) *problem = "--seeds needs A-B, two seeds with A not above B";
     return options.seeds.has_value();
   }
   if (arg == "--jobs") {
-    if (!Accepted(groups, kWinRateOptions, arg, problem)) return false;
+    if (!Accepted(groups, kSeedRangeOptions, arg, problem)) return false;
     options.jobs = ParseSigned32(value);
     if (!options.jobs || *options.jobs < 1) {
       *problem = "--jobs needs a number above 0";
@@ -133,10 +133,14 @@ std::optional<CommandOptions> ParseOptions(const std::vector<std::string>& args,
       continue;
     }
     // The options that take no value.
-    if (arg == "--position" || arg == "--csv") {
-      unsigned group = arg == "--position" ? kPositionOption : kWinRateOptions;
+    if (arg == "--position" || arg == "--csv" || arg == "--verbose") {
+      const unsigned group = arg == "--position" ? kPositionOption
+                             : arg == "--csv"    ? kCsvOption
+                                                 : kVerboseOption;
       if (!Accepted(groups, group, arg, problem)) return std::nullopt;
-      (arg == "--position" ? options.position : options.csv) = true;
+      (arg == "--position" ? options.position
+       : arg == "--csv"    ? options.csv
+                           : options.verbose) = true;
       continue;
     }
     if (i + 1 >= args.size()) {

@@ -40,16 +40,19 @@ struct CommandOptions {
   std::optional<SeedRange> seeds;
   std::optional<int32_t> jobs;
   bool csv = false;
+  bool verbose = false;
 };
 
 // The option groups a command accepts, or-ed together.
 enum OptionGroups : unsigned {
-  kSeedOption = 1u << 0,      // --seed N
-  kLayoutOptions = 1u << 1,   // --card-size S --card-set C --type-dy D --origin X,Y
-  kPositionOption = 1u << 2,  // --position: the files are saved games
-  kBudgetOptions = 1u << 3,   // --seconds S --nodes K
-  kWinRateOptions = 1u << 4,  // --seeds A-B --jobs J --csv
-  kSeveralFiles = 1u << 5,    // more than one file
+  kSeedOption = 1u << 0,        // --seed N
+  kLayoutOptions = 1u << 1,     // --card-size S --card-set C --type-dy D --origin X,Y
+  kPositionOption = 1u << 2,    // --position: the files are saved games
+  kBudgetOptions = 1u << 3,     // --seconds S --nodes K
+  kSeedRangeOptions = 1u << 4,  // --seeds A-B --jobs J
+  kSeveralFiles = 1u << 5,      // more than one file
+  kCsvOption = 1u << 6,         // --csv
+  kVerboseOption = 1u << 7,     // --verbose
 };
 
 // Parses "FILE... [options]" accepting the groups named; one file at least. On failure

@@ -5,14 +5,12 @@
 // The deals are shared out among J threads, each with its own board; every deal's answer
 // lands in its own place, so the figures do not depend on J (nor, with --nodes alone, on
 // the machine).
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include "cli/budget.h"
 #include "cli/commands.h"
+#include "cli/deal_range.h"
 #include "cli/game_session.h"
 #include "cli/options.h"
 #include "cli/win_rate.h"
@@ -43,17 +41,9 @@ WinRateTally SolveDeals(const std::string& script, SeedRange seeds, const solver
                         int jobs) {
   const size_t count = size_t{seeds.last} - seeds.first + 1;
   std::vector<DealAnswer> answers(count);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    GameSession session(stderr);
-    for (size_t k = next++; k < count; k = next++) {
-      answers[k] = SolveDeal(session, script, static_cast<uint32_t>(seeds.first + k), budget);
-    }
-  };
-  std::vector<std::thread> threads;
-  const size_t threadCount = std::min<size_t>(static_cast<size_t>(jobs), count);
-  for (size_t t = 0; t < threadCount; ++t) threads.emplace_back(work);
-  for (std::thread& thread : threads) thread.join();
+  ShareOutDeals(count, jobs, [&](GameSession& session, size_t k) {
+    answers[k] = SolveDeal(session, script, static_cast<uint32_t>(seeds.first + k), budget);
+  });
 
   WinRateTally tally;
   for (const DealAnswer& answer : answers) {
@@ -73,37 +63,24 @@ WinRateTally SolveDeals(const std::string& script, SeedRange seeds, const solver
   return tally;
 }
 
-int EveryCore() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
 }  // namespace
 
 int RunWinRate(const std::vector<std::string>& args) {
   std::string problem;
   std::optional<CommandOptions> options =
-      ParseOptions(args, kBudgetOptions | kWinRateOptions | kSeveralFiles, &problem);
+      ParseOptions(args, kBudgetOptions | kSeedRangeOptions | kCsvOption | kSeveralFiles, &problem);
   if (!options) return UsageError(problem);
   if (!options->seeds) return UsageError("winrate needs --seeds A-B");
   const solver::Budget budget = MakeBudget(options->budget);
-  const int jobs = options->jobs.value_or(EveryCore());
+  const int jobs = JobsOf(*options);
 
   if (options->csv)
     std::printf("%.*s\n", static_cast<int>(kWinRateCsvHeader.size()), kWinRateCsvHeader.data());
-  bool anyFailed = false;
-  for (const std::string& script : options->files) {
-    // The first deal tells whether the script loads at all, and gives the game's name.
-    GameSession first(stderr);
-    if (Status loaded = StartGame(first, script, options->seeds->first); !loaded.ok()) {
-      std::fprintf(stderr, "%s: %s\n", script.c_str(), loaded.message().c_str());
-      anyFailed = true;
-      continue;
-    }
-    const std::string name = first.board->game.definition->name.str();
-    WinRateTally tally = SolveDeals(script, *options->seeds, budget, jobs);
-    std::string line = options->csv ? WinRateCsvLine(name, tally) : WinRateLine(name, tally);
+  return ForEachGame(*options, [&](const std::string& script, const std::string& name) {
+    const WinRateTally tally = SolveDeals(script, *options->seeds, budget, jobs);
+    const std::string line = options->csv ? WinRateCsvLine(name, tally) : WinRateLine(name, tally);
     std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  }
-  return anyFailed ? kExitFailed : kExitOk;
+  });
 }
 
 }  // namespace tarnwick::cli

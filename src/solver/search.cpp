@@ -63,7 +63,7 @@ class Visits {
 
 ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
                           int64_t nodes, std::chrono::steady_clock::time_point deadline,
-                          uint32_t order) {
+                          uint32_t order, std::span<const PackedPosition> avoid) {
   ScanResult result;
   Visits visits(budget, nodes, deadline);
   SolverHost host;
@@ -91,6 +91,7 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
 
   compiled.codec.Encode(board, current);
   visits.MeetStart(compiled.fingerprint.Of(current));
+  for (const PackedPosition& position : avoid) visits.MeetStart(compiled.fingerprint.Of(position));
   push(Move{});
   PackedPosition child;
   while (!stack.empty()) {
@@ -145,7 +146,8 @@ struct Open {
 }  // namespace
 
 ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
-                         int64_t nodes, std::chrono::steady_clock::time_point deadline) {
+                         int64_t nodes, std::chrono::steady_clock::time_point deadline,
+                         std::span<const PackedPosition> avoid) {
   ScanResult result;
   Visits visits(budget, nodes, deadline);
   SolverHost host;
@@ -167,6 +169,7 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
 
   compiled.codec.Encode(board, current);
   visits.MeetStart(compiled.fingerprint.Of(current));
+  for (const PackedPosition& position : avoid) visits.MeetStart(compiled.fingerprint.Of(position));
   meet(0, Move{});
   while (!open.empty()) {
     const uint32_t index = open.top().index;

@@ -60,7 +60,8 @@ std::vector<Action> PlayerActions(const GameState& game, uint32_t random, const 
 
 }  // namespace
 
-Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random,
+               std::span<const PackedPosition> avoid) {
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
                                                  std::chrono::duration<double>(budget.seconds));
@@ -80,9 +81,10 @@ Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
     const int64_t quota = &scan == &portfolio.back()
                               ? budget.positions - solution.nodes
                               : budget.positions / static_cast<int64_t>(portfolio.size());
-    ScanResult result = scan.bestFirst
-                            ? BestFirstScan(*board, compiled, budget, quota, deadline)
-                            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
+    ScanResult result =
+        scan.bestFirst
+            ? BestFirstScan(*board, compiled, budget, quota, deadline, avoid)
+            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order, avoid);
     solution.nodes += result.nodes;
     solution.verdict = result.verdict;
     if (result.verdict == Verdict::kWon)
