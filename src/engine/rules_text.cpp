@@ -430,8 +430,6 @@ Texts DescribeTableau(const BoardObject& object) {
                                               "along the row. "),
                             {RowStepList(object.rowSteps)}));
   }
-  AddFillFrom(object.fillFrom, text);
-  AddGivesTo(object.givesTo, text);
   if (object.maxMove == 1) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Only one card can move. ")));
   } else if (object.ruleOfTake != object.ruleOfPut && !object.isCompact) {
@@ -457,6 +455,8 @@ Texts DescribeTableau(const BoardObject& object) {
     text.push_back(
         Sentence(QT_TRANSLATE_NOOP("RulesText", "You may put a card on top face down card. ")));
   }
+  AddFillFrom(object.fillFrom, text);
+  AddGivesTo(object.givesTo, text);
   if (object.cardsMax != 0) text.push_back(MaximumCards(object.cardsMax));
   return text;
 }
