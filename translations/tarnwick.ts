@@ -1144,6 +1144,26 @@
         <source>Thirteens</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Accordion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge FreeCell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glenwood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrace</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2100,6 +2120,46 @@
     </message>
     <message>
         <source>Build on cards of the same rank in %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard pairs of the same suit. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build on cards of the same rank, or in %1 whatever the rank. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from the waste starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, only one from the waste. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, any card. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its cards go only to the foundations. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pile moves only whole. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pile comes here only from %1 places further along the row. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
