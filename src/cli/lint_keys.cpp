@@ -73,6 +73,7 @@ constexpr KeySpec kObjectKeys[] = {
     {"TAKE_COMPLETED_SUITS", false, 0, kFoundation},
     {"COURT_CARDS", false, 0, kFoundation},
     {"PAIRS_WHERE", false, 0, kFoundation},
+    {"RANK_GATE", false, 0, kFoundation},
     {"ROW_PLACE", false, 0, kPiles},
     {"ROW_STEPS", false, 0, kTableau},
     {"WHOLE_PILE", false, 0, kTableau},

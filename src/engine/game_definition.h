@@ -74,7 +74,12 @@ enum class Sequence : int32_t {
   kDescending = 1,
   kAscendingOrDescending = 2,
   kEqualRank = 4,  // RESERVE
+  kAnyOrder = 5,   // FOUNDATION: any rank, by the suit rule alone
 };
+
+// Which ranks a foundation takes after its first card, beyond its sequence: any, or only
+// ranks that already lie on the foundation before it in slot order.
+enum class RankGate : int32_t { kNone = 0, kFoundationBefore = 1 };
 
 enum class AutoFillFrom : int32_t { kNone = 0, kStockThenWaste = 1, kWasteThenStock = 2 };
 
@@ -200,6 +205,7 @@ struct PlayRules {
   uint32_t rowSteps = 0;
   FillSource fillFrom = FillSource::kAny;  // TABLEAU: who may start the empty pile
   GivesTo givesTo = GivesTo::kAnywhere;    // TABLEAU, RESERVE
+  RankGate rankGate = RankGate::kNone;     // FOUNDATION
 
   bool operator==(const PlayRules&) const = default;
 };

@@ -180,7 +180,23 @@ int FindTopCard(const GameState& game, int rank, int target, int source) {
   return -1;
 }
 
+// Whether a card of `rank` lies on the foundation before the one in `slot`, in slot
+// order; true where there is none, or the slot is not known.
+bool RankLiesBefore(const GameState& game, int slot, int32_t rank) {
+  const int before = FoundationBefore(game, slot);
+  if (before < 0) return true;
+  const PileView cards = game.cards(before);
+  return std::any_of(cards.begin(), cards.end(), [rank](const Card& c) { return c.rank == rank; });
+}
+
 }  // namespace
+
+int FoundationBefore(const GameState& game, int slot) {
+  for (int before = slot - 1; before >= 0; --before) {
+    if (game.object(before).type == ObjectType::kFoundation) return before;
+  }
+  return -1;
+}
 
 OpenRun ComputeOpenRun(PileView cards) {
   OpenRun run;
@@ -366,8 +382,12 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
     return card.rank == rank && card.suit == object.startSuit;
   }
   const Card& top = target.cards[n - 1];
-  if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
+  if (object.rankGate == RankGate::kFoundationBefore &&
+      !RankLiesBefore(game, target.slot, card.rank))
+    return false;
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
+  if (object.sequence == Sequence::kAnyOrder) return suitHolds;
+  if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool up = StepRank(top.rank, object.step, true) == card.rank;
   bool down = StepRank(top.rank, object.step, false) == card.rank;
   if ((object.sequence == Sequence::kAscending ||

@@ -79,6 +79,10 @@ constexpr int kFourOfAKind = 4;
 // the next card played to one of them decides it.
 int32_t FirstCardRank(const GameState& game);
 
+// The nearest foundation before the object in `slot`, in slot order, or -1: the one whose
+// ranks open a foundation with RANK_GATE = FOUNDATION BEFORE.
+int FoundationBefore(const GameState& game, int slot);
+
 // The rank `step` places above (up) or below rank, counted round the thirteen ranks.
 int32_t StepRank(int32_t rank, int32_t step, bool up);
 

@@ -331,12 +331,25 @@ Texts DescribeFoundation(const BoardObject& object) {
                                                     "a foundation sets the rank they all start "
                                                     "from. "),
                             {Word(SuitWord(object.suitRule))}));
+  } else if (object.sequence == Sequence::kAnyOrder) {
+    const Text suit = Word(SuitWord(object.suitRule));
+    text.push_back(
+        object.startRank >= kAce && object.startRank <= kKing
+            ? Sentence(QT_TRANSLATE_NOOP("RulesText", "Start from %1, then build any rank in %2. "),
+                       {Word(RankName(object.startRank)), suit})
+            : Sentence(QT_TRANSLATE_NOOP("RulesText", "Build any rank in %1. "), {suit}));
   } else if (object.step > 1) {
     text.push_back(FoundationSteps(object));
   } else if (object.sequence == Sequence::kAscendingOrDescending) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Build up or down. ")));
   } else {
     text.push_back(FoundationBuild(object));
+  }
+  if (object.rankGate == RankGate::kFoundationBefore) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP(
+        "RulesText",
+        "After its first card, a rank goes here only once it lies on the foundation "
+        "before. ")));
   }
   if (object.isTopCardAvailable)
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", " Top card is available for play. ")));

@@ -131,6 +131,12 @@ constexpr Keyword kFoundationSequenceWords[] = {
     {"ASCENDING", Code(Sequence::kAscending)},
     {"DESCENDING", Code(Sequence::kDescending)},
     {"ASCENDING_OR_DESCENDING", Code(Sequence::kAscendingOrDescending)},
+    {"ANY RANK", Code(Sequence::kAnyOrder)},
+};
+
+constexpr Keyword kRankGateWords[] = {
+    {"NONE", Code(RankGate::kNone)},
+    {"FOUNDATION BEFORE", Code(RankGate::kFoundationBefore)},
 };
 
 constexpr Keyword kFoundationPutRuleWords[] = {
@@ -241,6 +247,7 @@ const KeywordTable kTableauRedeals(kTableauRedealWords);
 const KeywordTable kWinConditions(kWinConditionWords);
 const KeywordTable kFillFrom(kFillFromWords);
 const KeywordTable kGivesTo(kGivesToWords);
+const KeywordTable kRankGates(kRankGateWords);
 
 }  // namespace keywords
 }  // namespace tarnwick

@@ -67,6 +67,7 @@ extern const KeywordTable kTableauRedeals;  // REDEAL_TABLEAUS of a stock
 extern const KeywordTable kWinConditions;   // WIN in MAIN
 extern const KeywordTable kFillFrom;        // FILL_FROM of a tableau
 extern const KeywordTable kGivesTo;         // GIVES_TO of a tableau or reserve
+extern const KeywordTable kRankGates;       // RANK_GATE of a foundation
 
 }  // namespace keywords
 }  // namespace tarnwick

@@ -334,7 +334,8 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
          in.IntInRange("MAX_CARDS", 13, 1, kMaxCards, object.maxCards) &&
          in.Keyword("IS_TOP_CARD_AVAILABLE", "NO", kYesNo, object.isTopCardAvailable) &&
          in.Keyword("IS_WRAP", "YES", kYesNo, object.isWrap) &&
-         in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object);
+         in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object) &&
+         in.Keyword("RANK_GATE", "NONE", kRankGates, object.rankGate);
 }
 
 bool ReadCell(const SectionReader& in, BoardObject& object) {

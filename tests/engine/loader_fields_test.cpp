@@ -203,6 +203,10 @@ TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
        Code(GivesTo::kFoundations)},
       {"TYPE = FOUNDATION\nRULE_OF_PUT = PAIRS SAME SUIT\nPAIRS_WHERE = SAME LINE\n",
        CodeOf<&BoardObject::foundationRuleOfPut>, Code(FoundationPutRule::kPairsSameSuit)},
+      {"TYPE = FOUNDATION\nSEQUENCE = ANY RANK\n", CodeOf<&BoardObject::sequence>,
+       Code(Sequence::kAnyOrder)},
+      {"TYPE = FOUNDATION\nRANK_GATE = FOUNDATION BEFORE\n", CodeOf<&BoardObject::rankGate>,
+       Code(RankGate::kFoundationBefore)},
       {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
       {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };

@@ -126,6 +126,45 @@ TEST_F(ScriptKeysTest, AFoundationBuiltByThreesGoesRoundTheRanks) {
             "Build up by threes in any suit from Three to King. ");
 }
 
+// ---- SEQUENCE = ANY RANK and RANK_GATE -----------------------------------------------
+
+TEST_F(ScriptKeysTest, AGatedFoundationTakesOnlyRanksOfTheOneBeforeIt) {
+  // Built in suit in any order from a Six; the second and third foundations open only to
+  // the ranks of the one before them.
+  for (const char* cards : {"6H 2H KH", "6S", ""}) {
+    BoardObject& foundation = Add(ObjectType::kFoundation, 0, 0, cards);
+    foundation.sequence = Sequence::kAnyOrder;
+    foundation.startRank = 6;
+    if (std::string_view(cards) != "6H 2H KH") foundation.rankGate = RankGate::kFoundationBefore;
+  }
+  Add(ObjectType::kReserve, 0, 1, "6D 2S 9S 4H");
+  struct Case {
+    const char* card;
+    int foundation;
+    bool accepted;
+  } cases[] = {
+      {"4H", 0, true},   // any rank on the first, in its suit
+      {"4D", 0, false},  // but not another suit
+      {"2S", 1, true},   // a Two lies on the first
+      {"9S", 1, false},  // a Nine does not
+      {"6D", 2, true},   // the first card of a foundation passes no gate
+      {"2D", 2, false},  // nor may another rank start it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + std::to_string(c.foundation));
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPutOnFoundation(board->game, c.foundation, card.data(), 1), c.accepted);
+  }
+  // Which empty foundation a Six starts is the player's choice, never an automatic move.
+  SetPile(*board, 3, "6D");
+  EXPECT_FALSE(IsSafeToFoundation(board->game, 3));
+  SetPile(*board, 3, "6D 2S");
+  EXPECT_TRUE(IsSafeToFoundation(board->game, 3));
+  EXPECT_EQ(DescribeObject(board->game, 1).hint,
+            "Start from Six, then build any rank in same suit. After its first card, a rank goes "
+            "here only once it lies on the foundation before. ");
+}
+
 // ---- TAKE_COMPLETED_SUITS ------------------------------------------------------------
 
 TEST_F(ScriptKeysTest, ACompletedSuitLeavesAfterTheDropThatMadeIt) {
