@@ -81,10 +81,6 @@ bool IsSafeToFoundation(const GameState& game, int slot) {
   // The first card played to foundations that take their rank from it chooses that rank.
   if (game.object(foundation).startRank == kRankFirstCard && FirstCardRank(game) == kRankAny)
     return false;
-  // Where a foundation opens only to the ranks of the one before it, which empty one a card
-  // starts decides what the others may take.
-  if (game.object(foundation).rankGate != RankGate::kNone && game.count(foundation) == 0)
-    return false;
   if (n == 1 && AutoFills(game.object(slot))) return false;
   const Card card = game.position.top(slot);
   for (int builder = 0; builder < ObjectCount(game); ++builder) {

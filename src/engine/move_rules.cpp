@@ -371,6 +371,9 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
     return object.foundationRuleOfPut == FoundationPutRule::kPairsSum && object.pairSum == 13 &&
            object.courtCards == CourtCards::kByValue && card.rank == kKing;
   }
+  if (object.rankGate == RankGate::kFoundationBefore &&
+      !RankLiesBefore(game, target.slot, card.rank))
+    return false;
   if (n == 0) {
     int32_t rank = object.startRank;
     // Until the first card is played, any rank may be it.
@@ -382,9 +385,6 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
     return card.rank == rank && card.suit == object.startSuit;
   }
   const Card& top = target.cards[n - 1];
-  if (object.rankGate == RankGate::kFoundationBefore &&
-      !RankLiesBefore(game, target.slot, card.rank))
-    return false;
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
   if (object.sequence == Sequence::kAnyOrder) return suitHolds;
   if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;

@@ -347,9 +347,7 @@ Texts DescribeFoundation(const BoardObject& object) {
   }
   if (object.rankGate == RankGate::kFoundationBefore) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP(
-        "RulesText",
-        "After its first card, a rank goes here only once it lies on the foundation "
-        "before. ")));
+        "RulesText", "A rank goes here only once it lies on the foundation before. ")));
   }
   if (object.isTopCardAvailable)
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", " Top card is available for play. ")));

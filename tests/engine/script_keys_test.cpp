@@ -129,9 +129,9 @@ TEST_F(ScriptKeysTest, AFoundationBuiltByThreesGoesRoundTheRanks) {
 // ---- SEQUENCE = ANY RANK and RANK_GATE -----------------------------------------------
 
 TEST_F(ScriptKeysTest, AGatedFoundationTakesOnlyRanksOfTheOneBeforeIt) {
-  // Built in suit in any order from a Six; the second and third foundations open only to
-  // the ranks of the one before them.
-  for (const char* cards : {"6H 2H KH", "6S", ""}) {
+  // Built in suit in any order from a Six; the second, third and fourth foundations open
+  // only to the ranks of the one before them, their first card too.
+  for (const char* cards : {"6H 2H KH", "6S", "", ""}) {
     BoardObject& foundation = Add(ObjectType::kFoundation, 0, 0, cards);
     foundation.sequence = Sequence::kAnyOrder;
     foundation.startRank = 6;
@@ -147,22 +147,22 @@ TEST_F(ScriptKeysTest, AGatedFoundationTakesOnlyRanksOfTheOneBeforeIt) {
       {"4D", 0, false},  // but not another suit
       {"2S", 1, true},   // a Two lies on the first
       {"9S", 1, false},  // a Nine does not
-      {"6D", 2, true},   // the first card of a foundation passes no gate
-      {"2D", 2, false},  // nor may another rank start it
+      {"6D", 2, true},   // a Six starts the next one, the one before holding a Six
+      {"2D", 2, false},  // no other rank starts it
+      {"6C", 3, false},  // nor may a Six start the last before the third has one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.card) + " on " + std::to_string(c.foundation));
     std::vector<Card> card = ParseCards(c.card);
     EXPECT_EQ(CanPutOnFoundation(board->game, c.foundation, card.data(), 1), c.accepted);
   }
-  // Which empty foundation a Six starts is the player's choice, never an automatic move.
-  SetPile(*board, 3, "6D");
-  EXPECT_FALSE(IsSafeToFoundation(board->game, 3));
-  SetPile(*board, 3, "6D 2S");
-  EXPECT_TRUE(IsSafeToFoundation(board->game, 3));
+  // The foundations start in order, so a Six has one place to go and goes there by itself.
+  SetPile(*board, 4, "6D");
+  EXPECT_TRUE(IsSafeToFoundation(board->game, 4));
+  EXPECT_EQ(AcceptingFoundation(board->game, 4, 0), 2);
   EXPECT_EQ(DescribeObject(board->game, 1).hint,
-            "Start from Six, then build any rank in same suit. After its first card, a rank goes "
-            "here only once it lies on the foundation before. ");
+            "Start from Six, then build any rank in same suit. A rank goes here only once it "
+            "lies on the foundation before. ");
 }
 
 // ---- TAKE_COMPLETED_SUITS ------------------------------------------------------------
