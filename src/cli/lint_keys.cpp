@@ -80,6 +80,7 @@ constexpr KeySpec kObjectKeys[] = {
     {"FILL_FROM", false, 0, kTableau},
     {"GIVES_TO", false, 0, kPiles},
     {"BOTTOM_CARD", false, 0, kTableau},
+    {"ROW_FILL", false, 0, kTableau},
     {"START_FILL", false, 0, kCell},
     {"TAKE_ONLY_TOP_CARD", false, 0, kReserve},
     {"IS_COMPACT", false, 0, kReserve},

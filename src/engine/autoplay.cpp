@@ -153,7 +153,8 @@ bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot) {
 
 bool IsWonByPattern(const GameState& game) {
   const WinCondition win = game.definition->winCondition;
-  return win == WinCondition::kPilesOfFourOfAKind || win == WinCondition::kOnePileLeft;
+  return win == WinCondition::kPilesOfFourOfAKind || win == WinCondition::kOnePileLeft ||
+         win == WinCondition::kLinesInSequence;
 }
 
 bool IsWon(const GameState& game) {
@@ -173,6 +174,8 @@ bool IsWon(const GameState& game) {
       return AllPilesFourOfAKind(game);
     case WinCondition::kOnePileLeft:
       return AllInOnePile(game);
+    case WinCondition::kLinesInSequence:
+      return LinesInSequence(game);
     default:
       return onFoundations == game.definition->amountDecks * kCardsPerDeck;
   }

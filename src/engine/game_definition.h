@@ -141,7 +141,20 @@ enum class RunLimit : int32_t { kNone = 0, kFreeSpace = 1, kTopCardOrWholePile =
 
 // A stock that gathers the tableaus when it is empty and clicked, and deals them again, or
 // takes them back to be dealt by its clicks.
-enum class TableauRedeal : int32_t { kNo = 0, kShuffled = 1, kInOrder = 2, kToStock = 3 };
+// KEEP SEQUENCES gathers only the cards of the row that do not follow on from the start of
+// their line, and deals them back shuffled, one a place, leaving a gap after each line's
+// sequence.
+enum class TableauRedeal : int32_t {
+  kNo = 0,
+  kShuffled = 1,
+  kInOrder = 2,
+  kToStock = 3,
+  kKeepSequences = 4,
+};
+
+// What an empty pile of the row takes: by its START_RANK, or, but in the first place of a
+// line, the card one rank above the top card to its left and of its suit.
+enum class RowFill : int32_t { kNone = 0, kNextInSuit = 1 };
 
 // When the game is won: every card on the foundations, every tableau and reserve
 // emptied, or winCards cards on the foundations.
@@ -151,6 +164,7 @@ enum class WinCondition : int32_t {
   kCardsOnFoundations = 2,
   kPilesOfFourOfAKind = 3,  // every tableau empty or four cards of one rank
   kOnePileLeft = 4,         // every card of the game in one tableau or reserve
+  kLinesInSequence = 5,     // every line of the row one suit from its start up to the King
 };
 
 // ---- Objects -------------------------------------------------------------------------
@@ -206,6 +220,7 @@ struct PlayRules {
   FillSource fillFrom = FillSource::kAny;  // TABLEAU: who may start the empty pile
   GivesTo givesTo = GivesTo::kAnywhere;    // TABLEAU, RESERVE
   RankGate rankGate = RankGate::kNone;     // FOUNDATION
+  RowFill rowFill = RowFill::kNone;        // TABLEAU of the row
 
   bool operator==(const PlayRules&) const = default;
 };

@@ -69,7 +69,17 @@ bool CanPutOnTableau(const GameState& game, const ObjectInPlay& target, const Ca
   bool fits;
   if (n == 0) {
     if (object.startRank == kRankNoneStored) return false;
-    if (object.startRank != kRankAny && card.rank != object.startRank) return false;
+    const int left = object.rowFill == RowFill::kNextInSuit ? LeftNeighbour(game, target.slot) : -1;
+    if (left >= 0) {
+      // The card that follows the one to its left, in suit; nothing after a gap or a King.
+      const Card after = game.position.top(left);
+      if (game.count(left) == 0 || after.rank >= kKing || card.rank != after.rank + 1 ||
+          card.suit != after.suit) {
+        return false;
+      }
+    } else if (object.startRank != kRankAny && card.rank != object.startRank) {
+      return false;
+    }
     fits = (object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile) &&
            MayStartPile(game, object.fillFrom, source);
   } else if (const Card& top = target.cards[n - 1]; !top.IsFaceUp()) {

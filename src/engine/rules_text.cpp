@@ -151,9 +151,14 @@ Texts DescribeRedealStock(const GameState& game, int stock) {
   const int32_t left = game.position.maxRedial;
   Texts text{RedealsLeft(left)};
   if (game.count(stock) == 0 && left != 0) {
+    const TableauRedeal redeal = game.object(stock).tableauRedeal;
     text.push_back(Sentence(
-        game.object(stock).tableauRedeal == TableauRedeal::kToStock
+        redeal == TableauRedeal::kToStock
             ? QT_TRANSLATE_NOOP("RulesText", "Click to gather the tableaus into the stock. ")
+        : redeal == TableauRedeal::kKeepSequences
+            ? QT_TRANSLATE_NOOP("RulesText",
+                                "Click to gather the cards out of sequence and deal them again, "
+                                "a gap after each sequence. ")
             : QT_TRANSLATE_NOOP("RulesText",
                                 "Click to gather the tableaus and deal them again. ")));
   }
@@ -434,6 +439,13 @@ Texts DescribeTableau(const BoardObject& object) {
   Texts text{TableauBuild(object)};
   if (object.isCompact) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "The pile moves only whole. ")));
+  }
+  if (object.rowFill == RowFill::kNextInSuit) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText",
+                                              "An empty place takes the card one rank above the "
+                                              "one to its left, in its suit; at the start of a "
+                                              "line, a %1. "),
+                            {Word(RankName(object.startRank))}));
   }
   if (object.rowSteps != 0) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText",

@@ -178,6 +178,12 @@ constexpr Keyword kTableauRedealWords[] = {
     {"SHUFFLED", Code(TableauRedeal::kShuffled)},
     {"IN ORDER", Code(TableauRedeal::kInOrder)},
     {"TO STOCK", Code(TableauRedeal::kToStock)},
+    {"KEEP SEQUENCES", Code(TableauRedeal::kKeepSequences)},
+};
+
+constexpr Keyword kRowFillWords[] = {
+    {"NONE", Code(RowFill::kNone)},
+    {"NEXT IN SUIT", Code(RowFill::kNextInSuit)},
 };
 
 constexpr Keyword kWinConditionWords[] = {
@@ -185,6 +191,7 @@ constexpr Keyword kWinConditionWords[] = {
     {"LAYOUT CLEARED", Code(WinCondition::kLayoutCleared)},
     {"PILES OF FOUR OF A KIND", Code(WinCondition::kPilesOfFourOfAKind)},
     {"ONE PILE LEFT", Code(WinCondition::kOnePileLeft)},
+    {"LINES IN SEQUENCE", Code(WinCondition::kLinesInSequence)},
 };
 
 constexpr Keyword kFillFromWords[] = {
@@ -248,6 +255,7 @@ const KeywordTable kWinConditions(kWinConditionWords);
 const KeywordTable kFillFrom(kFillFromWords);
 const KeywordTable kGivesTo(kGivesToWords);
 const KeywordTable kRankGates(kRankGateWords);
+const KeywordTable kRowFills(kRowFillWords);
 
 }  // namespace keywords
 }  // namespace tarnwick

@@ -68,6 +68,7 @@ extern const KeywordTable kWinConditions;   // WIN in MAIN
 extern const KeywordTable kFillFrom;        // FILL_FROM of a tableau
 extern const KeywordTable kGivesTo;         // GIVES_TO of a tableau or reserve
 extern const KeywordTable kRankGates;       // RANK_GATE of a foundation
+extern const KeywordTable kRowFills;        // ROW_FILL of a tableau
 
 }  // namespace keywords
 }  // namespace tarnwick

@@ -225,7 +225,8 @@ bool ReadTableau(const SectionReader& in, BoardObject& object) {
          in.IntInRange("ROW_PLACE", 0, 0, kMaxScriptObjects, object.rowPlace) &&
          ReadRowSteps(in, object) && in.Keyword("WHOLE_PILE", "NO", kYesNo, object.isCompact) &&
          in.Keyword("FILL_FROM", "ANY", kFillFrom, object.fillFrom) &&
-         in.Keyword("GIVES_TO", "ANYWHERE", kGivesTo, object.givesTo) && ReadBottomCard(in, object);
+         in.Keyword("GIVES_TO", "ANYWHERE", kGivesTo, object.givesTo) &&
+         ReadBottomCard(in, object) && in.Keyword("ROW_FILL", "NONE", kRowFills, object.rowFill);
 }
 
 constexpr int32_t kDefaultRedealGroup = 3;

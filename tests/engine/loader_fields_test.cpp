@@ -207,6 +207,8 @@ TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
        Code(Sequence::kAnyOrder)},
       {"TYPE = FOUNDATION\nRANK_GATE = FOUNDATION BEFORE\n", CodeOf<&BoardObject::rankGate>,
        Code(RankGate::kFoundationBefore)},
+      {"TYPE = TABLEAU\nROW_FILL = NEXT IN SUIT\n", CodeOf<&BoardObject::rowFill>,
+       Code(RowFill::kNextInSuit)},
       {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
       {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };
