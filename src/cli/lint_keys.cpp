@@ -74,6 +74,7 @@ constexpr KeySpec kObjectKeys[] = {
     {"COURT_CARDS", false, 0, kFoundation},
     {"PAIRS_WHERE", false, 0, kFoundation},
     {"RANK_GATE", false, 0, kFoundation},
+    {"AFTER_LAST", false, 0, kFoundation},
     {"ROW_PLACE", false, 0, kPiles},
     {"ROW_STEPS", false, 0, kTableau},
     {"WHOLE_PILE", false, 0, kTableau},

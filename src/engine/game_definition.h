@@ -64,6 +64,8 @@ enum class RankRule : int32_t {
   // A card of the same rank whatever the suits, or any card the suit rule allows whatever
   // the ranks (only to put).
   kEqualRankOrSuit = 5,
+  // Up or down, but each pile one way only once its top two cards show which (only to put).
+  kOneWay = 6,
 };
 
 // A foundation and a reserve store their sequence in the same field, read by type: code
@@ -76,6 +78,11 @@ enum class Sequence : int32_t {
   kEqualRank = 4,  // RESERVE
   kAnyOrder = 5,   // FOUNDATION: any rank, by the suit rule alone
 };
+
+// What a foundation takes once it has run from its START_RANK to the last rank of its
+// direction (a King going up, an Ace going down): nothing more; its START_RANK again, to run
+// once more; or the last rank again, to run back the other way.
+enum class AfterLast : int32_t { kNone = 0, kStartAgain = 1, kTurnBack = 2 };
 
 // Which ranks a foundation takes after its first card, beyond its sequence: any, or only
 // ranks that already lie on the foundation before it in slot order.
@@ -221,6 +228,7 @@ struct PlayRules {
   GivesTo givesTo = GivesTo::kAnywhere;    // TABLEAU, RESERVE
   RankGate rankGate = RankGate::kNone;     // FOUNDATION
   RowFill rowFill = RowFill::kNone;        // TABLEAU of the row
+  AfterLast afterLast = AfterLast::kNone;  // FOUNDATION with a rank to start from
 
   bool operator==(const PlayRules&) const = default;
 };

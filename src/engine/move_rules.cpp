@@ -33,11 +33,26 @@ bool TableauRankHolds(RankRule rule, const Card& lower, const Card& upper, bool 
   }
 }
 
-// Whether `card` may go on the face-up `top` of a tableau built by the object's rules.
-bool TableauPutHolds(const BoardObject& object, const Card& top, const Card& card, bool wrap) {
+// The way a pile built one way only runs: the rule its top two face-up cards follow, up or
+// down; either while they show none.
+RankRule WayOfPile(PileView cards, bool wrap) {
+  const int n = static_cast<int>(cards.size());
+  if (n < 2 || !cards[n - 2].IsFaceUp()) return RankRule::kAscendingOrDescending;
+  for (RankRule way : {RankRule::kAscending, RankRule::kDescending}) {
+    if (TableauRankHolds(way, cards[n - 2], cards[n - 1], wrap)) return way;
+  }
+  return RankRule::kAscendingOrDescending;
+}
+
+// Whether `card` may go on the face-up top card of `cards`, a tableau built by the object's
+// rules.
+bool TableauPutHolds(const BoardObject& object, PileView cards, const Card& card, bool wrap) {
+  const Card& top = cards.back();
   const bool suitHolds = SuitRuleHolds(object.ruleOfPut, card, top);
   if (object.ruleOfRankPut == RankRule::kEqualRankOrSuit) return suitHolds || card.rank == top.rank;
-  return suitHolds && TableauRankHolds(object.ruleOfRankPut, top, card, wrap);
+  const RankRule rule =
+      object.ruleOfRankPut == RankRule::kOneWay ? WayOfPile(cards, wrap) : object.ruleOfRankPut;
+  return suitHolds && TableauRankHolds(rule, top, card, wrap);
 }
 
 bool AnyReserveHoldsCards(const GameState& game) {
@@ -85,7 +100,7 @@ bool CanPutOnTableau(const GameState& game, const ObjectInPlay& target, const Ca
   } else if (const Card& top = target.cards[n - 1]; !top.IsFaceUp()) {
     fits = object.putOnFaceDown;
   } else {
-    fits = TableauPutHolds(object, top, card, game.definition->cardsWrapOnTableau);
+    fits = TableauPutHolds(object, target.cards, card, game.definition->cardsWrapOnTableau);
   }
   fits = fits && RowStepAllows(game, target.slot, source);
   // The free-space limit counts the whole board, so it is asked last; one card always fits.
@@ -188,6 +203,20 @@ int FindTopCard(const GameState& game, int rank, int target, int source) {
     if (OffersTopCard(pile) && pile.cards.back().rank == rank) return slot;
   }
   return -1;
+}
+
+// Whether `card` may follow `top` on a foundation of n cards that runs from its START_RANK
+// to the last rank of its direction and then starts again or turns back.
+bool AfterLastHolds(const BoardObject& object, int n, const Card& top, const Card& card) {
+  const bool up = object.sequence != Sequence::kDescending;
+  // The cards of one run: START_RANK up to the King, or down to the Ace.
+  const int run = up ? kKing - object.startRank + 1 : object.startRank;
+  if (object.afterLast == AfterLast::kStartAgain) {
+    if (n % run == 0) return card.rank == object.startRank;
+    return card.rank == top.rank + (up ? 1 : -1);
+  }
+  if (n == run) return card.rank == top.rank;
+  return card.rank == top.rank + ((n < run) == up ? 1 : -1);
 }
 
 // Whether a card of `rank` lies on the foundation before the one in `slot`, in slot
@@ -397,6 +426,8 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
   const Card& top = target.cards[n - 1];
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
   if (object.sequence == Sequence::kAnyOrder) return suitHolds;
+  if (object.afterLast != AfterLast::kNone)
+    return AfterLastHolds(object, n, top, card) && suitHolds;
   if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool up = StepRank(top.rank, object.step, true) == card.rank;
   bool down = StepRank(top.rank, object.step, false) == card.rank;

@@ -301,6 +301,24 @@ void AddPairPlaces(const BoardObject& pile, Texts& text) {
   }
 }
 
+// What follows the last rank of a foundation that starts again or turns back.
+void AddAfterLast(const BoardObject& object, Texts& text) {
+  const bool down = object.sequence == Sequence::kDescending;
+  if (object.afterLast == AfterLast::kStartAgain) {
+    text.push_back(
+        Sentence(down ? QT_TRANSLATE_NOOP("RulesText", "After the Ace comes a %1 again. ")
+                      : QT_TRANSLATE_NOOP("RulesText", "After the King comes a %1 again. "),
+                 {Word(RankName(object.startRank))}));
+  } else if (object.afterLast == AfterLast::kTurnBack) {
+    text.push_back(Sentence(down ? QT_TRANSLATE_NOOP("RulesText",
+                                                     "After the Ace comes another Ace, and then "
+                                                     "back up. ")
+                                 : QT_TRANSLATE_NOOP("RulesText",
+                                                     "After the King comes another King, and "
+                                                     "then back down. ")));
+  }
+}
+
 Texts DescribeFoundation(const BoardObject& object) {
   Texts text;
   if (object.foundationRuleOfPut == FoundationPutRule::kSuite) {
@@ -350,6 +368,7 @@ Texts DescribeFoundation(const BoardObject& object) {
   } else {
     text.push_back(FoundationBuild(object));
   }
+  AddAfterLast(object, text);
   if (object.rankGate == RankGate::kFoundationBefore) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP(
         "RulesText", "A rank goes here only once it lies on the foundation before. ")));
@@ -380,6 +399,9 @@ Text TableauBuild(const BoardObject& object) {
       break;
     case RankRule::kEqualRank:
       pattern = QT_TRANSLATE_NOOP("RulesText", "Build on cards of the same rank in %1. ");
+      break;
+    case RankRule::kOneWay:
+      pattern = QT_TRANSLATE_NOOP("RulesText", "Build up or down in %1, each pile one way. ");
       break;
     case RankRule::kEqualRankOrSuit:
       pattern = QT_TRANSLATE_NOOP("RulesText",

@@ -107,6 +107,7 @@ constexpr Keyword kRankPutRuleWords[] = {
     {"ASCENDING OR DESCENDING SEQUENCE", Code(RankRule::kAscendingOrDescending)},
     {"EQUAL RANK", Code(RankRule::kEqualRank)},
     {"EQUAL RANK OR SUIT", Code(RankRule::kEqualRankOrSuit)},
+    {"ASCENDING OR DESCENDING ONE WAY", Code(RankRule::kOneWay)},
 };
 
 constexpr Keyword kRankTakeRuleWords[] = {
@@ -179,6 +180,12 @@ constexpr Keyword kTableauRedealWords[] = {
     {"IN ORDER", Code(TableauRedeal::kInOrder)},
     {"TO STOCK", Code(TableauRedeal::kToStock)},
     {"KEEP SEQUENCES", Code(TableauRedeal::kKeepSequences)},
+};
+
+constexpr Keyword kAfterLastWords[] = {
+    {"NONE", Code(AfterLast::kNone)},
+    {"START AGAIN", Code(AfterLast::kStartAgain)},
+    {"TURN BACK", Code(AfterLast::kTurnBack)},
 };
 
 constexpr Keyword kRowFillWords[] = {
@@ -256,6 +263,7 @@ const KeywordTable kFillFrom(kFillFromWords);
 const KeywordTable kGivesTo(kGivesToWords);
 const KeywordTable kRankGates(kRankGateWords);
 const KeywordTable kRowFills(kRowFillWords);
+const KeywordTable kAfterLast(kAfterLastWords);
 
 }  // namespace keywords
 }  // namespace tarnwick

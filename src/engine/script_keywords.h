@@ -69,6 +69,7 @@ extern const KeywordTable kFillFrom;        // FILL_FROM of a tableau
 extern const KeywordTable kGivesTo;         // GIVES_TO of a tableau or reserve
 extern const KeywordTable kRankGates;       // RANK_GATE of a foundation
 extern const KeywordTable kRowFills;        // ROW_FILL of a tableau
+extern const KeywordTable kAfterLast;       // AFTER_LAST of a foundation
 
 }  // namespace keywords
 }  // namespace tarnwick

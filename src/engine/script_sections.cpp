@@ -308,6 +308,18 @@ bool ReadCourtCards(const SectionReader& in, BoardObject& object) {
   return true;
 }
 
+// Only a foundation that starts from a rank, going up or down, has a last rank to run to.
+bool ReadAfterLast(const SectionReader& in, BoardObject& object) {
+  if (!in.Keyword("AFTER_LAST", "NONE", keywords::kAfterLast, object.afterLast)) return false;
+  if (object.afterLast != AfterLast::kNone &&
+      (object.startRank < kAce || object.startRank > kKing ||
+       object.sequence == Sequence::kAscendingOrDescending ||
+       object.sequence == Sequence::kAnyOrder || object.step != 1)) {
+    return in.Incorrect("AFTER_LAST");
+  }
+  return true;
+}
+
 bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object) {
   using namespace keywords;
   if (!in.Keyword("START_RANK", "ACE", kStartRanks, object.startRank) ||
@@ -336,7 +348,7 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
          in.Keyword("IS_TOP_CARD_AVAILABLE", "NO", kYesNo, object.isTopCardAvailable) &&
          in.Keyword("IS_WRAP", "YES", kYesNo, object.isWrap) &&
          in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object) &&
-         in.Keyword("RANK_GATE", "NONE", kRankGates, object.rankGate);
+         in.Keyword("RANK_GATE", "NONE", kRankGates, object.rankGate) && ReadAfterLast(in, object);
 }
 
 bool ReadCell(const SectionReader& in, BoardObject& object) {

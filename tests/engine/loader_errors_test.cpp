@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase("tableau_start_rank_first_card", "START_RANK"),
         KeyCase("foundation_pairs_where", "PAIRS_WHERE"), KeyCase("tableau_fill_from", "FILL_FROM"),
         KeyCase("reserve_gives_to", "GIVES_TO"), KeyCase("tableau_whole_pile", "WHOLE_PILE"),
-        KeyCase("foundation_rank_gate", "RANK_GATE"), KeyCase("tableau_row_fill", "ROW_FILL")),
+        KeyCase("foundation_rank_gate", "RANK_GATE"), KeyCase("tableau_row_fill", "ROW_FILL"),
+        KeyCase("foundation_after_last", "AFTER_LAST")),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -209,6 +209,10 @@ TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
        Code(RankGate::kFoundationBefore)},
       {"TYPE = TABLEAU\nROW_FILL = NEXT IN SUIT\n", CodeOf<&BoardObject::rowFill>,
        Code(RowFill::kNextInSuit)},
+      {"TYPE = FOUNDATION\nAFTER_LAST = TURN BACK\n", CodeOf<&BoardObject::afterLast>,
+       Code(AfterLast::kTurnBack)},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = ASCENDING OR DESCENDING ONE WAY\n",
+       CodeOf<&BoardObject::ruleOfRankPut>, Code(RankRule::kOneWay)},
       {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
       {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };

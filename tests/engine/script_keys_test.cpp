@@ -165,6 +165,75 @@ TEST_F(ScriptKeysTest, AGatedFoundationTakesOnlyRanksOfTheOneBeforeIt) {
             "lies on the foundation before. ");
 }
 
+// ---- AFTER_LAST and ASCENDING OR DESCENDING ONE WAY ----------------------------------
+
+TEST_F(ScriptKeysTest, AFoundationStartsAgainOrTurnsBackAfterItsLastRank) {
+  // Down from a Six in any suit, four times over; up from an Ace in suit, then back down.
+  BoardObject& again = Add(ObjectType::kFoundation, 0, 0, "");
+  again.startRank = 6;
+  again.sequence = Sequence::kDescending;
+  again.suitRule = SuitRule::kAnyColor;
+  again.maxCards = 24;
+  again.afterLast = AfterLast::kStartAgain;
+  BoardObject& back = Add(ObjectType::kFoundation, 1, 0, "");
+  back.maxCards = 26;
+  back.afterLast = AfterLast::kTurnBack;
+  struct Case {
+    int foundation;
+    const char* pile;
+    const char* card;
+    bool accepted;
+  } cases[] = {
+      {0, "6H 5S 4D 3C 2H", "AS", true},
+      {0, "6H 5S 4D 3C 2H AS", "6D", true},  // a Six after the Ace
+      {0, "6H 5S 4D 3C 2H AS", "KD", false},
+      {0, "6H 5S 4D 3C 2H AS 6D", "5C", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH", "KH", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH", "KH", true},   // the King again
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH", "AH", false},  // no wrap to the Ace
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH", "QH", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH", "KS", false},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH QH", "JH", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + c.pile);
+    SetPile(*board, c.foundation, c.pile);
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPutOnFoundation(board->game, c.foundation, card.data(), 1), c.accepted);
+  }
+  EXPECT_EQ(DescribeObject(board->game, 0).hint,
+            "Build down in any suit from Six (maximum 24 cards in the pile). After the Ace comes "
+            "a Six again. ");
+  EXPECT_NE(DescribeObject(board->game, 1)
+                .hint.find("After the King comes another King, and then back down. "),
+            std::string::npos);
+}
+
+TEST_F(ScriptKeysTest, APileBuiltOneWayKeepsTheWayItsTopCardsShow) {
+  BoardObject& pile = Add(ObjectType::kTableau, 0, 1, "");
+  pile.ruleOfPut = SuitRule::kSameSuit;
+  pile.ruleOfRankPut = RankRule::kOneWay;
+  struct Case {
+    const char* pile;
+    const char* card;
+    bool accepted;
+  } cases[] = {
+      {"7C", "8C", true},     {"7C", "6C", true},      // either way on one card
+      {"2C 3C", "4C", true},  {"2C 3C", "2C", false},  // up once it went up
+      {"9C 8C", "7C", true},  {"9C 8C", "9C", false},  // down once it went down
+      {"KD 3C", "4C", true},  {"KD 3C", "2C", true},   // cards dealt out of sequence show no way
+      {"2C 3C", "4D", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + c.pile);
+    SetPile(*board, 0, c.pile);
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPut(board->game, 0, card.data(), 1), c.accepted);
+  }
+  EXPECT_EQ(DescribeObject(board->game, 0).hint.substr(0, 41),
+            "Build up or down in same suit, each pile ");
+}
+
 // ---- TAKE_COMPLETED_SUITS ------------------------------------------------------------
 
 TEST_F(ScriptKeysTest, ACompletedSuitLeavesAfterTheDropThatMadeIt) {
