@@ -66,6 +66,7 @@ enum class RankRule : int32_t {
   kEqualRankOrSuit = 5,
   // Up or down, but each pile one way only once its top two cards show which (only to put).
   kOneWay = 6,
+  kNone = 7,  // nothing is built on the pile; only its empty place takes a card (only to put)
 };
 
 // A foundation and a reserve store their sequence in the same field, read by type: code
@@ -106,6 +107,8 @@ enum class FoundationPutRule : int32_t {
   kPairsSameRank = 3,
   kFourOfAKind = 4,  // four cards of one rank at once, on whatever the pile holds
   kPairsSameSuit = 5,
+  // A card, alone, while another pile shows a higher card of its suit on top, Aces highest.
+  kBeatenInSuit = 6,
 };
 
 // How a discard pile for pairs that add up to a sum takes the court cards: counted as 11,

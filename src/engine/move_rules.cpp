@@ -50,6 +50,7 @@ bool TableauPutHolds(const BoardObject& object, PileView cards, const Card& card
   const Card& top = cards.back();
   const bool suitHolds = SuitRuleHolds(object.ruleOfPut, card, top);
   if (object.ruleOfRankPut == RankRule::kEqualRankOrSuit) return suitHolds || card.rank == top.rank;
+  if (object.ruleOfRankPut == RankRule::kNone) return false;
   const RankRule rule =
       object.ruleOfRankPut == RankRule::kOneWay ? WayOfPile(cards, wrap) : object.ruleOfRankPut;
   return suitHolds && TableauRankHolds(rule, top, card, wrap);
@@ -203,6 +204,21 @@ int FindTopCard(const GameState& game, int rank, int target, int source) {
     if (OffersTopCard(pile) && pile.cards.back().rank == rank) return slot;
   }
   return -1;
+}
+
+// Aces rank above Kings where a card is beaten by a higher one of its suit.
+int AceHighRank(const Card& card) { return card.rank == kAce ? kKing + 1 : card.rank; }
+
+// Whether another pile than `source` shows a higher card of the suit of `card` on top.
+bool IsBeatenInSuit(const GameState& game, const Card& card, int source) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (slot == source) continue;
+    const ObjectInPlay pile = InPlay(game, slot);
+    if (!OffersTopCard(pile)) continue;
+    const Card& top = pile.cards.back();
+    if (top.suit == card.suit && AceHighRank(top) > AceHighRank(card)) return true;
+  }
+  return false;
 }
 
 // Whether `card` may follow `top` on a foundation of n cards that runs from its START_RANK
@@ -373,7 +389,7 @@ bool CanBuildOn(const GameState& game, const ObjectInPlay& target, const Card* g
   if (target.isDisabled || h < 1) return false;
   switch (target.object.type) {
     case ObjectType::kFoundation:
-      return CanPutOnFoundation(game, target, group, h);
+      return CanPutOnFoundation(game, target, group, h, source);
     case ObjectType::kTableau:
       return CanPutOnTableau(game, target, group, h, source);
     case ObjectType::kCell:
@@ -389,8 +405,8 @@ bool CanBuildOn(const GameState& game, int target, const Card* group, int h, int
   return CanBuildOn(game, InPlay(game, target), group, h, source);
 }
 
-bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group,
-                        int h) {
+bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
+                        int source) {
   const BoardObject& object = target.object;
   if (object.type != ObjectType::kFoundation || target.isDisabled || h < 1) return false;
   const int n = static_cast<int>(target.cards.size());
@@ -404,6 +420,9 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
   }
   if (h > 1) return false;
   const Card& card = group[0];
+  if (object.foundationRuleOfPut == FoundationPutRule::kBeatenInSuit) {
+    return IsBeatenInSuit(game, card, source);
+  }
   // A discard pile takes single cards only where one card makes the pair alone: a King
   // counted as thirteen.
   if (TakesPairs(object)) {
@@ -441,10 +460,10 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
          down && suitHolds;
 }
 
-bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h) {
+bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h, int source) {
   // Most objects are no foundation; they are answered before their pile is looked at.
   if (game.object(target).type != ObjectType::kFoundation) return false;
-  return CanPutOnFoundation(game, InPlay(game, target), group, h);
+  return CanPutOnFoundation(game, InPlay(game, target), group, h, source);
 }
 
 int32_t FirstCardRank(const GameState& game) {

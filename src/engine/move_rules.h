@@ -44,9 +44,12 @@ bool CanPut(const GameState& game, int target, const Card* group, int h, int sou
 bool CanBuildOn(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
                 int source = -1);
 bool CanBuildOn(const GameState& game, int target, const Card* group, int h, int source = -1);
-bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group,
-                        int h);
-bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h);
+// source, when known, is the slot the group was lifted from: a card beaten in its suit is
+// beaten by a card on another pile, never by the one it uncovered.
+bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
+                        int source = -1);
+bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h,
+                        int source = -1);
 
 // The longest run that could travel card by card through the free cells and the empty
 // tableaus that take any card: (cells + 1) * 2^piles, the piles counted without the

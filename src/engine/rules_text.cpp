@@ -340,6 +340,11 @@ Texts DescribeFoundation(const BoardObject& object) {
   } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Discard pairs of the same rank. ")));
     AddPairPlaces(object, text);
+  } else if (object.foundationRuleOfPut == FoundationPutRule::kBeatenInSuit) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP(
+        "RulesText",
+        "Discard a card while another pile shows a higher card of its suit; Aces rank "
+        "highest. ")));
   } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSameSuit) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Discard pairs of the same suit. ")));
     AddPairPlaces(object, text);
@@ -383,6 +388,9 @@ Texts DescribeFoundation(const BoardObject& object) {
 }
 
 Text TableauBuild(const BoardObject& object) {
+  if (object.ruleOfRankPut == RankRule::kNone) {
+    return Sentence(QT_TRANSLATE_NOOP("RulesText", "No card goes on another here. "));
+  }
   const char* pattern = QT_TRANSLATE_NOOP("RulesText", " %1. ");
   switch (object.ruleOfRankPut) {
     case RankRule::kAnyRank:

@@ -108,6 +108,7 @@ constexpr Keyword kRankPutRuleWords[] = {
     {"EQUAL RANK", Code(RankRule::kEqualRank)},
     {"EQUAL RANK OR SUIT", Code(RankRule::kEqualRankOrSuit)},
     {"ASCENDING OR DESCENDING ONE WAY", Code(RankRule::kOneWay)},
+    {"NONE", Code(RankRule::kNone)},
 };
 
 constexpr Keyword kRankTakeRuleWords[] = {
@@ -146,6 +147,7 @@ constexpr Keyword kFoundationPutRuleWords[] = {
     {"PAIRS SAME RANK", Code(FoundationPutRule::kPairsSameRank)},
     {"FOUR OF A KIND", Code(FoundationPutRule::kFourOfAKind)},
     {"PAIRS SAME SUIT", Code(FoundationPutRule::kPairsSameSuit)},
+    {"BEATEN IN SUIT", Code(FoundationPutRule::kBeatenInSuit)},
 };
 
 constexpr Keyword kPairsWhereWords[] = {

@@ -213,6 +213,10 @@ TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
        Code(AfterLast::kTurnBack)},
       {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = ASCENDING OR DESCENDING ONE WAY\n",
        CodeOf<&BoardObject::ruleOfRankPut>, Code(RankRule::kOneWay)},
+      {"TYPE = FOUNDATION\nRULE_OF_PUT = BEATEN IN SUIT\n",
+       CodeOf<&BoardObject::foundationRuleOfPut>, Code(FoundationPutRule::kBeatenInSuit)},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = NONE\n", CodeOf<&BoardObject::ruleOfRankPut>,
+       Code(RankRule::kNone)},
       {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
       {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };

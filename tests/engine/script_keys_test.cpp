@@ -234,6 +234,40 @@ TEST_F(ScriptKeysTest, APileBuiltOneWayKeepsTheWayItsTopCardsShow) {
             "Build up or down in same suit, each pile ");
 }
 
+// ---- RULE_OF_PUT = BEATEN IN SUIT and RULE_OF_RANK_PUT = NONE -------------------------
+
+TEST_F(ScriptKeysTest, ACardGoesWhileAHigherCardOfItsSuitShowsElsewhere) {
+  BoardObject& discard = Add(ObjectType::kFoundation, 0, 0, "");
+  discard.foundationRuleOfPut = FoundationPutRule::kBeatenInSuit;
+  discard.maxCards = 52;
+  int column = 0;
+  for (const char* cards : {"KH 9H", "QH", "AS 5C", "3S"}) {
+    BoardObject& pile = Add(ObjectType::kTableau, column++, 1, cards);
+    pile.startRank = kRankAny;
+    pile.ruleOfRankPut = RankRule::kNone;
+  }
+  // Slots: 1 "KH 9H", 2 "QH", 3 "AS 5C", 4 "3S".
+  EXPECT_EQ(AcceptingFoundation(board->game, 1, 1), 0);   // the Nine under the Queen
+  EXPECT_EQ(AcceptingFoundation(board->game, 2, 0), -1);  // the Queen: the King is buried
+  EXPECT_EQ(AcceptingFoundation(board->game, 3, 1), -1);  // the Five: no club shows
+  SetPile(*board, 3, "AS");
+  EXPECT_EQ(AcceptingFoundation(board->game, 4, 0), 0);   // the Three: the Ace ranks highest
+  EXPECT_EQ(AcceptingFoundation(board->game, 3, 0), -1);  // and is never beaten
+  // Lifted, the Nine leaves its King on top of its own pile: that King does not beat it.
+  SetPile(*board, 2, "5D");
+  ASSERT_TRUE(LiftCards(*board, host, 1, 1, 0, Point{}));
+  EXPECT_FALSE(DropHeldCards(*board, host, 0));
+  // No card goes on another; an empty pile takes any.
+  std::vector<Card> card = ParseCards("QH");
+  EXPECT_FALSE(CanPut(board->game, 2, card.data(), 1));
+  SetPile(*board, 2, "");
+  EXPECT_TRUE(CanPut(board->game, 2, card.data(), 1));
+  EXPECT_EQ(DescribeObject(board->game, 0).hint,
+            "Discard a card while another pile shows a higher card of its suit; Aces rank "
+            "highest. ");
+  EXPECT_EQ(DescribeObject(board->game, 2).hint.substr(0, 30), "No card goes on another here. ");
+}
+
 // ---- TAKE_COMPLETED_SUITS ------------------------------------------------------------
 
 TEST_F(ScriptKeysTest, ACompletedSuitLeavesAfterTheDropThatMadeIt) {
