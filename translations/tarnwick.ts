@@ -1164,6 +1164,30 @@
         <source>Terrace</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aces Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2160,6 +2184,54 @@
     </message>
     <message>
         <source>A pile comes here only from %1 places further along the row. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

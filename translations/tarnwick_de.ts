@@ -1164,6 +1164,30 @@
         <source>Terrace</source>
         <translation>Terrasse</translation>
     </message>
+    <message>
+        <source>Aces Up</source>
+        <translation>Asse hoch</translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation>Montana</translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation>Napoleons Grab</translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation>Osmose</translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation>Einblick</translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation>Union Square</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2161,6 +2185,54 @@
     <message>
         <source>A pile comes here only from %1 places further along the row. </source>
         <translation>Ein Stapel kommt nur aus %1 Plätzen weiter hinten in der Reihe hierher. </translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation>Klicken, um die Karten außerhalb der Folgen einzusammeln und neu zu verteilen, mit einer Lücke hinter jeder Folge. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation>Nach dem Ass kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation>Nach dem König kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation>Nach dem Ass kommt ein weiteres Ass, dann wieder aufwärts. </translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation>Nach dem König kommt ein weiterer König, dann wieder abwärts. </translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation>Eine Karte ablegen, solange ein anderer Stapel eine höhere Karte ihrer Farbe zeigt; Asse sind am höchsten. </translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation>Mit %1 beginnen, dann jeden Rang anlegen, %2. </translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation>Jeden Rang anlegen, %1. </translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation>Ein Rang kommt hierher erst, wenn er auf der Ablage davor liegt. </translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation>Hier kommt keine Karte auf eine andere. </translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation>Auf- oder absteigend anlegen, %1, jeder Stapel in einer Richtung. </translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
+        <translation>Ein leerer Platz nimmt die Karte einen Rang über der links daneben, in deren Farbe; am Anfang einer Reihe %1. </translation>
     </message>
 </context>
 <context>
