@@ -1151,6 +1151,50 @@
         <source>Thirteens</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Accordion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge FreeCell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glenwood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aces Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2315,6 +2359,94 @@
     </message>
     <message>
         <source>Build on cards of the same rank in %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard pairs of the same suit. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build on cards of the same rank, or in %1 whatever the rank. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from the waste starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, only one from the waste. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, any card. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its cards go only to the foundations. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pile moves only whole. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pile comes here only from %1 places further along the row. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

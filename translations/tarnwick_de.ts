@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Gold Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldmine</translation>
     </message>
     <message>
         <source>Golf</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Interchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch</translation>
     </message>
     <message>
         <source>Irmgard</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>Tarantula</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarantel</translation>
     </message>
     <message>
         <source>Thoughtful</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Windmill</source>
-        <translation type="unfinished"></translation>
+        <translation>Windmühle</translation>
     </message>
     <message>
         <source>Yukon</source>
@@ -1097,11 +1097,11 @@
     </message>
     <message>
         <source>Beehive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienenkorb</translation>
     </message>
     <message>
         <source>Block Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnerblock</translation>
     </message>
     <message>
         <source>Bristol</source>
@@ -1109,19 +1109,19 @@
     </message>
     <message>
         <source>Chessboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>Citadel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitadelle</translation>
     </message>
     <message>
         <source>Elevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfer</translation>
     </message>
     <message>
         <source>Fourteen Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierzehn raus</translation>
     </message>
     <message>
         <source>Gay Gordons</source>
@@ -1133,11 +1133,11 @@
     </message>
     <message>
         <source>Perpetual Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpetuum mobile</translation>
     </message>
     <message>
         <source>Pile On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstapeln</translation>
     </message>
     <message>
         <source>Quatorze</source>
@@ -1145,11 +1145,55 @@
     </message>
     <message>
         <source>Simple Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Paare</translation>
     </message>
     <message>
         <source>Thirteens</source>
+        <translation>Dreizehner</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Akkordeon</translation>
+    </message>
+    <message>
+        <source>Challenge FreeCell</source>
+        <translation>FreeCell-Herausforderung</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Zudecken</translation>
+    </message>
+    <message>
+        <source>Glenwood</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrace</source>
+        <translation>Terrasse</translation>
+    </message>
+    <message>
+        <source>Aces Up</source>
+        <translation>Asse hoch</translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation>Montana</translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation>Napoleons Grab</translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation>Osmose</translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation>Einblick</translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation>Union Square</translation>
     </message>
 </context>
 <context>
@@ -2263,59 +2307,147 @@
     </message>
     <message>
         <source>Click to gather the tableaus into the stock. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um das Tableau in den Talon einzusammeln. </translation>
     </message>
     <message>
         <source>Click to close up the gaps and fill them from the stock. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Lücken zu schließen und aus dem Talon zu füllen. </translation>
     </message>
     <message>
         <source>Cards from the stock fill the emptied spaces. </source>
-        <translation type="unfinished"></translation>
+        <translation>Karten aus dem Talon füllen die geleerten Plätze. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; Jacks, Queens and Kings pair with their own rank. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; Buben, Damen und Könige paaren sich mit ihresgleichen. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; a King pairs with a Queen of another suit and a Jack with a Jack. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; ein König paart sich mit einer Dame anderer Farbe, ein Bube mit einem Buben. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; a Jack, a Queen and a King go together. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; Bube, Dame und König gehen zusammen. </translation>
     </message>
     <message>
         <source>The two cards must lie next to each other, corners included. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Karten müssen nebeneinander liegen, auch über Eck. </translation>
     </message>
     <message>
         <source>The two cards must lie in one row or one column. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Karten müssen in einer Reihe oder einer Spalte liegen. </translation>
     </message>
     <message>
         <source>Move four cards of one rank here at once. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Karten gleichen Werts auf einmal hierher legen. </translation>
     </message>
     <message>
         <source>Four of a kind on a tableau comes here by itself. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vier gleiche Werte auf einem Tableau kommen von selbst hierher. </translation>
     </message>
     <message>
         <source>Build down in %1; the first card played to a foundation sets the rank they all start from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend anlegen, %1; die erste Karte auf einer Ablage bestimmt den Wert, mit dem alle Ablagen beginnen. </translation>
     </message>
     <message>
         <source>Build up in %1; the first card played to a foundation sets the rank they all start from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend anlegen, %1; die erste Karte auf einer Ablage bestimmt den Wert, mit dem alle Ablagen beginnen. </translation>
     </message>
     <message>
         <source>Build on cards of the same rank in %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Karten gleichen Werts anlegen, %1. </translation>
+    </message>
+    <message>
+        <source>Discard pairs of the same suit. </source>
+        <translation>Paare gleicher Farbe ablegen. </translation>
+    </message>
+    <message>
+        <source>Build on cards of the same rank, or in %1 whatever the rank. </source>
+        <translation>Auf Karten gleichen Werts anlegen, oder %1 mit beliebigem Wert. </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel. </translation>
+    </message>
+    <message>
+        <source>Only a card from the waste starts an empty pile. </source>
+        <translation>Nur eine Karte vom Abwurf beginnt einen leeren Stapel. </translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, only one from the waste. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel; sind die Reserven leer, nur eine vom Abwurf. </translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, any card. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel; sind die Reserven leer, jede Karte. </translation>
+    </message>
+    <message>
+        <source>Its cards go only to the foundations. </source>
+        <translation>Seine Karten gehen nur auf die Ablagen. </translation>
+    </message>
+    <message>
+        <source>The pile moves only whole. </source>
+        <translation>Der Stapel zieht nur als Ganzes. </translation>
+    </message>
+    <message>
+        <source>A pile comes here only from %1 places further along the row. </source>
+        <translation>Ein Stapel kommt nur aus %1 Plätzen weiter hinten in der Reihe hierher. </translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation>Klicken, um die Karten außerhalb der Folgen einzusammeln und neu zu verteilen, mit einer Lücke hinter jeder Folge. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation>Nach dem Ass kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation>Nach dem König kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation>Nach dem Ass kommt ein weiteres Ass, dann wieder aufwärts. </translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation>Nach dem König kommt ein weiterer König, dann wieder abwärts. </translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation>Eine Karte ablegen, solange ein anderer Stapel eine höhere Karte ihrer Farbe zeigt; Asse sind am höchsten. </translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation>Mit %1 beginnen, dann jeden Rang anlegen, %2. </translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation>Jeden Rang anlegen, %1. </translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation>Ein Rang kommt hierher erst, wenn er auf der Ablage davor liegt. </translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation>Hier kommt keine Karte auf eine andere. </translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation>Auf- oder absteigend anlegen, %1, jeder Stapel in einer Richtung. </translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
+        <translation>Ein leerer Platz nimmt die Karte einen Rang über der links daneben, in deren Farbe; am Anfang einer Reihe %1. </translation>
     </message>
 </context>
 <context>

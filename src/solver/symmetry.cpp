@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/move_rules.h"
+
 namespace tarnwick::solver {
 namespace {
 
@@ -41,6 +43,11 @@ std::vector<bool> NamedObjects(const GameState& game, int count) {
     if (object.indexOfBaseObject > 0) {
       named[slot] = true;
       name(object.indexOfBaseObject);
+    }
+    // A foundation opened by the ranks of the one before it depends on where it stands.
+    if (object.rankGate != RankGate::kNone) {
+      named[slot] = true;
+      name(FoundationBefore(game, slot) + 1);
     }
     redealsTableaus |=
         object.type == ObjectType::kStock && object.tableauRedeal != TableauRedeal::kNo;

@@ -11,16 +11,16 @@
 namespace tarnwick {
 namespace {
 
-// The cards of the pile a press could start from: the cards of a tableau's open run that a
-// press may take with the cards on them, any card of a fanned reserve that gives every
-// card, otherwise the top card only.
+// The cards of the pile a press could start from: the cards of a fanned tableau's open run
+// that a press may take with the cards on them, any card of a fanned reserve that gives
+// every card, otherwise the top card only.
 void FocusableCards(const GameState& game, int slot, int* first, int* last) {
   const BoardObject& object = game.object(slot);
   const int n = game.count(slot);
   *last = std::max(n - 1, 0);
   *first = *last;
   if (n == 0) return;
-  if (object.type == ObjectType::kTableau) {
+  if (object.type == ObjectType::kTableau && !object.isCompact) {
     const OpenRun run = ComputeOpenRun(game.cards(slot));
     for (int card = run.run > 0 ? run.firstOpen : n; card < n; ++card) {
       if (CanTakeRun(game, slot, n - card)) {
