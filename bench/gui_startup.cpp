@@ -14,7 +14,6 @@
 //                                    repaints what changed (counters: the clock's paints a
 //                                    tick, 1, and the board's, which must stay 0)
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -27,6 +26,7 @@
 #include "app/qt/elapsed_clock.h"
 #include "app/qt/main_window.h"
 #include "app/qt/program.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -198,23 +198,12 @@ BENCHMARK(BM_IdleClockTick)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A folder holding the ready-to-run folder's data, as the program expects.
-std::filesystem::path PrepareProgramFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX").string();
-  const std::filesystem::path dir = mkdtemp(pattern.data());
-  const std::filesystem::path dist = TARNWICK_DIST_DIR;
-  for (const char* folder : {"cards", "Background", "Suit", "Script"}) {
-    std::filesystem::create_directory_symlink(dist / folder, dir / folder);
-  }
-  return dir;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const std::filesystem::path dir = PrepareProgramFolder();
+  const std::filesystem::path dir = tarnwick::bench::PrepareProgramFolder();
   ProgramFolder() = dir;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

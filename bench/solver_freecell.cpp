@@ -4,8 +4,8 @@
 // default budget: the total time, the slowest deal, the deals won, the positions reached
 // and expanded, the time per position reached and the median length of the solutions.
 //
-// The deals come from Debian's freecell-solver-bin (freecell_boards.h); without it the
-// benchmark is skipped with a message. tools/measure-freecell.sh runs this and the
+// The deals are laid by the engine's classic numbering (engine/classic_deal.h), the one
+// Debian's freecell-solver-bin prints; tools/measure-freecell.sh runs this and the
 // reference solver of that package on the same deals and prints the ratio.
 #include <benchmark/benchmark.h>
 
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/classic_deal.h"
 #include "engine/script_loader.h"
 #include "engine_support.h"
-#include "freecell_boards.h"
 #include "solver/solver.h"
 
 namespace tarnwick {
@@ -26,34 +26,14 @@ namespace {
 constexpr int kFirstDeal = 1;
 constexpr int kMostDeals = 1000;
 
-// The generator's text of every deal, made once; empty when the generator is missing.
-const std::vector<std::string>& ClassicDeals() {
-  static const std::vector<std::string> deals = [] {
-    std::vector<std::string> texts;
-    for (int deal = kFirstDeal; deal < kFirstDeal + kMostDeals; ++deal) {
-      std::optional<std::string> text = bench::ClassicDealText(deal);
-      if (!text) return std::vector<std::string>{};
-      texts.push_back(std::move(*text));
-    }
-    return texts;
-  }();
-  return deals;
-}
-
 void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
-  const std::vector<std::string>& allDeals = ClassicDeals();
-  if (allDeals.empty()) {
-    state.SkipWithError(
-        "make-microsoft-freecell-board is not installed (Debian package freecell-solver-bin)");
-    return;
-  }
   auto board = std::make_unique<Board>();
   bench::SilentHost host;
   if (!LoadGameScript(*board, host, bench::ShippedScripts(), "FreeCell.txt").ok()) {
     state.SkipWithError("FreeCell.txt did not load");
     return;
   }
-  const std::vector<std::string> deals(allDeals.begin(), allDeals.begin() + state.range(0));
+  const auto dealCount = static_cast<size_t>(state.range(0));
   const solver::Budget budget;
   for (auto _ : state) {
     int64_t won = 0;
@@ -64,9 +44,9 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
     double slowest = 0.0;
     int slowestDeal = 0;
     std::vector<int> notWon;
-    for (size_t k = 0; k < deals.size(); ++k) {
+    for (size_t k = 0; k < dealCount; ++k) {
       const int deal = kFirstDeal + static_cast<int>(k);
-      if (!bench::LayClassicDeal(board->game, deals[k])) {
+      if (!LayClassicDeal(board->game, static_cast<uint32_t>(deal))) {
         state.SkipWithError(("deal " + std::to_string(deal) + " does not fit FreeCell").c_str());
         return;
       }
@@ -96,7 +76,7 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
     std::printf(
         "FreeCell classic deals %d-%d: %lld won, total %.3f s, slowest %.3f s (deal %d), "
         "%lld nodes, %lld expanded, %.1f ns per node, median solution %zu moves\n",
-        kFirstDeal, kFirstDeal + static_cast<int>(deals.size()) - 1, static_cast<long long>(won),
+        kFirstDeal, kFirstDeal + static_cast<int>(dealCount) - 1, static_cast<long long>(won),
         total, slowest, slowestDeal, static_cast<long long>(nodes),
         static_cast<long long>(expanded),
         nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0, median);

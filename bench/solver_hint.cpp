@@ -13,6 +13,7 @@
 
 #include "engine/script_loader.h"
 #include "engine_support.h"
+#include "solver/hint.h"
 #include "solver/solver.h"
 #include "solver/solver_host.h"
 
@@ -36,13 +37,15 @@ std::vector<std::unique_ptr<Board>> MidGamePositions() {
         for (size_t k = 0; k < solution.moves.size() / 2; ++k)
           solver::PlayAction(*board, player, solution.moves[k]);
       } else {
+        solver::GameHints hints;
+        hints.StartGame(*board);
         for (int k = 0; k < 20; ++k) {
-          solver::Hint hint =
-              solver::FindHint(board->game, solver::kHintBudget, board->random.state());
-          if (hint.kind != solver::Hint::Kind::kWinningLine &&
-              hint.kind != solver::Hint::Kind::kBestGuess)
-            break;
+          const solver::HintAnswer hint =
+              hints.Find(board->game, board->random.state(), solver::kHintBudget);
+          if (!solver::HasMove(hint)) break;
+          hints.Keep(hint.line);
           if (!solver::PlayAction(*board, player, hint.move) || player.won) break;
+          hints.Observe(*board);
         }
       }
       if (board->game.isGameLoaded) positions.push_back(std::move(board));
@@ -57,8 +60,12 @@ void BM_HintOnMidGamePositions(benchmark::State& state) {
   for (auto _ : state) {
     ms.clear();
     for (const auto& board : positions) {
+      // A player's first hint at the position: nothing kept from earlier hints.
+      solver::GameHints hints;
+      hints.StartGame(*board);
       const auto start = std::chrono::steady_clock::now();
-      solver::Hint hint = solver::FindHint(board->game, solver::kHintBudget, board->random.state());
+      const solver::HintAnswer hint =
+          hints.Find(board->game, board->random.state(), solver::kHintBudget);
       benchmark::DoNotOptimize(hint);
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

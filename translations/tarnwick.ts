@@ -323,6 +323,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlayer</name>
+    <message>
+        <source>Demo: press any key or click to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ElapsedClock</name>
     <message>
         <source>Time: %1:%2:%3</source>
@@ -1144,6 +1151,50 @@
         <source>Thirteens</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Accordion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge FreeCell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glenwood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aces Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1171,35 +1222,219 @@
 <context>
     <name>HintCommand</name>
     <message>
-        <source>Hint: click the stock.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hint: turn the top card of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hint: draw the %1 from %2 onto %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hint: move the %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hint: move the %1 and the %4 cards on it from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Looking for a hint...</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>HintText</name>
     <message>
-        <source>No hint: this game cannot be won any more.</source>
+        <source>ace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No hint found in time.</source>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to a foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onto the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to a free cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to an empty column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gather the columns and deal them again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal from the stock onto the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the waste back over onto the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the top card of the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the next %1 cards of the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: rank, then suit (&quot;six of diamonds&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn over the top card of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the %1 out of its pile and move it %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair the %1 with the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 and the card on it %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 and the %2 cards on it %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a suggestion).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This deal cannot be won from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No move leads anywhere new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No moves left.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1277,6 +1512,14 @@
     </message>
     <message>
         <source>Elapsed time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal #%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1416,6 +1659,18 @@
     </message>
     <message>
         <source>Can this still be won?	Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo	D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the game at the next start	Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to move	Ctrl+Shift+M</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1634,6 +1889,10 @@
     </message>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2102,6 +2361,94 @@
         <source>Build on cards of the same rank in %1. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Discard pairs of the same suit. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build on cards of the same rank, or in %1 whatever the rank. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from the waste starts an empty pile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, only one from the waste. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, any card. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its cards go only to the foundations. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pile moves only whole. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pile comes here only from %1 places further along the row. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveNameDialog</name>
@@ -2124,6 +2471,10 @@
         <source>Deal number (0 to 4294967295):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deal number (0 to 4294967295), or #1 to #2147483647 for the classic FreeCell numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SolverAids</name>
@@ -2137,6 +2488,10 @@
     </message>
     <message>
         <source>This deal is not verified as winnable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winnable deals only is not available for this game: the solver decides too few of its deals (%1 % undecided).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -323,6 +323,13 @@
     </message>
 </context>
 <context>
+    <name>DemoPlayer</name>
+    <message>
+        <source>Demo: press any key or click to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ElapsedClock</name>
     <message>
         <source>Time: %1:%2:%3</source>
@@ -666,7 +673,7 @@
     </message>
     <message>
         <source>Gold Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldmine</translation>
     </message>
     <message>
         <source>Golf</source>
@@ -706,7 +713,7 @@
     </message>
     <message>
         <source>Interchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch</translation>
     </message>
     <message>
         <source>Irmgard</source>
@@ -1018,7 +1025,7 @@
     </message>
     <message>
         <source>Tarantula</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarantel</translation>
     </message>
     <message>
         <source>Thoughtful</source>
@@ -1082,7 +1089,7 @@
     </message>
     <message>
         <source>Windmill</source>
-        <translation type="unfinished"></translation>
+        <translation>Windmühle</translation>
     </message>
     <message>
         <source>Yukon</source>
@@ -1090,11 +1097,11 @@
     </message>
     <message>
         <source>Beehive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienenkorb</translation>
     </message>
     <message>
         <source>Block Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnerblock</translation>
     </message>
     <message>
         <source>Bristol</source>
@@ -1102,19 +1109,19 @@
     </message>
     <message>
         <source>Chessboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>Citadel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitadelle</translation>
     </message>
     <message>
         <source>Elevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfer</translation>
     </message>
     <message>
         <source>Fourteen Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierzehn raus</translation>
     </message>
     <message>
         <source>Gay Gordons</source>
@@ -1126,11 +1133,11 @@
     </message>
     <message>
         <source>Perpetual Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpetuum mobile</translation>
     </message>
     <message>
         <source>Pile On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstapeln</translation>
     </message>
     <message>
         <source>Quatorze</source>
@@ -1138,11 +1145,55 @@
     </message>
     <message>
         <source>Simple Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Paare</translation>
     </message>
     <message>
         <source>Thirteens</source>
+        <translation>Dreizehner</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Akkordeon</translation>
+    </message>
+    <message>
+        <source>Challenge FreeCell</source>
+        <translation>FreeCell-Herausforderung</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Zudecken</translation>
+    </message>
+    <message>
+        <source>Glenwood</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrace</source>
+        <translation>Terrasse</translation>
+    </message>
+    <message>
+        <source>Aces Up</source>
+        <translation>Asse hoch</translation>
+    </message>
+    <message>
+        <source>Montana</source>
+        <translation>Montana</translation>
+    </message>
+    <message>
+        <source>Napoleon&apos;s Tomb</source>
+        <translation>Napoleons Grab</translation>
+    </message>
+    <message>
+        <source>Osmosis</source>
+        <translation>Osmose</translation>
+    </message>
+    <message>
+        <source>Peek</source>
+        <translation>Einblick</translation>
+    </message>
+    <message>
+        <source>Union Square</source>
+        <translation>Union Square</translation>
     </message>
 </context>
 <context>
@@ -1171,36 +1222,220 @@
 <context>
     <name>HintCommand</name>
     <message>
-        <source>Hint: click the stock.</source>
-        <translation>Tipp: Klicken Sie auf den Talon.</translation>
-    </message>
-    <message>
-        <source>Hint: turn the top card of %1.</source>
-        <translation>Tipp: Decken Sie die oberste Karte von %1 auf.</translation>
-    </message>
-    <message>
-        <source>Hint: draw the %1 from %2 onto %3.</source>
-        <translation>Tipp: Ziehen Sie %1 aus %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>Hint: move the %1 from %2 to %3.</source>
-        <translation>Tipp: Legen Sie %1 von %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>Hint: move the %1 and the %4 cards on it from %2 to %3.</source>
-        <translation>Tipp: Legen Sie %1 und die %4 Karten darauf von %2 auf %3.</translation>
-    </message>
-    <message>
         <source>Looking for a hint...</source>
         <translation>Suche einen Tipp ...</translation>
     </message>
+</context>
+<context>
+    <name>HintText</name>
     <message>
-        <source>No hint: this game cannot be won any more.</source>
-        <translation>Kein Tipp: Dieses Spiel ist nicht mehr zu gewinnen.</translation>
+        <source>ace</source>
+        <translation type="unfinished">Ass</translation>
     </message>
     <message>
-        <source>No hint found in time.</source>
-        <translation>Kein Tipp rechtzeitig gefunden.</translation>
+        <source>two</source>
+        <translation type="unfinished">Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished">Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished">Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished">Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished">Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation type="unfinished">Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation type="unfinished">Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation type="unfinished">Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation type="unfinished">Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation type="unfinished">Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation type="unfinished">Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation type="unfinished">König</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation type="unfinished">Herz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation type="unfinished">Karo</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation type="unfinished">Pik</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation type="unfinished">Kreuz</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>to a foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the foundation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onto the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to a free cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to an empty column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gather the columns and deal them again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal from the stock onto the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the waste back over onto the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the top card of the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the next %1 cards of the stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation type="unfinished">Karte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: rank, then suit (&quot;six of diamonds&quot;).</extracomment>
+        <translation type="unfinished">%2 %1</translation>
+    </message>
+    <message>
+        <source>Turn over the top card of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the %1 out of its pile and move it %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair the %1 with the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 and the card on it %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the %1 and the %2 cards on it %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
+        <source>%1 (a suggestion).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This deal cannot be won from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No move leads anywhere new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No moves left.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1513,14 @@
     <message>
         <source>Elapsed time</source>
         <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal #%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1660,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Demo	D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the game at the next start	Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to move	Ctrl+Shift+M</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1890,10 @@
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2048,59 +2307,147 @@
     </message>
     <message>
         <source>Click to gather the tableaus into the stock. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um das Tableau in den Talon einzusammeln. </translation>
     </message>
     <message>
         <source>Click to close up the gaps and fill them from the stock. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Lücken zu schließen und aus dem Talon zu füllen. </translation>
     </message>
     <message>
         <source>Cards from the stock fill the emptied spaces. </source>
-        <translation type="unfinished"></translation>
+        <translation>Karten aus dem Talon füllen die geleerten Plätze. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; Jacks, Queens and Kings pair with their own rank. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; Buben, Damen und Könige paaren sich mit ihresgleichen. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; a King pairs with a Queen of another suit and a Jack with a Jack. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; ein König paart sich mit einer Dame anderer Farbe, ein Bube mit einem Buben. </translation>
     </message>
     <message>
         <source>Discard pairs that add up to %1; a Jack, a Queen and a King go together. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paare mit der Summe %1 ablegen; Bube, Dame und König gehen zusammen. </translation>
     </message>
     <message>
         <source>The two cards must lie next to each other, corners included. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Karten müssen nebeneinander liegen, auch über Eck. </translation>
     </message>
     <message>
         <source>The two cards must lie in one row or one column. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Karten müssen in einer Reihe oder einer Spalte liegen. </translation>
     </message>
     <message>
         <source>Move four cards of one rank here at once. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Karten gleichen Werts auf einmal hierher legen. </translation>
     </message>
     <message>
         <source>Four of a kind on a tableau comes here by itself. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vier gleiche Werte auf einem Tableau kommen von selbst hierher. </translation>
     </message>
     <message>
         <source>Build down in %1; the first card played to a foundation sets the rank they all start from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend anlegen, %1; die erste Karte auf einer Ablage bestimmt den Wert, mit dem alle Ablagen beginnen. </translation>
     </message>
     <message>
         <source>Build up in %1; the first card played to a foundation sets the rank they all start from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend anlegen, %1; die erste Karte auf einer Ablage bestimmt den Wert, mit dem alle Ablagen beginnen. </translation>
     </message>
     <message>
         <source>Build on cards of the same rank in %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Karten gleichen Werts anlegen, %1. </translation>
+    </message>
+    <message>
+        <source>Discard pairs of the same suit. </source>
+        <translation>Paare gleicher Farbe ablegen. </translation>
+    </message>
+    <message>
+        <source>Build on cards of the same rank, or in %1 whatever the rank. </source>
+        <translation>Auf Karten gleichen Werts anlegen, oder %1 mit beliebigem Wert. </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel. </translation>
+    </message>
+    <message>
+        <source>Only a card from the waste starts an empty pile. </source>
+        <translation>Nur eine Karte vom Abwurf beginnt einen leeren Stapel. </translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, only one from the waste. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel; sind die Reserven leer, nur eine vom Abwurf. </translation>
+    </message>
+    <message>
+        <source>Only a card from a reserve starts an empty pile; once the reserves are empty, any card. </source>
+        <translation>Nur eine Karte aus einer Reserve beginnt einen leeren Stapel; sind die Reserven leer, jede Karte. </translation>
+    </message>
+    <message>
+        <source>Its cards go only to the foundations. </source>
+        <translation>Seine Karten gehen nur auf die Ablagen. </translation>
+    </message>
+    <message>
+        <source>The pile moves only whole. </source>
+        <translation>Der Stapel zieht nur als Ganzes. </translation>
+    </message>
+    <message>
+        <source>A pile comes here only from %1 places further along the row. </source>
+        <translation>Ein Stapel kommt nur aus %1 Plätzen weiter hinten in der Reihe hierher. </translation>
+    </message>
+    <message>
+        <source>Click to gather the cards out of sequence and deal them again, a gap after each sequence. </source>
+        <translation>Klicken, um die Karten außerhalb der Folgen einzusammeln und neu zu verteilen, mit einer Lücke hinter jeder Folge. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes a %1 again. </source>
+        <translation>Nach dem Ass kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the King comes a %1 again. </source>
+        <translation>Nach dem König kommt wieder %1. </translation>
+    </message>
+    <message>
+        <source>After the Ace comes another Ace, and then back up. </source>
+        <translation>Nach dem Ass kommt ein weiteres Ass, dann wieder aufwärts. </translation>
+    </message>
+    <message>
+        <source>After the King comes another King, and then back down. </source>
+        <translation>Nach dem König kommt ein weiterer König, dann wieder abwärts. </translation>
+    </message>
+    <message>
+        <source>Discard a card while another pile shows a higher card of its suit; Aces rank highest. </source>
+        <translation>Eine Karte ablegen, solange ein anderer Stapel eine höhere Karte ihrer Farbe zeigt; Asse sind am höchsten. </translation>
+    </message>
+    <message>
+        <source>Start from %1, then build any rank in %2. </source>
+        <translation>Mit %1 beginnen, dann jeden Rang anlegen, %2. </translation>
+    </message>
+    <message>
+        <source>Build any rank in %1. </source>
+        <translation>Jeden Rang anlegen, %1. </translation>
+    </message>
+    <message>
+        <source>A rank goes here only once it lies on the foundation before. </source>
+        <translation>Ein Rang kommt hierher erst, wenn er auf der Ablage davor liegt. </translation>
+    </message>
+    <message>
+        <source>No card goes on another here. </source>
+        <translation>Hier kommt keine Karte auf eine andere. </translation>
+    </message>
+    <message>
+        <source>Build up or down in %1, each pile one way. </source>
+        <translation>Auf- oder absteigend anlegen, %1, jeder Stapel in einer Richtung. </translation>
+    </message>
+    <message>
+        <source>An empty place takes the card one rank above the one to its left, in its suit; at the start of a line, a %1. </source>
+        <translation>Ein leerer Platz nimmt die Karte einen Rang über der links daneben, in deren Farbe; am Anfang einer Reihe %1. </translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2471,10 @@
         <source>Deal number (0 to 4294967295):</source>
         <translation>Spielnummer (0 bis 4294967295):</translation>
     </message>
+    <message>
+        <source>Deal number (0 to 4294967295), or #1 to #2147483647 for the classic FreeCell numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SolverAids</name>
@@ -2138,6 +2489,10 @@
     <message>
         <source>This deal is not verified as winnable.</source>
         <translation>Dieses Spiel ist nicht als gewinnbar geprüft.</translation>
+    </message>
+    <message>
+        <source>Winnable deals only is not available for this game: the solver decides too few of its deals (%1 % undecided).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

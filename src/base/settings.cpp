@@ -107,6 +107,8 @@ const SettingKey kKeys[] = {
     Int<&S::animation>("PLAY", "ANIMATION", 1),
     Int<&S::winnableDealsOnly>("PLAY", "WINNABLE DEALS ONLY", 0),
     Int<&S::showWinnable>("PLAY", "SHOW WINNABLE", 0),
+    Int<&S::clickToMove>("PLAY", "CLICK TO MOVE", 0),
+    Int<&S::resumeGame>("PLAY", "RESUME GAME", 0),
 };
 
 }  // namespace

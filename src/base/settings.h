@@ -89,6 +89,9 @@ struct Settings {
   // Solver aids, off by default.
   OnOff winnableDealsOnly;  // new deals are ones the solver has won
   OnOff showWinnable;       // say after each move whether the game can still be won
+  // Play frictions, off by default.
+  OnOff clickToMove;  // a click on a card plays its best move
+  OnOff resumeGame;   // the game left at Exit is dealt again at the next start
 };
 
 }  // namespace tarnwick

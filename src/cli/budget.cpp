@@ -12,8 +12,8 @@ constexpr double kNoTimeCap = 1e7;
 
 }  // namespace
 
-solver::Budget MakeBudget(const BudgetOptions& options) {
-  solver::Budget budget;
+solver::Budget MakeBudget(const BudgetOptions& options, const solver::Budget& defaults) {
+  solver::Budget budget = defaults;
   if (options.seconds) {
     budget.seconds = *options.seconds;
     if (!options.nodes) budget.positions = std::numeric_limits<int64_t>::max();

@@ -43,6 +43,8 @@ int UsageError(const std::string& problem) {
                " [--memory MB] [--explain]\n"
                "       tarnwick-cli winrate FILE... --seeds A-B [--jobs J] [--seconds S]"
                " [--nodes K] [--memory MB] [--csv]\n"
+               "       tarnwick-cli autoplay FILE... --seeds A-B [--jobs J] [--seconds S]"
+               " [--nodes K] [--memory MB] [--csv] [--verbose]\n"
                "       tarnwick-cli --help\n",
                problem.c_str());
   return kExitUsage;

@@ -15,6 +15,9 @@
 //                       (solve_command.h); several saved games give one line each
 //   winrate FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--memory MB] [--csv]
 //                       solves every deal of the seeds, one line per game (win_rate.h)
+//   autoplay FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv] [--verbose]
+//                       plays every deal of the seeds by the hints, one line per game
+//                       (autoplay.h), after one per deal with --verbose
 //   --help              the commands and options on stdout
 //
 // solve also takes --memory MB (the cap of its search) and --explain (which search plays
@@ -42,6 +45,7 @@ int RunDeal(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args, std::FILE* in);
 int RunSolve(const std::vector<std::string>& args);
 int RunWinRate(const std::vector<std::string>& args);
+int RunAutoplay(const std::vector<std::string>& args);
 
 // Prints the usage text on stderr and returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -57,5 +57,6 @@ int main(int argc, char** argv) {
   if (command == "play") return RunPlay(args, stdin);
   if (command == "solve") return RunSolve(args);
   if (command == "winrate") return RunWinRate(args);
+  if (command == "autoplay") return RunAutoplay(args);
   return UsageError("unknown command " + command);
 }

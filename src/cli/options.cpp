@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/whole_number.h"
 
@@ -104,13 +106,13 @@ bool ParseValueOption(const std::string& arg, const std::string& value, unsigned
     return true;
   }
   if (arg == "--seeds") {
-    if (!Accepted(groups, kWinRateOptions, arg, problem)) return false;
+    if (!Accepted(groups, kSeedRangeOptions, arg, problem)) return false;
     options.seeds = ParseSeedRange(value);
     if (!options.seeds) *problem = "--seeds needs A-B, two seeds with A not above B";
     return options.seeds.has_value();
   }
   if (arg == "--jobs") {
-    if (!Accepted(groups, kWinRateOptions, arg, problem)) return false;
+    if (!Accepted(groups, kSeedRangeOptions, arg, problem)) return false;
     options.jobs = ParseSigned32(value);
     if (!options.jobs || *options.jobs < 1) {
       *problem = "--jobs needs a number above 0";
@@ -121,6 +123,19 @@ bool ParseValueOption(const std::string& arg, const std::string& value, unsigned
   *problem = "unknown option " + arg;
   return false;
 }
+
+// The options that take no value: the group that accepts each and the field it sets.
+struct Flag {
+  std::string_view name;
+  unsigned group;
+  bool CommandOptions::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--position", kPositionOption, &CommandOptions::position},
+    {"--csv", kCsvOption, &CommandOptions::csv},
+    {"--verbose", kVerboseOption, &CommandOptions::verbose},
+    {"--explain", kExplainOption, &CommandOptions::explain},
+};
 
 }  // namespace
 
@@ -144,14 +159,11 @@ std::optional<CommandOptions> ParseOptions(const std::vector<std::string>& args,
       continue;
     }
     // The options that take no value.
-    if (arg == "--position" || arg == "--csv" || arg == "--explain") {
-      const unsigned group = arg == "--position" ? kPositionOption
-                             : arg == "--csv"    ? kWinRateOptions
-                                                 : kExplainOption;
-      if (!Accepted(groups, group, arg, problem)) return std::nullopt;
-      (arg == "--position" ? options.position
-       : arg == "--csv"    ? options.csv
-                           : options.explain) = true;
+    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                   [&](const Flag& f) { return arg == f.name; });
+    if (flag != std::end(kFlags)) {
+      if (!Accepted(groups, flag->group, arg, problem)) return std::nullopt;
+      options.*flag->field = true;
       continue;
     }
     if (i + 1 >= args.size()) {

@@ -21,6 +21,8 @@ std::string Format(const char* format, double value) {
   return text;
 }
 
+}  // namespace
+
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
@@ -30,8 +32,6 @@ std::string CsvField(std::string_view text) {
   }
   return quoted + '"';
 }
-
-}  // namespace
 
 Interval WilsonInterval(int64_t successes, int64_t trials) {
   if (trials <= 0) return Interval{0.0, 1.0};

@@ -44,4 +44,7 @@ inline constexpr std::string_view kWinRateCsvHeader =
     "name,deals,won,lost,unknown,rate,low,high,median_ms,p95_ms";
 std::string WinRateCsvLine(std::string_view name, const WinRateTally& tally);
 
+// A CSV field: the text, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(std::string_view text);
+
 }  // namespace tarnwick::cli

@@ -85,6 +85,17 @@ bool AllPilesFourOfAKind(const GameState& game) {
   return true;
 }
 
+// Whether every card of the game lies in one tableau or reserve.
+bool AllInOnePile(const GameState& game) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    const ObjectType type = game.object(slot).type;
+    if (type != ObjectType::kTableau && type != ObjectType::kReserve) continue;
+    if (game.count(slot) != 0)
+      return game.count(slot) == game.definition->amountDecks * kCardsPerDeck;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SendToFoundation(Board& board, Host& host, Point point) {
@@ -140,6 +151,12 @@ bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot) {
   return true;
 }
 
+bool IsWonByPattern(const GameState& game) {
+  const WinCondition win = game.definition->winCondition;
+  return win == WinCondition::kPilesOfFourOfAKind || win == WinCondition::kOnePileLeft ||
+         win == WinCondition::kLinesInSequence;
+}
+
 bool IsWon(const GameState& game) {
   int onFoundations = 0;
   int inLayout = 0;
@@ -155,6 +172,10 @@ bool IsWon(const GameState& game) {
       return onFoundations >= game.definition->winCards;
     case WinCondition::kPilesOfFourOfAKind:
       return AllPilesFourOfAKind(game);
+    case WinCondition::kOnePileLeft:
+      return AllInOnePile(game);
+    case WinCondition::kLinesInSequence:
+      return LinesInSequence(game);
     default:
       return onFoundations == game.definition->amountDecks * kCardsPerDeck;
   }

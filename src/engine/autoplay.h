@@ -22,9 +22,11 @@ bool SendCardToFoundation(Board& board, Host& host, int slot, int cardSlot);
 // The first foundation that would take the card in `cardSlot` of the object in `slot`
 // as SendCardToFoundation sends it, or -1.
 int AcceptingFoundation(const GameState& game, int slot, int cardSlot);
-// Whether the game's goal is reached: every card on the foundations, or with WIN =
-// LAYOUT CLEARED every tableau and reserve empty.
+// Whether the game's goal is reached: every card on the foundations, or what its WIN asks
+// (every tableau and reserve empty, a count of cards on the foundations, a pattern of piles).
 bool IsWon(const GameState& game);
+// Whether the game is won by the pattern of its piles, so that a drop anywhere may win it.
+bool IsWonByPattern(const GameState& game);
 // After a card reached a foundation: when the game is won, tells the host (GameWon),
 // records the best time, congratulates, clears the board and posts Restart.
 void CheckWin(Board& board, Host& host);

@@ -41,6 +41,9 @@ struct UndoHistory {
   // Block slot of the oldest snapshot: the block is used as a ring, so that dropping
   // the oldest snapshot of a full history moves nothing.
   int32_t oldest = 0;
+  // Positions dropped from a full history since the last reset: the moves made are these
+  // and the ones still recorded.
+  int32_t dropped = 0;
   // While set, a snapshot replaces the newest position instead of adding one, so that
   // the automatic moves after a move are undone together with it.
   bool joinsNewest = false;

@@ -233,6 +233,26 @@ void MoveKingsToBottom(GameState& game, int slot) {
   game.position.SetPile(slot, PileView(pile, n));
 }
 
+// Each pile that wishes a bottom card takes, in slot order, the card nearest the deck's
+// top of one of its ranks, face as its deal lays its first card; a pile whose ranks the
+// deck no longer holds is dealt as any other. All are set out before any pile is dealt, so
+// that no pile's deal takes a card another wishes.
+void DealBottomCards(GameState& game) {
+  for (int slot = 0; slot < game.definition->objectCount; ++slot) {
+    const BoardObject& object = game.object(slot);
+    if (object.bottomRanks == 0 || object.amountCards == 0) continue;
+    const Side side = DealsFaceUp(object, object.amountCards, 0) ? Side::kFaceUp : Side::kFaceDown;
+    const uint16_t ranks = object.bottomRanks;
+    for (int s = CountCards(game.definition->deck) - 1; s >= 0; --s) {
+      if ((ranks >> game.definition->deck[s].rank & 1u) == 0) continue;
+      Card card = TakeDeckCard(game, s);
+      card.side = side;
+      game.position.Push(slot, card);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void BuildDeck(GameState& game, SuitSet suits) {
@@ -327,6 +347,7 @@ Status DealRemainingCards(GameState& game) {
   if (AnyBaseCard(game)) {
     if (Status status = DealBaseCards(game); !status.ok()) return status;
   }
+  DealBottomCards(game);
   bool roundsDealt = false;
   for (int i = 0; i < objectCount; ++i) {
     const BoardObject& object = game.object(i);

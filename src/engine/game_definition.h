@@ -61,6 +61,12 @@ enum class RankRule : int32_t {
   kAscending = 2,
   kAscendingOrDescending = 3,
   kEqualRank = 4,
+  // A card of the same rank whatever the suits, or any card the suit rule allows whatever
+  // the ranks (only to put).
+  kEqualRankOrSuit = 5,
+  // Up or down, but each pile one way only once its top two cards show which (only to put).
+  kOneWay = 6,
+  kNone = 7,  // nothing is built on the pile; only its empty place takes a card (only to put)
 };
 
 // A foundation and a reserve store their sequence in the same field, read by type: code
@@ -71,7 +77,17 @@ enum class Sequence : int32_t {
   kDescending = 1,
   kAscendingOrDescending = 2,
   kEqualRank = 4,  // RESERVE
+  kAnyOrder = 5,   // FOUNDATION: any rank, by the suit rule alone
 };
+
+// What a foundation takes once it has run from its START_RANK to the last rank of its
+// direction (a King going up, an Ace going down): nothing more; its START_RANK again, to run
+// once more; or the last rank again, to run back the other way.
+enum class AfterLast : int32_t { kNone = 0, kStartAgain = 1, kTurnBack = 2 };
+
+// Which ranks a foundation takes after its first card, beyond its sequence: any, or only
+// ranks that already lie on the foundation before it in slot order.
+enum class RankGate : int32_t { kNone = 0, kFoundationBefore = 1 };
 
 enum class AutoFillFrom : int32_t { kNone = 0, kStockThenWaste = 1, kWasteThenStock = 2 };
 
@@ -82,14 +98,17 @@ enum class PileDirection : int32_t { kDown = 0, kRight = 1, kLeft = 2 };
 enum class EventType : int32_t { kNone = 0, kEnableObject = 1, kEnableObjectIfCard = 2 };
 
 // How cards arrive on a foundation: one by one, as whole packed suits, or as discarded
-// pairs: two cards whose ranks add up to pairSum (a King alone for thirteen), or two of
-// the same rank.
+// pairs: two cards whose ranks add up to pairSum (a King alone for thirteen), two of the
+// same rank, or two of the same suit.
 enum class FoundationPutRule : int32_t {
   kOneByOne = 0,
   kSuite = 1,
   kPairsSum = 2,
   kPairsSameRank = 3,
   kFourOfAKind = 4,  // four cards of one rank at once, on whatever the pile holds
+  kPairsSameSuit = 5,
+  // A card, alone, while another pile shows a higher card of its suit on top, Aces highest.
+  kBeatenInSuit = 6,
 };
 
 // How a discard pile for pairs that add up to a sum takes the court cards: counted as 11,
@@ -107,6 +126,20 @@ enum class CourtCards : int32_t {
 // each other across, up and down or corner to corner; or in one line or column.
 enum class PairsWhere : int32_t { kAnywhere = 0, kNeighbours = 1, kSameLine = 2 };
 
+// Which piles may give the card that starts an empty tableau: any; only a reserve; only
+// the waste; or only a reserve while any holds cards, and then only the waste, or any.
+enum class FillSource : int32_t {
+  kAny = 0,
+  kReserve = 1,
+  kWaste = 2,
+  kReserveThenWaste = 3,
+  kReserveThenAny = 4,
+};
+
+// Where the cards of a pile may go: wherever the rules take them, or only to the
+// foundations.
+enum class GivesTo : int32_t { kAnywhere = 0, kFoundations = 1 };
+
 // When the row closes up its gaps: never, at once after every move, once the stock is
 // empty, or when the stock is clicked, which then also fills the row's empty places.
 enum class RowCloseUp : int32_t { kNo = 0, kAtOnce = 1, kWhenStockEmpty = 2, kByStock = 3 };
@@ -118,7 +151,20 @@ enum class RunLimit : int32_t { kNone = 0, kFreeSpace = 1, kTopCardOrWholePile =
 
 // A stock that gathers the tableaus when it is empty and clicked, and deals them again, or
 // takes them back to be dealt by its clicks.
-enum class TableauRedeal : int32_t { kNo = 0, kShuffled = 1, kInOrder = 2, kToStock = 3 };
+// KEEP SEQUENCES gathers only the cards of the row that do not follow on from the start of
+// their line, and deals them back shuffled, one a place, leaving a gap after each line's
+// sequence.
+enum class TableauRedeal : int32_t {
+  kNo = 0,
+  kShuffled = 1,
+  kInOrder = 2,
+  kToStock = 3,
+  kKeepSequences = 4,
+};
+
+// What an empty pile of the row takes: by its START_RANK, or, but in the first place of a
+// line, the card one rank above the top card to its left and of its suit.
+enum class RowFill : int32_t { kNone = 0, kNextInSuit = 1 };
 
 // When the game is won: every card on the foundations, every tableau and reserve
 // emptied, or winCards cards on the foundations.
@@ -127,6 +173,8 @@ enum class WinCondition : int32_t {
   kLayoutCleared = 1,
   kCardsOnFoundations = 2,
   kPilesOfFourOfAKind = 3,  // every tableau empty or four cards of one rank
+  kOnePileLeft = 4,         // every card of the game in one tableau or reserve
+  kLinesInSequence = 5,     // every line of the row one suit from its start up to the King
 };
 
 // ---- Objects -------------------------------------------------------------------------
@@ -156,6 +204,8 @@ struct PlayRules {
   SuitRule suitRule = SuitRule::kAnyColor;
   int32_t maxCards = 0;
   bool takeOnlyTopCard = false;
+  // RESERVE: its cards lie on one spot. TABLEAU: the same, and the pile moves only whole,
+  // its top card standing for it in the rules of put.
   bool isCompact = false;
   bool isTopCardAvailable = false;
   bool isWrap = false;
@@ -174,6 +224,14 @@ struct PlayRules {
   bool refillsOnly = false;                          // STOCK: clicks deal nothing
   int32_t rowPlace = 0;                              // TABLEAU, RESERVE: place in the row
   PairsWhere pairsWhere = PairsWhere::kAnywhere;     // FOUNDATION that takes pairs
+  // TABLEAU: the steps back along the row from which piles may be put on this one, bit s
+  // for s places; 0 for anywhere.
+  uint32_t rowSteps = 0;
+  FillSource fillFrom = FillSource::kAny;  // TABLEAU: who may start the empty pile
+  GivesTo givesTo = GivesTo::kAnywhere;    // TABLEAU, RESERVE
+  RankGate rankGate = RankGate::kNone;     // FOUNDATION
+  RowFill rowFill = RowFill::kNone;        // TABLEAU of the row
+  AfterLast afterLast = AfterLast::kNone;  // FOUNDATION with a rank to start from
 
   bool operator==(const PlayRules&) const = default;
 };
@@ -199,6 +257,9 @@ struct ObjectSetup {
   // that a foundation takes goes there instead.
   bool kingsToBottom = false;
   bool dealsToFoundations = false;
+  // TABLEAU, read by the deal alone: the ranks (bit r for rank r) of which the pile takes
+  // one, the nearest the deck's top, as its bottom card before the deal; 0 for none.
+  uint16_t bottomRanks = 0;
 };
 
 // One object of the game. Its fields are the PlayRules and the ObjectSetup and nothing

@@ -73,7 +73,7 @@ Rect PileExtent(const BoardLayout& layout, const GameState& game, int slot) {
       rect.right += layout.horizontalStep * std::max(CountFlagged(game.cards(slot)) - 1, 0);
       break;
     case ObjectType::kTableau:
-      rect.bottom += layout.verticalStep * std::max(n - 1, 0);
+      if (!object.isCompact) rect.bottom += layout.verticalStep * std::max(n - 1, 0);
       break;
     case ObjectType::kReserve:
       if (!object.isCompact) rect.bottom += layout.verticalStep * std::max(n - 1, 0);
@@ -102,7 +102,7 @@ Rect ActiveRect(const BoardLayout& layout, const GameState& game, int slot) {
     }
     case ObjectType::kTableau: {
       OpenRun run = ComputeOpenRun(game.cards(slot));
-      if (run.cards == 0) return rect;
+      if (run.cards == 0 || object.isCompact) return rect;
       if (!game.position.top(slot).IsFaceUp() || object.pileDirection != PileDirection::kDown) {
         return CardRect(layout, game, slot, run.cards - 1, false);
       }
@@ -129,6 +129,8 @@ int TakeCountAt(const BoardLayout& layout, const GameState& game, int slot, Poin
     return std::clamp(slot, 0, std::max(n - 1, 0));
   }
   OpenRun run = ComputeOpenRun(game.cards(slot));
+  // A compact pile is taken whole wherever it is pressed.
+  if (object.isCompact) return std::max(run.run, 1);
   if (inTopBand || object.pileDirection != PileDirection::kDown) return 1;
   // Never more than the open run, so a point above it cannot reach face-down cards.
   return std::clamp(run.run - RowAt(layout, active, point), 1, std::max(run.run, 1));
@@ -171,6 +173,7 @@ bool HighlightAt(const Board& board, Point cursor, Rect* out) {
         if (n == 0) return false;
         if (!game.position.top(slot).IsFaceUp()) return true;
         int k = TakeCountAt(board.layout, game, slot, cursor);
+        if (object.isCompact) return CanTakeRun(game, slot, k);
         if (!CanTakeRun(game, slot, k)) {
           // A buried card the game's merci may draw: frame its visible strip.
           if (k < 2 || MerciStockSlot(board.game) < 0) return false;

@@ -39,6 +39,7 @@ void TakeSnapshot(UndoHistory& history, const GameState& game) {
   if (history.undoPosition >= kMaxSnapshots) {
     history.oldest = (history.oldest + 1) % kMaxSnapshots;
     history.undoPosition = kMaxSnapshots - 1;
+    ++history.dropped;
   }
   Record(SnapshotAt(history, history.undoPosition), game);
   history.undoPosition += 1;
@@ -50,6 +51,11 @@ void ResetHistory(UndoHistory& history) {
   history.undoPosition = 0;
   history.undoTop = 0;
   history.oldest = 0;
+  history.dropped = 0;
+}
+
+int MovesSinceDeal(const UndoHistory& history) {
+  return history.undoPosition == 0 ? 0 : history.dropped + history.undoPosition - 1;
 }
 
 bool NewestSnapshotShows(const UndoHistory& history, const GameState& game) {

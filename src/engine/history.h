@@ -37,6 +37,9 @@ class JoinedSnapshots {
  private:
   UndoHistory& history_;
 };
+// The moves from the recorded start (the deal, or a loaded game) to the position shown:
+// an undo counts one back, a redo one on.
+int MovesSinceDeal(const UndoHistory& history);
 bool CanUndo(const UndoHistory& history);  // the Undo command's enable state
 bool CanRedo(const UndoHistory& history);  // the Redo command's enable state
 // The commands, with their own preconditions (nothing held, history present).

@@ -33,23 +33,77 @@ bool TableauRankHolds(RankRule rule, const Card& lower, const Card& upper, bool 
   }
 }
 
+// The way a pile built one way only runs: the rule its top two face-up cards follow, up or
+// down; either while they show none.
+RankRule WayOfPile(PileView cards, bool wrap) {
+  const int n = static_cast<int>(cards.size());
+  if (n < 2 || !cards[n - 2].IsFaceUp()) return RankRule::kAscendingOrDescending;
+  for (RankRule way : {RankRule::kAscending, RankRule::kDescending}) {
+    if (TableauRankHolds(way, cards[n - 2], cards[n - 1], wrap)) return way;
+  }
+  return RankRule::kAscendingOrDescending;
+}
+
+// Whether `card` may go on the face-up top card of `cards`, a tableau built by the object's
+// rules.
+bool TableauPutHolds(const BoardObject& object, PileView cards, const Card& card, bool wrap) {
+  const Card& top = cards.back();
+  const bool suitHolds = SuitRuleHolds(object.ruleOfPut, card, top);
+  if (object.ruleOfRankPut == RankRule::kEqualRankOrSuit) return suitHolds || card.rank == top.rank;
+  if (object.ruleOfRankPut == RankRule::kNone) return false;
+  const RankRule rule =
+      object.ruleOfRankPut == RankRule::kOneWay ? WayOfPile(cards, wrap) : object.ruleOfRankPut;
+  return suitHolds && TableauRankHolds(rule, top, card, wrap);
+}
+
+bool AnyReserveHoldsCards(const GameState& game) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (game.object(slot).type == ObjectType::kReserve && game.count(slot) != 0) return true;
+  }
+  return false;
+}
+
+// Whether the object in slot `source` may give the card that starts an empty tableau with
+// the rule `from`; a source that is not known may. A reserve always may: the held card has
+// left it already, so the last reserve card finds every reserve empty.
+bool MayStartPile(const GameState& game, FillSource from, int source) {
+  if (from == FillSource::kAny || source < 0) return true;
+  const ObjectType type = game.object(source).type;
+  if (from == FillSource::kWaste) return type == ObjectType::kWaste;
+  if (type == ObjectType::kReserve) return true;
+  if (from == FillSource::kReserve || AnyReserveHoldsCards(game)) return false;
+  return from == FillSource::kReserveThenAny || type == ObjectType::kWaste;
+}
+
 bool CanPutOnTableau(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
                      int source) {
   const BoardObject& object = target.object;
   int n = static_cast<int>(target.cards.size());
   if (object.cardsMax != 0 && n + h > object.cardsMax) return false;
+  // A whole pile put on a compact one shows, and is matched by, its top card.
+  const Card& card = object.isCompact ? group[h - 1] : group[0];
   bool fits;
   if (n == 0) {
     if (object.startRank == kRankNoneStored) return false;
-    if (object.startRank != kRankAny && group[0].rank != object.startRank) return false;
-    fits = object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile;
+    const int left = object.rowFill == RowFill::kNextInSuit ? LeftNeighbour(game, target.slot) : -1;
+    if (left >= 0) {
+      // The card that follows the one to its left, in suit; nothing after a gap or a King.
+      const Card after = game.position.top(left);
+      if (game.count(left) == 0 || after.rank >= kKing || card.rank != after.rank + 1 ||
+          card.suit != after.suit) {
+        return false;
+      }
+    } else if (object.startRank != kRankAny && card.rank != object.startRank) {
+      return false;
+    }
+    fits = (object.maxPutOnEmptyPile == -1 || h <= object.maxPutOnEmptyPile) &&
+           MayStartPile(game, object.fillFrom, source);
   } else if (const Card& top = target.cards[n - 1]; !top.IsFaceUp()) {
     fits = object.putOnFaceDown;
   } else {
-    fits = TableauRankHolds(object.ruleOfRankPut, top, group[0],
-                            game.definition->cardsWrapOnTableau) &&
-           SuitRuleHolds(object.ruleOfPut, group[0], top);
+    fits = TableauPutHolds(object, target.cards, card, game.definition->cardsWrapOnTableau);
   }
+  fits = fits && RowStepAllows(game, target.slot, source);
   // The free-space limit counts the whole board, so it is asked last; one card always fits.
   return fits && (h == 1 || object.runLimit != RunLimit::kFreeSpace ||
                   h <= FreeSpaceRunLimit(game, target.slot, source));
@@ -96,6 +150,7 @@ bool IsCourt(const Card& card) { return card.rank >= kJack; }
 // not counted by value never adds up with a number card.
 bool PairHolds(const BoardObject& discard, const Card& a, const Card& b) {
   if (discard.foundationRuleOfPut == FoundationPutRule::kPairsSameRank) return a.rank == b.rank;
+  if (discard.foundationRuleOfPut == FoundationPutRule::kPairsSameSuit) return a.suit == b.suit;
   if (discard.foundationRuleOfPut != FoundationPutRule::kPairsSum) return false;
   if (discard.courtCards == CourtCards::kByValue || (!IsCourt(a) && !IsCourt(b))) {
     return a.rank + b.rank == discard.pairSum;
@@ -126,7 +181,8 @@ int ThirdOfSet(const BoardObject& discard, const Card& a, const Card& b) {
 bool TakesPairs(const BoardObject& object) {
   return object.type == ObjectType::kFoundation &&
          (object.foundationRuleOfPut == FoundationPutRule::kPairsSum ||
-          object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank);
+          object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank ||
+          object.foundationRuleOfPut == FoundationPutRule::kPairsSameSuit);
 }
 
 // Whether the face-up top card of the object in play may be a card of a pair.
@@ -150,7 +206,52 @@ int FindTopCard(const GameState& game, int rank, int target, int source) {
   return -1;
 }
 
+// Aces rank above Kings where a card is beaten by a higher one of its suit.
+int AceHighRank(const Card& card) { return card.rank == kAce ? kKing + 1 : card.rank; }
+
+// Whether another pile than `source` shows a higher card of the suit of `card` on top.
+bool IsBeatenInSuit(const GameState& game, const Card& card, int source) {
+  for (int slot = 0; slot < ObjectCount(game); ++slot) {
+    if (slot == source) continue;
+    const ObjectInPlay pile = InPlay(game, slot);
+    if (!OffersTopCard(pile)) continue;
+    const Card& top = pile.cards.back();
+    if (top.suit == card.suit && AceHighRank(top) > AceHighRank(card)) return true;
+  }
+  return false;
+}
+
+// Whether `card` may follow `top` on a foundation of n cards that runs from its START_RANK
+// to the last rank of its direction and then starts again or turns back.
+bool AfterLastHolds(const BoardObject& object, int n, const Card& top, const Card& card) {
+  const bool up = object.sequence != Sequence::kDescending;
+  // The cards of one run: START_RANK up to the King, or down to the Ace.
+  const int run = up ? kKing - object.startRank + 1 : object.startRank;
+  if (object.afterLast == AfterLast::kStartAgain) {
+    if (n % run == 0) return card.rank == object.startRank;
+    return card.rank == top.rank + (up ? 1 : -1);
+  }
+  if (n == run) return card.rank == top.rank;
+  return card.rank == top.rank + ((n < run) == up ? 1 : -1);
+}
+
+// Whether a card of `rank` lies on the foundation before the one in `slot`, in slot
+// order; true where there is none, or the slot is not known.
+bool RankLiesBefore(const GameState& game, int slot, int32_t rank) {
+  const int before = FoundationBefore(game, slot);
+  if (before < 0) return true;
+  const PileView cards = game.cards(before);
+  return std::any_of(cards.begin(), cards.end(), [rank](const Card& c) { return c.rank == rank; });
+}
+
 }  // namespace
+
+int FoundationBefore(const GameState& game, int slot) {
+  for (int before = slot - 1; before >= 0; --before) {
+    if (game.object(before).type == ObjectType::kFoundation) return before;
+  }
+  return -1;
+}
 
 OpenRun ComputeOpenRun(PileView cards) {
   OpenRun run;
@@ -250,6 +351,8 @@ bool CanTakeRun(const GameState& game, int slot, int k) {
   if (k < 1 || k > n) return false;
   if (object.maxMove != 0 && k > object.maxMove) return false;
   if (object.runLimit == RunLimit::kTopCardOrWholePile && k != 1 && k != n) return false;
+  // A compact pile moves whole, whatever lies in it.
+  if (object.isCompact) return k == n;
   // An Ace and a King may always meet in a run that goes both ways.
   bool wrap = game.definition->cardsWrapOnTableau ||
               object.ruleOfRankTake == RankRule::kAscendingOrDescending;
@@ -267,6 +370,10 @@ bool CanTakeRun(const GameState& game, int slot, int k) {
 bool CanPut(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
             int source) {
   if (target.isDisabled || h < 1) return false;
+  if (source >= 0 && game.object(source).givesTo == GivesTo::kFoundations &&
+      target.object.type != ObjectType::kFoundation) {
+    return false;
+  }
   // A card cannot pair with the one it lay on in its own pile.
   if ((target.slot < 0 || target.slot != source) && CanPairWith(game, target, group, h, source))
     return true;
@@ -282,7 +389,7 @@ bool CanBuildOn(const GameState& game, const ObjectInPlay& target, const Card* g
   if (target.isDisabled || h < 1) return false;
   switch (target.object.type) {
     case ObjectType::kFoundation:
-      return CanPutOnFoundation(game, target, group, h);
+      return CanPutOnFoundation(game, target, group, h, source);
     case ObjectType::kTableau:
       return CanPutOnTableau(game, target, group, h, source);
     case ObjectType::kCell:
@@ -298,8 +405,8 @@ bool CanBuildOn(const GameState& game, int target, const Card* group, int h, int
   return CanBuildOn(game, InPlay(game, target), group, h, source);
 }
 
-bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group,
-                        int h) {
+bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
+                        int source) {
   const BoardObject& object = target.object;
   if (object.type != ObjectType::kFoundation || target.isDisabled || h < 1) return false;
   const int n = static_cast<int>(target.cards.size());
@@ -313,12 +420,18 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
   }
   if (h > 1) return false;
   const Card& card = group[0];
+  if (object.foundationRuleOfPut == FoundationPutRule::kBeatenInSuit) {
+    return IsBeatenInSuit(game, card, source);
+  }
   // A discard pile takes single cards only where one card makes the pair alone: a King
   // counted as thirteen.
   if (TakesPairs(object)) {
     return object.foundationRuleOfPut == FoundationPutRule::kPairsSum && object.pairSum == 13 &&
            object.courtCards == CourtCards::kByValue && card.rank == kKing;
   }
+  if (object.rankGate == RankGate::kFoundationBefore &&
+      !RankLiesBefore(game, target.slot, card.rank))
+    return false;
   if (n == 0) {
     int32_t rank = object.startRank;
     // Until the first card is played, any rank may be it.
@@ -330,8 +443,11 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
     return card.rank == rank && card.suit == object.startSuit;
   }
   const Card& top = target.cards[n - 1];
-  if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool suitHolds = SuitRuleHolds(object.suitRule, card, top);
+  if (object.sequence == Sequence::kAnyOrder) return suitHolds;
+  if (object.afterLast != AfterLast::kNone)
+    return AfterLastHolds(object, n, top, card) && suitHolds;
+  if (!object.isWrap && (IsAceOnKing(top, card) || IsAceOnKing(card, top))) return false;
   bool up = StepRank(top.rank, object.step, true) == card.rank;
   bool down = StepRank(top.rank, object.step, false) == card.rank;
   if ((object.sequence == Sequence::kAscending ||
@@ -344,10 +460,10 @@ bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const
          down && suitHolds;
 }
 
-bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h) {
+bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h, int source) {
   // Most objects are no foundation; they are answered before their pile is looked at.
   if (game.object(target).type != ObjectType::kFoundation) return false;
-  return CanPutOnFoundation(game, InPlay(game, target), group, h);
+  return CanPutOnFoundation(game, InPlay(game, target), group, h, source);
 }
 
 int32_t FirstCardRank(const GameState& game) {

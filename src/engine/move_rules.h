@@ -44,9 +44,12 @@ bool CanPut(const GameState& game, int target, const Card* group, int h, int sou
 bool CanBuildOn(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
                 int source = -1);
 bool CanBuildOn(const GameState& game, int target, const Card* group, int h, int source = -1);
-bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group,
-                        int h);
-bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h);
+// source, when known, is the slot the group was lifted from: a card beaten in its suit is
+// beaten by a card on another pile, never by the one it uncovered.
+bool CanPutOnFoundation(const GameState& game, const ObjectInPlay& target, const Card* group, int h,
+                        int source = -1);
+bool CanPutOnFoundation(const GameState& game, int target, const Card* group, int h,
+                        int source = -1);
 
 // The longest run that could travel card by card through the free cells and the empty
 // tableaus that take any card: (cells + 1) * 2^piles, the piles counted without the
@@ -78,6 +81,10 @@ constexpr int kFourOfAKind = 4;
 // rank of the first such foundation that holds cards, or 0 while they are all empty and
 // the next card played to one of them decides it.
 int32_t FirstCardRank(const GameState& game);
+
+// The nearest foundation before the object in `slot`, in slot order, or -1: the one whose
+// ranks open a foundation with RANK_GATE = FOUNDATION BEFORE.
+int FoundationBefore(const GameState& game, int slot);
 
 // The rank `step` places above (up) or below rank, counted round the thirteen ranks.
 int32_t StepRank(int32_t rank, int32_t step, bool up);

@@ -362,8 +362,7 @@ bool DropHeldCards(Board& board, Host& host, int target) {
   bool collected = CollectSets(board);
   EvaluateEvents(game, board.drag);
   // A game won by its piles' pattern may be won by a drop anywhere.
-  if (game.object(pile).type == ObjectType::kFoundation || collected ||
-      game.definition->winCondition == WinCondition::kPilesOfFourOfAKind) {
+  if (game.object(pile).type == ObjectType::kFoundation || collected || IsWonByPattern(game)) {
     if (game.object(pile).foundationRuleOfPut == FoundationPutRule::kSuite)
       ShowKingOnTop(position, pile);
     CheckWin(board, host);

@@ -10,8 +10,14 @@ namespace {
 // The most top cards a press on a tableau reaches: the whole open run of a pile that fans
 // downwards, only the top card of one that fans sideways.
 int ReachableRun(const GameState& game, int slot) {
-  if (game.object(slot).pileDirection != PileDirection::kDown) return 1;
+  if (game.object(slot).pileDirection != PileDirection::kDown && !game.object(slot).isCompact)
+    return 1;
   return ComputeOpenRun(game.cards(slot)).run;
+}
+
+// The fewest: a compact pile is taken whole, any other from its top card.
+int LeastReachableRun(const GameState& game, int slot) {
+  return game.object(slot).isCompact ? ReachableRun(game, slot) : 1;
 }
 
 // The lowest card a press on a reserve reaches: every card where they are fanned, only the
@@ -68,7 +74,8 @@ void ListPressRequests(const GameState& game, int slot, std::vector<PressRequest
       return;
     case ObjectType::kTableau: {
       const int most = ReachableRun(game, slot);
-      for (int k = 1; k <= most; ++k) out.push_back(PressRequest{Kind::kLift, slot, k});
+      for (int k = LeastReachableRun(game, slot); k <= most; ++k)
+        out.push_back(PressRequest{Kind::kLift, slot, k});
       for (int cardSlot = n - ComputeOpenRun(game.cards(slot)).run; cardSlot < n - 1; ++cardSlot) {
         if (PressDrawsMerci(game, slot, cardSlot))
           out.push_back(PressRequest{Kind::kDrawMerci, slot, 1, cardSlot});
@@ -105,7 +112,8 @@ bool PressCanAsk(const GameState& game, const PressRequest& request) {
         case ObjectType::kCell:
           return true;  // the top card, whatever count and fromSlot say
         case ObjectType::kTableau:
-          return request.count >= 1 && request.count <= ReachableRun(game, slot);
+          return request.count >= LeastReachableRun(game, slot) &&
+                 request.count <= ReachableRun(game, slot);
         case ObjectType::kReserve:
           return request.fromSlot >= LowestReachableCard(game, slot) && request.fromSlot < n;
         default:

@@ -31,6 +31,73 @@ bool PlacesPair(const GameState& game, PairsWhere where, int a, int b) {
   return lines == 0 || columns == 0;
 }
 
+namespace {
+
+// The places of each line: ROW_WIDTH of them, or the whole row as one line.
+int LineWidth(const GameState& game) {
+  return game.definition->rowWidth > 0 ? game.definition->rowWidth : kMaxObjects;
+}
+
+}  // namespace
+
+int LeftNeighbour(const GameState& game, int slot) {
+  if (slot < 0) return -1;
+  const int place = game.object(slot).rowPlace;
+  if (place <= 0 || (place - 1) % LineWidth(game) == 0) return -1;
+  for (int other = 0; other < ObjectCount(game); ++other) {
+    if (game.object(other).rowPlace == place - 1) return other;
+  }
+  return -1;
+}
+
+std::vector<std::vector<int>> RowLines(const GameState& game) {
+  std::vector<std::vector<int>> lines;
+  int line = -1;
+  for (int slot : RowSlots(game)) {
+    const int at = (game.object(slot).rowPlace - 1) / LineWidth(game);
+    if (at != line) lines.emplace_back();
+    line = at;
+    lines.back().push_back(slot);
+  }
+  return lines;
+}
+
+int LeadingSequence(const GameState& game, const std::vector<int>& line) {
+  int length = 0;
+  Card before;
+  for (int slot : line) {
+    if (game.count(slot) == 0) break;
+    const Card card = game.position.top(slot);
+    const bool follows = length == 0 ? card.rank == game.object(slot).startRank
+                                     : card.suit == before.suit && card.rank == before.rank + 1;
+    if (!follows) break;
+    before = card;
+    ++length;
+  }
+  return length;
+}
+
+bool LinesInSequence(const GameState& game) {
+  const std::vector<std::vector<int>> lines = RowLines(game);
+  for (const std::vector<int>& line : lines) {
+    const int length = LeadingSequence(game, line);
+    if (length == 0 || game.position.top(line[length - 1]).rank != kKing) return false;
+    for (size_t k = length; k < line.size(); ++k) {
+      if (game.count(line[k]) != 0) return false;
+    }
+  }
+  return !lines.empty();
+}
+
+bool RowStepAllows(const GameState& game, int target, int source) {
+  if (target < 0 || source < 0) return true;
+  const uint32_t steps = game.object(target).rowSteps;
+  if (steps == 0) return true;
+  const int step = game.object(source).rowPlace - game.object(target).rowPlace;
+  if (game.object(target).rowPlace <= 0 || step < 1 || step > kMaxRowStep) return false;
+  return (steps >> step & 1u) != 0;
+}
+
 bool CloseUpRow(Position& position, const std::vector<int>& row) {
   bool moved = false;
   size_t filled = 0;

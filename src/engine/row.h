@@ -20,6 +20,28 @@ std::vector<int> RowSlots(const GameState& game);
 // the row pair only anywhere.
 bool PlacesPair(const GameState& game, PairsWhere where, int a, int b);
 
+// The most places back along the row that ROW_STEPS can name.
+constexpr int kMaxRowStep = 31;
+
+// Whether a pile of the row may be put on the one in slot `target` from slot `source` by
+// the target's ROW_STEPS: from a place that many places further along the row. A target
+// without steps takes from anywhere, and so does one asked about without both slots.
+bool RowStepAllows(const GameState& game, int target, int source);
+
+// The slot of the pile in the place just before the one in `slot`, in the same line of the
+// row, or -1: for the first place of a line, a pile outside the row, or a slot not known.
+int LeftNeighbour(const GameState& game, int slot);
+
+// The row's lines, each the slots of its piles in place order.
+std::vector<std::vector<int>> RowLines(const GameState& game);
+
+// How many piles from the start of the line follow on from it: the first holding a card of
+// its START_RANK, each next one the card one rank above in the same suit.
+int LeadingSequence(const GameState& game, const std::vector<int>& line);
+
+// Whether every line of the row runs so from its start up to a King, with nothing after it.
+bool LinesInSequence(const GameState& game);
+
 // Moves the piles of the row back into its first places, keeping their order, so that
 // the empty places are all at its end. Whether any pile moved.
 bool CloseUpRow(Position& position, const std::vector<int>& row);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules_text.h"
 
+#include <optional>
+
 #include "engine/events.h"
 #include "engine/geometry.h"
 #include "engine/move_rules.h"
+#include "engine/row.h"
 #include "engine/tableau_redeal.h"
 
 // Every sentence is one translatable pattern of the "RulesText" context, its words and
@@ -148,9 +151,14 @@ Texts DescribeRedealStock(const GameState& game, int stock) {
   const int32_t left = game.position.maxRedial;
   Texts text{RedealsLeft(left)};
   if (game.count(stock) == 0 && left != 0) {
+    const TableauRedeal redeal = game.object(stock).tableauRedeal;
     text.push_back(Sentence(
-        game.object(stock).tableauRedeal == TableauRedeal::kToStock
+        redeal == TableauRedeal::kToStock
             ? QT_TRANSLATE_NOOP("RulesText", "Click to gather the tableaus into the stock. ")
+        : redeal == TableauRedeal::kKeepSequences
+            ? QT_TRANSLATE_NOOP("RulesText",
+                                "Click to gather the cards out of sequence and deal them again, "
+                                "a gap after each sequence. ")
             : QT_TRANSLATE_NOOP("RulesText",
                                 "Click to gather the tableaus and deal them again. ")));
   }
@@ -293,6 +301,24 @@ void AddPairPlaces(const BoardObject& pile, Texts& text) {
   }
 }
 
+// What follows the last rank of a foundation that starts again or turns back.
+void AddAfterLast(const BoardObject& object, Texts& text) {
+  const bool down = object.sequence == Sequence::kDescending;
+  if (object.afterLast == AfterLast::kStartAgain) {
+    text.push_back(
+        Sentence(down ? QT_TRANSLATE_NOOP("RulesText", "After the Ace comes a %1 again. ")
+                      : QT_TRANSLATE_NOOP("RulesText", "After the King comes a %1 again. "),
+                 {Word(RankName(object.startRank))}));
+  } else if (object.afterLast == AfterLast::kTurnBack) {
+    text.push_back(Sentence(down ? QT_TRANSLATE_NOOP("RulesText",
+                                                     "After the Ace comes another Ace, and then "
+                                                     "back up. ")
+                                 : QT_TRANSLATE_NOOP("RulesText",
+                                                     "After the King comes another King, and "
+                                                     "then back down. ")));
+  }
+}
+
 Texts DescribeFoundation(const BoardObject& object) {
   Texts text;
   if (object.foundationRuleOfPut == FoundationPutRule::kSuite) {
@@ -314,6 +340,14 @@ Texts DescribeFoundation(const BoardObject& object) {
   } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Discard pairs of the same rank. ")));
     AddPairPlaces(object, text);
+  } else if (object.foundationRuleOfPut == FoundationPutRule::kBeatenInSuit) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP(
+        "RulesText",
+        "Discard a card while another pile shows a higher card of its suit; Aces rank "
+        "highest. ")));
+  } else if (object.foundationRuleOfPut == FoundationPutRule::kPairsSameSuit) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Discard pairs of the same suit. ")));
+    AddPairPlaces(object, text);
   } else if (object.startRank == kRankFirstCard) {
     text.push_back(Sentence(object.sequence == Sequence::kDescending
                                 ? QT_TRANSLATE_NOOP("RulesText",
@@ -325,12 +359,24 @@ Texts DescribeFoundation(const BoardObject& object) {
                                                     "a foundation sets the rank they all start "
                                                     "from. "),
                             {Word(SuitWord(object.suitRule))}));
+  } else if (object.sequence == Sequence::kAnyOrder) {
+    const Text suit = Word(SuitWord(object.suitRule));
+    text.push_back(
+        object.startRank >= kAce && object.startRank <= kKing
+            ? Sentence(QT_TRANSLATE_NOOP("RulesText", "Start from %1, then build any rank in %2. "),
+                       {Word(RankName(object.startRank)), suit})
+            : Sentence(QT_TRANSLATE_NOOP("RulesText", "Build any rank in %1. "), {suit}));
   } else if (object.step > 1) {
     text.push_back(FoundationSteps(object));
   } else if (object.sequence == Sequence::kAscendingOrDescending) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Build up or down. ")));
   } else {
     text.push_back(FoundationBuild(object));
+  }
+  AddAfterLast(object, text);
+  if (object.rankGate == RankGate::kFoundationBefore) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP(
+        "RulesText", "A rank goes here only once it lies on the foundation before. ")));
   }
   if (object.isTopCardAvailable)
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", " Top card is available for play. ")));
@@ -342,6 +388,9 @@ Texts DescribeFoundation(const BoardObject& object) {
 }
 
 Text TableauBuild(const BoardObject& object) {
+  if (object.ruleOfRankPut == RankRule::kNone) {
+    return Sentence(QT_TRANSLATE_NOOP("RulesText", "No card goes on another here. "));
+  }
   const char* pattern = QT_TRANSLATE_NOOP("RulesText", " %1. ");
   switch (object.ruleOfRankPut) {
     case RankRule::kAnyRank:
@@ -359,17 +408,85 @@ Text TableauBuild(const BoardObject& object) {
     case RankRule::kEqualRank:
       pattern = QT_TRANSLATE_NOOP("RulesText", "Build on cards of the same rank in %1. ");
       break;
+    case RankRule::kOneWay:
+      pattern = QT_TRANSLATE_NOOP("RulesText", "Build up or down in %1, each pile one way. ");
+      break;
+    case RankRule::kEqualRankOrSuit:
+      pattern = QT_TRANSLATE_NOOP("RulesText",
+                                  "Build on cards of the same rank, or in %1 whatever the rank. ");
+      break;
     default:
       break;
   }
   return Sentence(pattern, {Word(SuitWord(object.ruleOfPut))});
 }
 
+// "1 or 3": the places back along the row that a pile may come from.
+Text RowStepList(uint32_t steps) {
+  std::optional<Text> list;
+  for (int step = 1; step <= kMaxRowStep; ++step) {
+    if ((steps >> step & 1u) == 0) continue;
+    list = list ? Sentence(QT_TRANSLATE_NOOP("RulesText", "%1 or %2"), {*list, Number(step)})
+                : Number(step);
+  }
+  return list.value_or(Text::Literal({}));
+}
+
+// Who may start the empty pile, when not anyone.
+void AddFillFrom(FillSource from, Texts& text) {
+  const char* pattern = nullptr;
+  switch (from) {
+    case FillSource::kReserve:
+      pattern = QT_TRANSLATE_NOOP("RulesText", "Only a card from a reserve starts an empty pile. ");
+      break;
+    case FillSource::kWaste:
+      pattern = QT_TRANSLATE_NOOP("RulesText", "Only a card from the waste starts an empty pile. ");
+      break;
+    case FillSource::kReserveThenWaste:
+      pattern = QT_TRANSLATE_NOOP("RulesText",
+                                  "Only a card from a reserve starts an empty pile; once the "
+                                  "reserves are empty, only one from the waste. ");
+      break;
+    case FillSource::kReserveThenAny:
+      pattern = QT_TRANSLATE_NOOP("RulesText",
+                                  "Only a card from a reserve starts an empty pile; once the "
+                                  "reserves are empty, any card. ");
+      break;
+    default:
+      return;
+  }
+  text.push_back(Sentence(pattern));
+}
+
+void AddGivesTo(GivesTo to, Texts& text) {
+  if (to == GivesTo::kFoundations) {
+    text.push_back(
+        Sentence(QT_TRANSLATE_NOOP("RulesText", "Its cards go only to the foundations. ")));
+  }
+}
+
 Texts DescribeTableau(const BoardObject& object) {
   Texts text{TableauBuild(object)};
+  if (object.isCompact) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "The pile moves only whole. ")));
+  }
+  if (object.rowFill == RowFill::kNextInSuit) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText",
+                                              "An empty place takes the card one rank above the "
+                                              "one to its left, in its suit; at the start of a "
+                                              "line, a %1. "),
+                            {Word(RankName(object.startRank))}));
+  }
+  if (object.rowSteps != 0) {
+    text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText",
+                                              "A pile comes here only from %1 places further "
+                                              "along the row. "),
+                            {RowStepList(object.rowSteps)}));
+  }
   if (object.maxMove == 1) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Only one card can move. ")));
-  } else if (object.ruleOfTake != object.ruleOfPut) {
+  } else if (object.ruleOfTake != object.ruleOfPut && !object.isCompact) {
+    // A compact pile moves whole whatever lies in it; it has no rule of taking.
     text.push_back(
         Sentence(object.ruleOfRankTake == RankRule::kAnyRank
                      ? QT_TRANSLATE_NOOP("RulesText", "Rule of taking cards: %1 and any ranks. ")
@@ -391,6 +508,8 @@ Texts DescribeTableau(const BoardObject& object) {
     text.push_back(
         Sentence(QT_TRANSLATE_NOOP("RulesText", "You may put a card on top face down card. ")));
   }
+  AddFillFrom(object.fillFrom, text);
+  AddGivesTo(object.givesTo, text);
   if (object.cardsMax != 0) text.push_back(MaximumCards(object.cardsMax));
   return text;
 }
@@ -413,6 +532,7 @@ Texts DescribeReserve(const GameState& game, int slot, std::string* kind) {
     text.push_back(Sentence(QT_TRANSLATE_NOOP("RulesText", "Maximum cards are %1. "),
                             {Number(object.cardsMax)}));
   }
+  AddGivesTo(object.givesTo, text);
   if (game.count(slot) != 0 || object.startRank != kRankNoneStored) {
     *kind = ObjectKindText(ObjectType::kReserve);
     AddMoveSentence(game, object,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/script_keywords.h"
 
+#include <algorithm>
+
 #include "engine/board.h"
 #include "engine/deal.h"
 
@@ -11,6 +13,18 @@ std::optional<int32_t> MatchKeyword(KeywordTable table, std::string_view value) 
     if (keyword.word == value) return keyword.code;
   }
   return std::nullopt;
+}
+
+std::optional<int32_t> MatchPlainNumber(std::string_view text, int32_t low, int32_t high) {
+  // Four digits read any number a key takes; longer runs could overflow.
+  if (text.empty() || text.size() > 4 || text[0] == '0' ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  int32_t number = 0;
+  for (char c : text) number = number * 10 + (c - '0');
+  if (number < low || number > high) return std::nullopt;
+  return number;
 }
 
 namespace keywords {
@@ -92,6 +106,9 @@ constexpr Keyword kRankPutRuleWords[] = {
     {"ASCENDING SEQUENCE", Code(RankRule::kAscending)},
     {"ASCENDING OR DESCENDING SEQUENCE", Code(RankRule::kAscendingOrDescending)},
     {"EQUAL RANK", Code(RankRule::kEqualRank)},
+    {"EQUAL RANK OR SUIT", Code(RankRule::kEqualRankOrSuit)},
+    {"ASCENDING OR DESCENDING ONE WAY", Code(RankRule::kOneWay)},
+    {"NONE", Code(RankRule::kNone)},
 };
 
 constexpr Keyword kRankTakeRuleWords[] = {
@@ -116,6 +133,12 @@ constexpr Keyword kFoundationSequenceWords[] = {
     {"ASCENDING", Code(Sequence::kAscending)},
     {"DESCENDING", Code(Sequence::kDescending)},
     {"ASCENDING_OR_DESCENDING", Code(Sequence::kAscendingOrDescending)},
+    {"ANY RANK", Code(Sequence::kAnyOrder)},
+};
+
+constexpr Keyword kRankGateWords[] = {
+    {"NONE", Code(RankGate::kNone)},
+    {"FOUNDATION BEFORE", Code(RankGate::kFoundationBefore)},
 };
 
 constexpr Keyword kFoundationPutRuleWords[] = {
@@ -123,6 +146,8 @@ constexpr Keyword kFoundationPutRuleWords[] = {
     {"SUITE", Code(FoundationPutRule::kSuite)},
     {"PAIRS SAME RANK", Code(FoundationPutRule::kPairsSameRank)},
     {"FOUR OF A KIND", Code(FoundationPutRule::kFourOfAKind)},
+    {"PAIRS SAME SUIT", Code(FoundationPutRule::kPairsSameSuit)},
+    {"BEATEN IN SUIT", Code(FoundationPutRule::kBeatenInSuit)},
 };
 
 constexpr Keyword kPairsWhereWords[] = {
@@ -156,12 +181,39 @@ constexpr Keyword kTableauRedealWords[] = {
     {"SHUFFLED", Code(TableauRedeal::kShuffled)},
     {"IN ORDER", Code(TableauRedeal::kInOrder)},
     {"TO STOCK", Code(TableauRedeal::kToStock)},
+    {"KEEP SEQUENCES", Code(TableauRedeal::kKeepSequences)},
+};
+
+constexpr Keyword kAfterLastWords[] = {
+    {"NONE", Code(AfterLast::kNone)},
+    {"START AGAIN", Code(AfterLast::kStartAgain)},
+    {"TURN BACK", Code(AfterLast::kTurnBack)},
+};
+
+constexpr Keyword kRowFillWords[] = {
+    {"NONE", Code(RowFill::kNone)},
+    {"NEXT IN SUIT", Code(RowFill::kNextInSuit)},
 };
 
 constexpr Keyword kWinConditionWords[] = {
     {"ALL CARDS ON FOUNDATIONS", Code(WinCondition::kAllOnFoundations)},
     {"LAYOUT CLEARED", Code(WinCondition::kLayoutCleared)},
     {"PILES OF FOUR OF A KIND", Code(WinCondition::kPilesOfFourOfAKind)},
+    {"ONE PILE LEFT", Code(WinCondition::kOnePileLeft)},
+    {"LINES IN SEQUENCE", Code(WinCondition::kLinesInSequence)},
+};
+
+constexpr Keyword kFillFromWords[] = {
+    {"ANY", Code(FillSource::kAny)},
+    {"RESERVE", Code(FillSource::kReserve)},
+    {"WASTE", Code(FillSource::kWaste)},
+    {"RESERVE THEN WASTE", Code(FillSource::kReserveThenWaste)},
+    {"RESERVE THEN ANY", Code(FillSource::kReserveThenAny)},
+};
+
+constexpr Keyword kGivesToWords[] = {
+    {"ANYWHERE", Code(GivesTo::kAnywhere)},
+    {"FOUNDATIONS", Code(GivesTo::kFoundations)},
 };
 
 constexpr Keyword kReserveSequenceWords[] = {
@@ -209,6 +261,11 @@ const KeywordTable kEventTypes(kEventTypeWords);
 const KeywordTable kRunLimits(kRunLimitWords);
 const KeywordTable kTableauRedeals(kTableauRedealWords);
 const KeywordTable kWinConditions(kWinConditionWords);
+const KeywordTable kFillFrom(kFillFromWords);
+const KeywordTable kGivesTo(kGivesToWords);
+const KeywordTable kRankGates(kRankGateWords);
+const KeywordTable kRowFills(kRowFillWords);
+const KeywordTable kAfterLast(kAfterLastWords);
 
 }  // namespace keywords
 }  // namespace tarnwick

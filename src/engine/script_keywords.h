@@ -32,6 +32,10 @@ bool MatchKeyword(KeywordTable table, std::string_view value, T& field) {
   return true;
 }
 
+// A decimal number written in plain digits, without a sign or leading zero, from low to
+// high; nothing for any other text.
+std::optional<int32_t> MatchPlainNumber(std::string_view text, int32_t low, int32_t high);
+
 namespace keywords {
 
 extern const KeywordTable kSuitSets;         // SUITS: USUAL, SPADES, SPADES AND HEARTS
@@ -48,7 +52,8 @@ extern const KeywordTable kRankTakeRules;    // RULE_OF_RANK_TAKE
 extern const KeywordTable kAutoFillSources;  // AUTO_FILL_EMPTY_SPACE
 extern const KeywordTable kPutToEmptyModes;  // PUT_TO_EMPTY of a stock
 extern const KeywordTable kFoundationSequences;
-// RULE_OF_PUT of a foundation: NONE, SUITE, PAIRS SAME RANK; "PAIRS SUM n" is read apart.
+// RULE_OF_PUT of a foundation: NONE, SUITE, PAIRS SAME RANK, FOUR OF A KIND, PAIRS SAME
+// SUIT; "PAIRS SUM n" is read apart.
 extern const KeywordTable kFoundationPutRules;
 extern const KeywordTable kCourtCards;   // COURT_CARDS of a discard pile for pairs
 extern const KeywordTable kPairsWhere;   // PAIRS_WHERE of a discard pile for pairs
@@ -60,6 +65,11 @@ extern const KeywordTable kEventTypes;      // EVENT_e_TYPE: ENABLE_OBJECT, ENAB
 extern const KeywordTable kRunLimits;       // RUN_LIMIT of a tableau
 extern const KeywordTable kTableauRedeals;  // REDEAL_TABLEAUS of a stock
 extern const KeywordTable kWinConditions;   // WIN in MAIN
+extern const KeywordTable kFillFrom;        // FILL_FROM of a tableau
+extern const KeywordTable kGivesTo;         // GIVES_TO of a tableau or reserve
+extern const KeywordTable kRankGates;       // RANK_GATE of a foundation
+extern const KeywordTable kRowFills;        // ROW_FILL of a tableau
+extern const KeywordTable kAfterLast;       // AFTER_LAST of a foundation
 
 }  // namespace keywords
 }  // namespace tarnwick

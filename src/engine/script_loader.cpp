@@ -42,15 +42,11 @@ bool ReadWin(std::string_view value, GameDefinition& definition) {
   if (value.size() <= kCards.size() || value.substr(value.size() - kCards.size()) != kCards) {
     return false;
   }
-  const std::string_view number = value.substr(0, value.size() - kCards.size());
-  if (number.size() > 3 || number[0] == '0' ||
-      !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
-  }
-  const int32_t cards = std::stoi(std::string(number));
-  if (cards > definition.amountDecks * kCardsPerDeck) return false;
+  const std::optional<int32_t> cards = MatchPlainNumber(
+      value.substr(0, value.size() - kCards.size()), 1, definition.amountDecks * kCardsPerDeck);
+  if (!cards) return false;
   definition.winCondition = WinCondition::kCardsOnFoundations;
-  definition.winCards = cards;
+  definition.winCards = *cards;
   return true;
 }
 
@@ -137,6 +133,13 @@ Status CheckObjectsTogether(const GameState& game, ObjectCensus& census) {
       if (game.object(other).rowPlace == object.rowPlace) {
         return ObjectError(i, "Place in the row is used twice!");
       }
+    }
+    // A bottom card is the pile's first card, dealt into an empty pile one round at a time.
+    if (object.bottomRanks != 0 && (object.putBaseCard || object.startCards[0].rank != 0 ||
+                                    object.isPutFirst || object.dealsToFoundations)) {
+      return ObjectError(i,
+                         "Bottom card can not be combined with a base card, start cards, "
+                         "IS_PUT_FIRST or DEAL_TO_FOUNDATIONS!");
     }
     if (!object.putBaseCard) continue;
     if (object.amountCards == 0) {

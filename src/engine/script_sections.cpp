@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
+#include "engine/row.h"
 #include "engine/script_errors.h"
 #include "engine/script_keywords.h"
 #include "engine/text_buffer.h"
@@ -152,6 +154,47 @@ bool ReadPileStartRank(const SectionReader& in, std::string_view fallback, Board
   return true;
 }
 
+// A list of words joined by " OR ": "1 OR 3", "ACE OR TWO". Each word is handed to
+// `add`, which says whether it is one the key takes; the list may not be empty.
+template <typename Add>
+bool ReadOrList(std::string_view text, Add add) {
+  constexpr std::string_view kOr = " OR ";
+  if (text.empty()) return false;
+  for (;;) {
+    const size_t end = text.find(kOr);
+    if (!add(text.substr(0, end))) return false;
+    if (end == std::string_view::npos) return true;
+    text.remove_prefix(end + kOr.size());
+  }
+}
+
+// ROW_STEPS: "n OR n ...", each n from 1 to kMaxRowStep; only a pile that stands in the
+// row can count places from itself.
+bool ReadRowSteps(const SectionReader& in, BoardObject& object) {
+  const std::string text = in.Text("ROW_STEPS", "");
+  if (text.empty()) return true;
+  const bool read = ReadOrList(text, [&object](std::string_view word) {
+    const std::optional<int32_t> step = MatchPlainNumber(word, 1, kMaxRowStep);
+    if (step) object.rowSteps |= 1u << *step;
+    return step.has_value();
+  });
+  if (!read || object.rowPlace == 0) return in.Incorrect("ROW_STEPS");
+  return true;
+}
+
+// BOTTOM_CARD: "rank OR rank ...", rank words ACE to KING.
+bool ReadBottomCard(const SectionReader& in, BoardObject& object) {
+  const std::string text = in.Text("BOTTOM_CARD", "");
+  if (text.empty()) return true;
+  const bool read = ReadOrList(text, [&object](std::string_view word) {
+    int32_t rank = 0;
+    if (!MatchKeyword(keywords::kStartCardRanks, word, rank)) return false;
+    object.bottomRanks = static_cast<uint16_t>(object.bottomRanks | 1u << rank);
+    return true;
+  });
+  return read || in.Incorrect("BOTTOM_CARD");
+}
+
 // ---- Keys of each type ---------------------------------------------------------------
 
 bool ReadTableau(const SectionReader& in, BoardObject& object) {
@@ -179,7 +222,11 @@ bool ReadTableau(const SectionReader& in, BoardObject& object) {
          in.Keyword("RUN_LIMIT", "NONE", kRunLimits, object.runLimit) &&
          in.Keyword("KINGS_TO_BOTTOM", "NO", kYesNo, object.kingsToBottom) &&
          in.Keyword("DEAL_TO_FOUNDATIONS", "NO", kYesNo, object.dealsToFoundations) &&
-         in.IntInRange("ROW_PLACE", 0, 0, kMaxScriptObjects, object.rowPlace);
+         in.IntInRange("ROW_PLACE", 0, 0, kMaxScriptObjects, object.rowPlace) &&
+         ReadRowSteps(in, object) && in.Keyword("WHOLE_PILE", "NO", kYesNo, object.isCompact) &&
+         in.Keyword("FILL_FROM", "ANY", kFillFrom, object.fillFrom) &&
+         in.Keyword("GIVES_TO", "ANYWHERE", kGivesTo, object.givesTo) &&
+         ReadBottomCard(in, object) && in.Keyword("ROW_FILL", "NONE", kRowFills, object.rowFill);
 }
 
 constexpr int32_t kDefaultRedealGroup = 3;
@@ -230,17 +277,14 @@ bool ReadFoundationPutRule(const SectionReader& in, BoardObject& object) {
   constexpr std::string_view kPairsSum = "PAIRS SUM ";
   const std::string value = in.Text("RULE_OF_PUT", "NONE");
   if (MatchKeyword(keywords::kFoundationPutRules, value, object.foundationRuleOfPut)) return true;
-  const std::string_view number =
-      std::string_view(value).substr(std::min(value.size(), kPairsSum.size()));
-  if (value.compare(0, kPairsSum.size(), kPairsSum) != 0 || number.empty() || number.size() > 2 ||
-      number[0] == '0' ||
-      !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return in.Incorrect("RULE_OF_PUT");
-  }
-  const int32_t sum = std::stoi(std::string(number));
-  if (sum < kLowestPairSum || sum > kHighestPairSum) return in.Incorrect("RULE_OF_PUT");
+  const std::optional<int32_t> sum =
+      value.compare(0, kPairsSum.size(), kPairsSum) == 0
+          ? MatchPlainNumber(std::string_view(value).substr(kPairsSum.size()), kLowestPairSum,
+                             kHighestPairSum)
+          : std::nullopt;
+  if (!sum) return in.Incorrect("RULE_OF_PUT");
   object.foundationRuleOfPut = FoundationPutRule::kPairsSum;
-  object.pairSum = sum;
+  object.pairSum = *sum;
   return true;
 }
 
@@ -257,8 +301,21 @@ bool ReadCourtCards(const SectionReader& in, BoardObject& object) {
     return false;
   if (object.pairsWhere != PairsWhere::kAnywhere &&
       object.foundationRuleOfPut != FoundationPutRule::kPairsSum &&
-      object.foundationRuleOfPut != FoundationPutRule::kPairsSameRank) {
+      object.foundationRuleOfPut != FoundationPutRule::kPairsSameRank &&
+      object.foundationRuleOfPut != FoundationPutRule::kPairsSameSuit) {
     return in.Incorrect("PAIRS_WHERE");
+  }
+  return true;
+}
+
+// Only a foundation that starts from a rank, going up or down, has a last rank to run to.
+bool ReadAfterLast(const SectionReader& in, BoardObject& object) {
+  if (!in.Keyword("AFTER_LAST", "NONE", keywords::kAfterLast, object.afterLast)) return false;
+  if (object.afterLast != AfterLast::kNone &&
+      (object.startRank < kAce || object.startRank > kKing ||
+       object.sequence == Sequence::kAscendingOrDescending ||
+       object.sequence == Sequence::kAnyOrder || object.step != 1)) {
+    return in.Incorrect("AFTER_LAST");
   }
   return true;
 }
@@ -290,7 +347,8 @@ bool ReadFoundation(const SectionReader& in, Random& random, BoardObject& object
          in.IntInRange("MAX_CARDS", 13, 1, kMaxCards, object.maxCards) &&
          in.Keyword("IS_TOP_CARD_AVAILABLE", "NO", kYesNo, object.isTopCardAvailable) &&
          in.Keyword("IS_WRAP", "YES", kYesNo, object.isWrap) &&
-         in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object);
+         in.IntInRange("STEP", 1, 1, kKing - 1, object.step) && ReadCompletedSuits(in, object) &&
+         in.Keyword("RANK_GATE", "NONE", kRankGates, object.rankGate) && ReadAfterLast(in, object);
 }
 
 bool ReadCell(const SectionReader& in, BoardObject& object) {
@@ -316,7 +374,8 @@ bool ReadReserve(const SectionReader& in, BoardObject& object) {
          ReadPileStartRank(in, "NONE", object) &&
          in.Keyword("SEQUENCE", "ANY RANK", kReserveSequences, object.sequence) &&
          in.Keyword("SUIT", "ANY COLOR", kReserveSuitRules, object.suitRule) &&
-         in.IntInRange("ROW_PLACE", 0, 0, kMaxScriptObjects, object.rowPlace);
+         in.IntInRange("ROW_PLACE", 0, 0, kMaxScriptObjects, object.rowPlace) &&
+         in.Keyword("GIVES_TO", "ANYWHERE", kGivesTo, object.givesTo);
 }
 
 bool ReadTypeKeys(const SectionReader& in, Random& random, BoardObject& object,

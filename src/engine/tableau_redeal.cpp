@@ -1,18 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tableau_redeal.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/history.h"
 #include "engine/moves.h"
+#include "engine/row.h"
 
 namespace tarnwick {
+namespace {
+
+void Shuffle(std::vector<Card>& cards, Random& random) {
+  for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) {
+    std::swap(cards[i], cards[random.Below(i + 1)]);
+  }
+}
+
+Card FaceUp(Card card) {
+  card.side = Side::kFaceUp;
+  card.flag = false;
+  return card;
+}
+
+// Gathers every card of the row but the sequences that follow on from the start of their
+// lines, shuffles them and deals them back one a place, in place order, leaving empty the
+// place right after each line's sequence. A card the places cannot hold goes on the last.
+void RedealKeepingSequences(GameState& game, Random& random) {
+  Position& position = game.position;
+  std::vector<Card> gathered;
+  std::vector<int> places;
+  for (const std::vector<int>& line : RowLines(game)) {
+    const size_t kept = static_cast<size_t>(LeadingSequence(game, line));
+    for (size_t k = kept; k < line.size(); ++k) {
+      const PileView cards = position.cards(line[k]);
+      gathered.insert(gathered.end(), cards.begin(), cards.end());
+      position.Clear(line[k]);
+      if (k > kept) places.push_back(line[k]);
+    }
+  }
+  Shuffle(gathered, random);
+  for (size_t next = 0; next < gathered.size() && !places.empty(); ++next) {
+    position.Push(places[std::min(next, places.size() - 1)], FaceUp(gathered[next]));
+  }
+}
+
+}  // namespace
 
 void RedealTableaus(Board& board, Host& host, int stockSlot) {
   GameState& game = board.game;
   Position& position = game.position;
   if (!SpendRedial(host, position)) return;
+  if (game.object(stockSlot).tableauRedeal == TableauRedeal::kKeepSequences) {
+    RedealKeepingSequences(game, board.random);
+    TakeSnapshot(board.history, game);
+    host.InvalidateBoardArea();
+    return;
+  }
   std::vector<Card> gathered;
   std::vector<int> tableaus;
   for (int slot = 0; slot < ObjectCount(game); ++slot) {
@@ -36,23 +81,20 @@ void RedealTableaus(Board& board, Host& host, int stockSlot) {
     host.InvalidateBoardArea();
     return;
   }
-  if (stock.tableauRedeal == TableauRedeal::kShuffled) {
-    for (int i = static_cast<int>(gathered.size()) - 1; i > 0; --i) {
-      std::swap(gathered[i], gathered[board.random.Below(i + 1)]);
-    }
-  }
+  if (stock.tableauRedeal == TableauRedeal::kShuffled) Shuffle(gathered, board.random);
   size_t next = 0;
   for (size_t t = 0; t < tableaus.size() && next < gathered.size(); ++t) {
     bool last = t + 1 == tableaus.size();
     for (int k = 0; next < gathered.size() && (last || k < stock.redealGroup); ++k) {
-      Card card = gathered[next++];
-      card.side = Side::kFaceUp;
-      card.flag = false;
-      position.Push(tableaus[t], card);
+      position.Push(tableaus[t], FaceUp(gathered[next++]));
     }
   }
   TakeSnapshot(board.history, game);
   host.InvalidateBoardArea();
+}
+
+bool RedealShuffles(TableauRedeal redeal) {
+  return redeal == TableauRedeal::kShuffled || redeal == TableauRedeal::kKeepSequences;
 }
 
 int RedealStockSlot(const GameState& game) {

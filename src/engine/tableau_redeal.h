@@ -14,10 +14,14 @@ namespace tarnwick {
 // Gathers every tableau's cards (slot order, each pile from the bottom), shuffles them
 // unless the stock redeals IN ORDER, and deals them face up, redealGroup cards to each
 // tableau in slot order, the last tableau taking any cards left over; a stock that takes
-// them back (TO STOCK) receives them face down instead, the first card gathered on top.
+// them back (TO STOCK) receives them face down instead, the first card gathered on top; one
+// that keeps the row's sequences (KEEP SEQUENCES) gathers and deals only the rest of the row.
 // Beeps, and does nothing, when no redeal is left. Records a snapshot.
 // REQUIRES: stockSlot is the game's stock, which redeals its tableaus.
 void RedealTableaus(Board& board, Host& host, int stockSlot);
+
+// Whether a redeal of that kind shuffles the cards, drawing from the game's generator.
+bool RedealShuffles(TableauRedeal redeal);
 
 // The slot of the game's stock when it redeals its tableaus, else -1.
 int RedealStockSlot(const GameState& game);

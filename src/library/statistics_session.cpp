@@ -24,6 +24,11 @@ StatisticsSession::StatisticsSession(std::filesystem::path settingsFolder)
 }
 
 void StatisticsSession::NoteInput(const Board& board) {
+  if (ended_) return;
+  if (demoPlayed_) {
+    if (HasMoveSinceDeal(board.history)) return;
+    demoPlayed_ = false;  // a new deal
+  }
   bool changed = false;
   if (!inPlay_.empty() && !HasMoveSinceDeal(board.history)) {
     CountAbandoned(statistics_, inPlay_);
@@ -39,6 +44,7 @@ void StatisticsSession::NoteInput(const Board& board) {
 }
 
 void StatisticsSession::NoteWin(const Board& board) {
+  if (ended_ || demoPlayed_) return;
   const std::string name(board.game.definition->scriptName.view());
   // A game on the board that was counted under another name cannot be this one.
   if (!inPlay_.empty() && inPlay_ != name) CountAbandoned(statistics_, inPlay_);
@@ -47,7 +53,18 @@ void StatisticsSession::NoteWin(const Board& board) {
   Write();
 }
 
+void StatisticsSession::NoteDemoMove() {
+  if (ended_ || demoPlayed_) return;
+  demoPlayed_ = true;
+  if (inPlay_.empty()) return;
+  CountAbandoned(statistics_, inPlay_);
+  inPlay_.clear();
+  Write();
+}
+
 void StatisticsSession::NoteExit() {
+  if (ended_) return;
+  ended_ = true;
   if (inPlay_.empty()) return;
   CountAbandoned(statistics_, inPlay_);
   inPlay_.clear();

@@ -9,6 +9,12 @@
 // So the game on the board counts as played once its history holds a second position,
 // and a game in play whose history is back to one position (or none) was replaced by a
 // new deal, or won.
+//
+// A game the Demo plays is not the player's: a game in play when the Demo makes its first
+// move counts as lost, and from then on nothing of that game counts (not its moves, not its
+// win) until a new deal replaces it, which the next input sees as a history back to one
+// position. Once the program ends, nothing counts any more: the
+// input that ended it must not count the game again.
 #pragma once
 
 #include <filesystem>
@@ -29,7 +35,10 @@ class StatisticsSession {
   void NoteInput(const Board& board);
   // The game on the board was won in board.elapsed.
   void NoteWin(const Board& board);
-  // The program ends: a game in play is lost.
+  // The Demo is about to play a move of the game on the board (told before it, so that a
+  // move that wins is known to be the Demo's).
+  void NoteDemoMove();
+  // The program ends: a game in play is lost, and nothing is counted after it.
   void NoteExit();
   // Forgets every game's statistics; the game on the board stays in play if it was.
   void Reset();
@@ -44,7 +53,9 @@ class StatisticsSession {
   std::filesystem::path folder_;
   Statistics statistics_;
   bool writable_ = true;
-  std::string inPlay_;  // the game counted as played and not finished; empty when none
+  std::string inPlay_;       // the game counted as played and not finished; empty when none
+  bool demoPlayed_ = false;  // the Demo played the game on the board
+  bool ended_ = false;       // the program ended
 };
 
 }  // namespace tarnwick

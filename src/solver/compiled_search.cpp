@@ -343,7 +343,8 @@ bool HasFaceDownCards(const RuleModel& model, const ModelState& state) {
 }  // namespace
 
 CompiledResult SearchCompiled(const CompiledMoves& moves, const ModelState& start,
-                              const Budget& budget, Clock::time_point deadline) {
+                              std::span<const Key128> avoid, const Budget& budget,
+                              Clock::time_point deadline) {
   Shared shared(budget, deadline);
   ModelState first = start;
   std::vector<std::unique_ptr<Scan>> scans;
@@ -369,6 +370,9 @@ CompiledResult SearchCompiled(const CompiledMoves& moves, const ModelState& star
   }
   for (uint32_t order = 1; order < 7; ++order) depthFirst(order * 7919);
   if (!open) bestFirst();
+  for (const Key128 key : avoid) {
+    for (size_t k = 0; k < scans.size(); ++k) shared.Meet(key, static_cast<int>(k));
+  }
   // The scan that leads plays as many positions as the others together: best-first where
   // every card is open, the ordered scan elsewhere. Where cards are hidden, a deal still
   // open after the first positions is more often lost than not, and a loss takes one scan

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "solver/compiled_moves.h"
@@ -27,8 +28,11 @@ struct CompiledResult {
   int64_t expanded = 0;         // positions whose moves were generated
 };
 
-// Searches from start. REQUIRES: start holds no face-down top card a press could turn.
+// Searches from start, the positions of `avoid` counted as met before it starts, so that
+// no line enters one (and a kLost says only that no win keeps clear of them). REQUIRES:
+// start holds no face-down top card a press could turn.
 CompiledResult SearchCompiled(const CompiledMoves& moves, const ModelState& start,
-                              const Budget& budget, std::chrono::steady_clock::time_point deadline);
+                              std::span<const Key128> avoid, const Budget& budget,
+                              std::chrono::steady_clock::time_point deadline);
 
 }  // namespace tarnwick::solver

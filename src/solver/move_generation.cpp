@@ -60,7 +60,7 @@ bool ForcedMove(const Board& board, const GameFacts& facts, Action* out) {
       return true;
     }
   }
-  for (int slot = 0; slot < facts.objectCount; ++slot) {
+  for (int slot = 0; facts.safeMovesAreForced && slot < facts.objectCount; ++slot) {
     const ObjectType type = game.object(slot).type;
     const int n = game.count(slot);
     if (n == 0 || game.isDisabled(slot) || type == ObjectType::kFoundation) continue;

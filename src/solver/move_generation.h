@@ -19,6 +19,8 @@ struct GameFacts {
   // Turning a face-down top card can never hurt when no object takes cards on a face-down
   // one: it is then played at once, as the only move.
   bool turnsAreForced = true;
+  // A provably safe card to a foundation is played at once, as the only move.
+  bool safeMovesAreForced = true;
   bool hasPairs = false;  // a foundation takes discarded pairs
   // The stock whose clicks may be played as part of the move that uses the waste card
   // they bring up (-1 when none): in a game where the stock only deals to one waste and

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/tableau_redeal.h"
+
 namespace tarnwick::solver {
 namespace {
 
@@ -37,7 +39,7 @@ int32_t GetI32(const uint8_t* at) {
 PositionCodec::PositionCodec(const GameState& game) : objectCount_(ObjectCount(game)) {
   const int stock = FindFirstObjectOfType(game, ObjectType::kStock);
   hasStock_ = stock >= 0;
-  keepsRandom_ = hasStock_ && game.object(stock).tableauRedeal == TableauRedeal::kShuffled;
+  keepsRandom_ = hasStock_ && RedealShuffles(game.object(stock).tableauRedeal);
 }
 
 void PositionCodec::Encode(const Board& board, PackedPosition& out) const {

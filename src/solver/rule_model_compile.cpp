@@ -78,6 +78,14 @@ bool PlaysOnlyKnownRules(const BoardObject& object) {
   return rest == defaults;
 }
 
+// The model plays cards one by one, packed suits and pairs of a sum or of one rank; the
+// rest read more than the top card (four of a kind, a higher card on another pile) or
+// pair by suit.
+bool CompilesFoundationRule(FoundationPutRule rule) {
+  return rule == FoundationPutRule::kOneByOne || rule == FoundationPutRule::kSuite ||
+         rule == FoundationPutRule::kPairsSum || rule == FoundationPutRule::kPairsSameRank;
+}
+
 PileKind KindOf(ObjectType type) { return static_cast<PileKind>(static_cast<int>(type)); }
 
 bool IsEventType(EventType type) {
@@ -107,9 +115,12 @@ std::string Unsupported(const GameState& game) {
         (object.foundationRuleOfPut == FoundationPutRule::kPairsSum ||
          object.foundationRuleOfPut == FoundationPutRule::kPairsSameRank))
       return "a discard pile that gives cards back";
-    if (object.type == ObjectType::kFoundation &&
-        object.foundationRuleOfPut == FoundationPutRule::kFourOfAKind)
-      return "sets of four of a kind";
+    if (!CompilesFoundationRule(object.foundationRuleOfPut))
+      return "a foundation rule the compiled model does not know";
+    if (object.ruleOfRankPut == RankRule::kOneWay)
+      return "piles built one way each, as their cards decide";
+    if (object.type == ObjectType::kFoundation && object.sequence == Sequence::kAnyOrder)
+      return "a foundation built in any order of ranks";
     if (object.type == ObjectType::kFoundation && object.startRank == kRankFirstCard)
       return "a foundation whose base the first card played decides";
   }

@@ -71,7 +71,7 @@ class Visits {
 
 ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
                           int64_t nodes, std::chrono::steady_clock::time_point deadline,
-                          uint32_t order) {
+                          uint32_t order, std::span<const PackedPosition> avoid) {
   ScanResult result;
   Visits visits(budget, nodes, deadline);
   SolverHost host;
@@ -99,6 +99,8 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
 
   compiled.codec.Encode(board, current);
   visits.MeetStart(KeyOf(compiled.fingerprint, current));
+  for (const PackedPosition& position : avoid)
+    visits.MeetStart(KeyOf(compiled.fingerprint, position));
   push(Move{});
   PackedPosition child;
   while (!stack.empty()) {
@@ -154,7 +156,8 @@ struct Open {
 }  // namespace
 
 ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
-                         int64_t nodes, std::chrono::steady_clock::time_point deadline) {
+                         int64_t nodes, std::chrono::steady_clock::time_point deadline,
+                         std::span<const PackedPosition> avoid) {
   ScanResult result;
   Visits visits(budget, nodes, deadline);
   SolverHost host;
@@ -176,6 +179,8 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
 
   compiled.codec.Encode(board, current);
   visits.MeetStart(KeyOf(compiled.fingerprint, current));
+  for (const PackedPosition& position : avoid)
+    visits.MeetStart(KeyOf(compiled.fingerprint, position));
   meet(0, Move{});
   while (!open.empty()) {
     const uint32_t index = open.top().index;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/board.h"
@@ -37,14 +38,17 @@ struct CompiledGame {
 // Depth-first: searches from the position on board; board is left in an unspecified position. order
 // 0 keeps the generator's order; any other value shuffles each position's moves with it. nodes caps
 // the positions reached; deadline and the budget's cancel flag stop it early.
+// Both scans count the positions of `avoid` as met before they start, so that no line of
+// theirs enters one.
 ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
                           int64_t nodes, std::chrono::steady_clock::time_point deadline,
-                          uint32_t order);
+                          uint32_t order, std::span<const PackedPosition> avoid = {});
 
 // Best-first: always expands the most promising position met so far (promise.h), the
 // newest among equals. Like the depth-first scan it meets every position before it
 // calls a game lost, but keeps every position met, so it needs more memory.
 ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budget& budget,
-                         int64_t nodes, std::chrono::steady_clock::time_point deadline);
+                         int64_t nodes, std::chrono::steady_clock::time_point deadline,
+                         std::span<const PackedPosition> avoid = {});
 
 }  // namespace tarnwick::solver

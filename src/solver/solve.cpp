@@ -71,7 +71,8 @@ std::vector<Action> PlayerActions(const GameState& game, uint32_t random, const 
 }
 
 void SolveOnEngine(const GameState& game, const Budget& budget, uint32_t random,
-                   Clock::time_point deadline, Solution& solution) {
+                   std::span<const PackedPosition> avoid, Clock::time_point deadline,
+                   Solution& solution) {
   std::unique_ptr<Board> board = BoardOf(game, random);
   const CompiledGame compiled(board->game);
   PackedPosition startPosition;
@@ -86,9 +87,10 @@ void SolveOnEngine(const GameState& game, const Budget& budget, uint32_t random,
     const int64_t quota = &scan == &portfolio.back()
                               ? budget.positions - solution.nodes
                               : budget.positions / static_cast<int64_t>(portfolio.size());
-    ScanResult result = scan.bestFirst
-                            ? BestFirstScan(*board, compiled, budget, quota, deadline)
-                            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order);
+    ScanResult result =
+        scan.bestFirst
+            ? BestFirstScan(*board, compiled, budget, quota, deadline, avoid)
+            : DepthFirstScan(*board, compiled, budget, quota, deadline, scan.order, avoid);
     solution.nodes += result.nodes;
     solution.verdict = result.verdict;
     if (result.verdict == Verdict::kWon)
@@ -96,14 +98,35 @@ void SolveOnEngine(const GameState& game, const Budget& budget, uint32_t random,
   }
 }
 
+// The compiled model's keys of positions the engine's codec packed: each written onto a
+// board and read into the model, its face-down tops turned as the model's positions have
+// them.
+std::vector<Key128> ModelKeys(const GameState& game, uint32_t random, const CompiledMoves& moves,
+                              std::span<const PackedPosition> positions) {
+  std::vector<Key128> keys;
+  if (positions.empty()) return keys;
+  std::unique_ptr<Board> board = BoardOf(game, random);
+  const CompiledGame compiled(board->game);
+  for (const PackedPosition& position : positions) {
+    compiled.codec.Write(position, *board);
+    ModelState state(moves.model());
+    ReadPosition(board->game, moves.model(), state);
+    moves.TurnTops(state, ~PileMask{0}, nullptr);
+    keys.push_back(state.Key());
+  }
+  return keys;
+}
+
 void SolveCompiled(const GameState& game, const RuleModel& model, const Budget& budget,
+                   uint32_t random, std::span<const PackedPosition> avoid,
                    Clock::time_point deadline, Solution& solution) {
   const CompiledMoves moves(model);
   ModelState start(model);
   ReadPosition(game, model, start);
   std::vector<Action> actions;
   moves.TurnTops(start, ~PileMask{0}, &actions);
-  const CompiledResult result = SearchCompiled(moves, start, budget, deadline);
+  const CompiledResult result =
+      SearchCompiled(moves, start, ModelKeys(game, random, moves, avoid), budget, deadline);
   solution.verdict = result.verdict;
   solution.nodes = result.nodes;
   solution.expanded = result.expanded;
@@ -144,21 +167,23 @@ Solution Checked(const GameState& game, uint32_t random, Clock::time_point start
 
 }  // namespace
 
-Solution Solve(const GameState& game, const Budget& budget, uint32_t random) {
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random,
+               std::span<const PackedPosition> avoid) {
   const Clock::time_point start = Clock::now();
   Solution solution;
   if (const std::optional<RuleModel> model = CompileRules(game, nullptr)) {
-    SolveCompiled(game, *model, budget, DeadlineOf(start, budget), solution);
+    SolveCompiled(game, *model, budget, random, avoid, DeadlineOf(start, budget), solution);
   } else {
-    SolveOnEngine(game, budget, random, DeadlineOf(start, budget), solution);
+    SolveOnEngine(game, budget, random, avoid, DeadlineOf(start, budget), solution);
   }
   return Checked(game, random, start, std::move(solution));
 }
 
-Solution SolveWithEngine(const GameState& game, const Budget& budget, uint32_t random) {
+Solution SolveWithEngine(const GameState& game, const Budget& budget, uint32_t random,
+                         std::span<const PackedPosition> avoid) {
   const Clock::time_point start = Clock::now();
   Solution solution;
-  SolveOnEngine(game, budget, random, DeadlineOf(start, budget), solution);
+  SolveOnEngine(game, budget, random, avoid, DeadlineOf(start, budget), solution);
   return Checked(game, random, start, std::move(solution));
 }
 

@@ -13,11 +13,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/board.h"
 #include "engine/host.h"
+#include "solver/position.h"
 
 namespace tarnwick::solver {
 
@@ -77,25 +79,16 @@ SearchPath PathFor(const GameState& game);
 
 // Solves the game as it stands, every card known (face-down cards count as seen). random
 // is the state of the board's generator, which a shuffling redeal of the tableaus draws
-// from. REQUIRES: a loaded game with no cards held.
-Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0);
+// from. No line of the answer enters a position of `avoid` (positions of this game, packed
+// as PositionCodec packs them, such as those a game has already been through); a kLost
+// then says only that no win keeps clear of them. REQUIRES: a loaded game with no cards
+// held.
+Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0,
+               std::span<const PackedPosition> avoid = {});
 // The same by the engine-backed search alone, whatever the script: slower, and the
 // yardstick the compiled model's answers are checked against.
-Solution SolveWithEngine(const GameState& game, const Budget& budget, uint32_t random = 0);
-
-// The next move for a player who sees only the face-up cards.
-struct Hint {
-  enum class Kind {
-    kWinningLine,   // the move starts a win (exact when every card is face up)
-    kBestGuess,     // the move wins most of the guesses at the hidden cards
-    kNoUsefulMove,  // nothing found in the budget
-    kLost,          // every card face up and the position cannot be won
-  };
-  Kind kind = Kind::kNoUsefulMove;
-  Action move;  // kWinningLine and kBestGuess
-};
-// The budget is shared by every guess. REQUIRES: a loaded game with no cards held.
-Hint FindHint(const GameState& game, const Budget& budget, uint32_t random = 0);
+Solution SolveWithEngine(const GameState& game, const Budget& budget, uint32_t random = 0,
+                         std::span<const PackedPosition> avoid = {});
 
 // The budget of a player's hint: short enough that the answer comes within a fifth of a
 // second.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/move_rules.h"
 #include "solver/hash_mix.h"
 
 namespace tarnwick::solver {
@@ -34,6 +35,11 @@ std::vector<bool> NamedObjects(const GameState& game, int count) {
     if (object.indexOfBaseObject > 0) {
       named[slot] = true;
       name(object.indexOfBaseObject);
+    }
+    // A foundation opened by the ranks of the one before it depends on where it stands.
+    if (object.rankGate != RankGate::kNone) {
+      named[slot] = true;
+      name(FoundationBefore(game, slot) + 1);
     }
     redealsTableaus |=
         object.type == ObjectType::kStock && object.tableauRedeal != TableauRedeal::kNo;

@@ -3,8 +3,9 @@
 //
 // Two objects are interchangeable when swapping their cards can never change what the
 // rules allow: equal PlayRules (which hold the type), and nothing in the game that names either
-// one (events, covering, auto-fill lists, base objects) or deals to them in slot order
-// (waste substitutes, the tableaus of a stock that redeals them, the first waste).
+// one (events, covering, auto-fill lists, base objects) or reads them in slot order
+// (waste substitutes, the tableaus of a stock that redeals them, the first waste, the
+// foundations whose ranks open the next one).
 #pragma once
 
 #include <cstdint>

@@ -11,17 +11,23 @@
 namespace tarnwick {
 namespace {
 
-// The cards of the pile a press could start from: a tableau's open run, any card of a
-// fanned reserve that gives every card, otherwise the top card only.
+// The cards of the pile a press could start from: the cards of a fanned tableau's open run
+// that a press may take with the cards on them, any card of a fanned reserve that gives
+// every card, otherwise the top card only.
 void FocusableCards(const GameState& game, int slot, int* first, int* last) {
   const BoardObject& object = game.object(slot);
   const int n = game.count(slot);
   *last = std::max(n - 1, 0);
   *first = *last;
   if (n == 0) return;
-  if (object.type == ObjectType::kTableau) {
+  if (object.type == ObjectType::kTableau && !object.isCompact) {
     const OpenRun run = ComputeOpenRun(game.cards(slot));
-    if (run.run > 0) *first = run.firstOpen;
+    for (int card = run.run > 0 ? run.firstOpen : n; card < n; ++card) {
+      if (CanTakeRun(game, slot, n - card)) {
+        *first = card;
+        break;
+      }
+    }
   } else if (object.type == ObjectType::kReserve && !object.isCompact && !object.takeOnlyTopCard) {
     *first = 0;
   }
@@ -93,9 +99,9 @@ BoardFocus MoveFocus(const GameState& game, const BoardLayout& layout, BoardFocu
   const int next = NearestObject(game, layout, focus.slot, from, step);
   if (next < 0) return focus;
   FocusableCards(game, next, &first, &last);
-  // Coming down into a pile starts at its deepest card a press can take; every other way
-  // in starts at its top card.
-  return BoardFocus{next, step == FocusStep::kDown ? first : last};
+  // Into a pile from any side: its deepest card a press can take, which is its top card
+  // where no run can be taken.
+  return BoardFocus{next, first};
 }
 
 Point FocusPoint(const GameState& game, const BoardLayout& layout, BoardFocus focus) {

@@ -20,7 +20,8 @@ enum class FocusStep { kLeft, kRight, kUp, kDown };
 BoardFocus ValidFocus(const GameState& game, BoardFocus focus);
 // One arrow key: Up and Down step through the pile's cards that a press could take
 // first, and leave it at its ends; Left, Right and the ends go to the nearest object in
-// that direction. The focus stays where it is when nothing lies that way.
+// that direction, onto its deepest card a press can take (its top card when no run can be
+// taken). The focus stays where it is when nothing lies that way.
 BoardFocus MoveFocus(const GameState& game, const BoardLayout& layout, BoardFocus focus,
                      FocusStep step);
 // The client point a press on the focused card would use, and the rectangle that shows

@@ -74,8 +74,10 @@ int32_t VerticalExtent(const BoardObject& object, int held, const CardMetrics& m
     case ObjectType::kStock:
       return RoomFor(object, held, cards) + m.height - 1;
     case ObjectType::kTableau:
-      // A pile fanned left is fanned downwards too; only its dealt room ignores that.
-      if (object.pileDirection == PileDirection::kRight ||
+      // A pile fanned left is fanned downwards too; only its dealt room ignores that. A
+      // compact pile, or one that never holds more than a card, needs no room below.
+      if (object.isCompact || (object.cardsMax == 1 && object.amountCards <= 1 && held <= 1) ||
+          object.pileDirection == PileDirection::kRight ||
           (object.pileDirection != PileDirection::kDown && cards == ExtentCards::kDealt)) {
         return m.height;
       }

@@ -46,6 +46,8 @@ constexpr std::string_view kFirstRunText =
     "ANIMATION = 1\r\n"
     "WINNABLE DEALS ONLY = 0\r\n"
     "SHOW WINNABLE = 0\r\n"
+    "CLICK TO MOVE = 0\r\n"
+    "RESUME GAME = 0\r\n"
     "\r\n"
     "[FAVORITE]\r\n"
     "\r\n"

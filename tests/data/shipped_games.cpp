@@ -21,25 +21,35 @@ std::vector<std::string> ShippedScriptNames() {
   return names;
 }
 
+namespace {
+
+ShippedGame LoadFrom(const std::filesystem::path& folder, const std::string& name, uint32_t seed) {
+  ShippedGame game;
+  game.fileName = name;
+  game.board = std::make_unique<Board>();
+  game.board->history.Allocate();
+  game.board->random.Seed(seed);
+  RecordingHost host;
+  Status loaded = LoadGameScript(*game.board, host, folder, name);
+  game.loaded = loaded.ok();
+  game.message = loaded.message();
+  return game;
+}
+
+}  // namespace
+
 std::vector<ShippedGame> LoadShippedGames(uint32_t seed) {
   std::vector<ShippedGame> games;
   std::vector<std::string> names = ShippedScriptNames();
   if (names.empty()) return games;
   TempDir dir;
   dir.CopyShippedScripts();
-  for (const std::string& name : names) {
-    ShippedGame game;
-    game.fileName = name;
-    game.board = std::make_unique<Board>();
-    game.board->history.Allocate();
-    game.board->random.Seed(seed);
-    RecordingHost host;
-    Status loaded = LoadGameScript(*game.board, host, dir.ScriptFolder(), name);
-    game.loaded = loaded.ok();
-    game.message = loaded.message();
-    games.push_back(std::move(game));
-  }
+  for (const std::string& name : names) games.push_back(LoadFrom(dir.ScriptFolder(), name, seed));
   return games;
+}
+
+ShippedGame LoadShippedGame(const std::string& fileName, uint32_t seed) {
+  return LoadFrom(ShippedDataDir() / "Script", fileName, seed);
 }
 
 std::string ReadShippedScript(const std::string& fileName) {

@@ -25,6 +25,10 @@ std::vector<std::string> ShippedScriptNames();
 // temporary working directory holding copies of the scripts.
 std::vector<ShippedGame> LoadShippedGames(uint32_t seed);
 
+// Loads and deals one shipped script with the given seed, as LoadShippedGames does, from the
+// shipped folder itself.
+ShippedGame LoadShippedGame(const std::string& fileName, uint32_t seed);
+
 // The text of a shipped script.
 std::string ReadShippedScript(const std::string& fileName);
 

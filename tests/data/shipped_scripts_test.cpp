@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/shipped_games.h"
+#include "engine/autoplay.h"
 #include "engine/geometry.h"
 #include "engine/ini_file.h"
 #include "support/test_support.h"
@@ -119,7 +120,7 @@ TEST(ShippedScripts, FoundationsCanHoldEveryCard) {
     if (!game.loaded) continue;
     const Board& board = *game.board;
     const GameDefinition& definition = *board.game.definition;
-    if (definition.winCondition == WinCondition::kPilesOfFourOfAKind) continue;
+    if (IsWonByPattern(board.game)) continue;
     const int needed = definition.winCondition == WinCondition::kCardsOnFoundations
                            ? definition.winCards
                            : definition.amountDecks * kCardsPerDeck;

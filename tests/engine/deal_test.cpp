@@ -174,6 +174,21 @@ TEST_F(DealTest, KingsGoBeneathThePileAndTheFacesStayWhereTheyWereDealt) {
   EXPECT_EQ(PileText(Cards(3)), "#KH #9H #QD #2C #TS #8C TC QC");
 }
 
+TEST_F(DealTest, BottomCardsAreSetOutFromTheDeckTopBeforeAnyPileIsDealt) {
+  const std::string piles =
+      "[OBJECT_3]\nTYPE = TABLEAU\nX = 1\nY = 12\nAMOUNT_CARDS = 3\nAMOUNT_OPEN_CARDS = 3\n"
+      "BOTTOM_CARD = ACE OR TWO\n"
+      "[OBJECT_4]\nTYPE = TABLEAU\nX = 8\nY = 12\nAMOUNT_CARDS = 2\nBOTTOM_CARD = ACE\n"
+      "[OBJECT_5]\nTYPE = TABLEAU\nX = 15\nY = 12\nAMOUNT_CARDS = 2\n";
+  ASSERT_TRUE(Load(StockGame(5, piles))) << host.LastMessage();
+  // The deck's top runs 9H QD 2C TS 8C TC QC KH ... and its nearest Ace is the Ace of
+  // clubs, further down: both wished cards leave it before the first pile is dealt, and
+  // each lies face as the deal lays a pile's first card.
+  EXPECT_EQ(PileText(Cards(3)), "2C 9H QD");
+  EXPECT_EQ(PileText(Cards(4)), "#AC TS");
+  EXPECT_EQ(PileText(Cards(5)), "#8C TC");
+}
+
 TEST_F(DealTest, PilesDealtToTheFoundationsAreDealtRoundByRound) {
   const std::string piles =
       "[OBJECT_3]\nTYPE = FOUNDATION\nX = 22\nY = 1\n"

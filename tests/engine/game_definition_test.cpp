@@ -38,7 +38,7 @@ constexpr int FieldCount() {
 static_assert(FieldCount<BoardObject>() == 2,
               "BoardObject holds only its PlayRules and its ObjectSetup: put a new field in "
               "PlayRules when a move or one of its consequences reads it, else in ObjectSetup");
-static_assert(FieldCount<ObjectSetup>() == 13,
+static_assert(FieldCount<ObjectSetup>() == 14,
               "A field added to ObjectSetup is declared no rule of play, and objects that "
               "differ in it may be taken for each other by the solver. If play reads it, move "
               "it to PlayRules; if not, raise this count");

@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase("foundation_court_cards", "COURT_CARDS"),
         KeyCase("stock_refill_only", "REFILL_ONLY"),
         KeyCase("tableau_start_rank_first_card", "START_RANK"),
-        KeyCase("foundation_pairs_where", "PAIRS_WHERE")),
+        KeyCase("foundation_pairs_where", "PAIRS_WHERE"), KeyCase("tableau_fill_from", "FILL_FROM"),
+        KeyCase("reserve_gives_to", "GIVES_TO"), KeyCase("tableau_whole_pile", "WHOLE_PILE"),
+        KeyCase("foundation_rank_gate", "RANK_GATE"), KeyCase("tableau_row_fill", "ROW_FILL"),
+        KeyCase("foundation_after_last", "AFTER_LAST")),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"board_base_with_put_first.txt",
                   "Error in object number: 2 Base card can not be combined with start cards or "
                   "IS_PUT_FIRST!"},
+        ErrorCase{"board_bottom_card_with_base.txt",
+                  "Error in object number: 1 Bottom card can not be combined with a base card, "
+                  "start cards, IS_PUT_FIRST or DEAL_TO_FOUNDATIONS!"},
         ErrorCase{"board_two_stocks.txt", "Found more than 1 STOCK object"},
         ErrorCase{"board_row_place_twice.txt",
                   "Error in object number: 2 Place in the row is used twice!"},

@@ -191,6 +191,32 @@ TEST_F(LoaderTest, StoresTheCodeOfEachKeyword) {
       {"TYPE = RESERVE\nAMOUNT_CARDS = 5\n", CodeOf<&BoardObject::amountOpenCards>, 5},
       {"TYPE = RESERVE\nAMOUNT_CARDS = 5\nAMOUNT_OPEN_CARDS = 2\n",
        CodeOf<&BoardObject::amountOpenCards>, 2},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = EQUAL RANK OR SUIT\n",
+       CodeOf<&BoardObject::ruleOfRankPut>, Code(RankRule::kEqualRankOrSuit)},
+      {"TYPE = TABLEAU\nWHOLE_PILE = YES\n", CodeOf<&BoardObject::isCompact>, 1},
+      {"TYPE = TABLEAU\nIS_COMPACT = YES\n", CodeOf<&BoardObject::isCompact>, 0},
+      {"TYPE = TABLEAU\nFILL_FROM = RESERVE THEN WASTE\n", CodeOf<&BoardObject::fillFrom>,
+       Code(FillSource::kReserveThenWaste)},
+      {"TYPE = TABLEAU\nGIVES_TO = FOUNDATIONS\n", CodeOf<&BoardObject::givesTo>,
+       Code(GivesTo::kFoundations)},
+      {"TYPE = RESERVE\nGIVES_TO = FOUNDATIONS\n", CodeOf<&BoardObject::givesTo>,
+       Code(GivesTo::kFoundations)},
+      {"TYPE = FOUNDATION\nRULE_OF_PUT = PAIRS SAME SUIT\nPAIRS_WHERE = SAME LINE\n",
+       CodeOf<&BoardObject::foundationRuleOfPut>, Code(FoundationPutRule::kPairsSameSuit)},
+      {"TYPE = FOUNDATION\nSEQUENCE = ANY RANK\n", CodeOf<&BoardObject::sequence>,
+       Code(Sequence::kAnyOrder)},
+      {"TYPE = FOUNDATION\nRANK_GATE = FOUNDATION BEFORE\n", CodeOf<&BoardObject::rankGate>,
+       Code(RankGate::kFoundationBefore)},
+      {"TYPE = TABLEAU\nROW_FILL = NEXT IN SUIT\n", CodeOf<&BoardObject::rowFill>,
+       Code(RowFill::kNextInSuit)},
+      {"TYPE = FOUNDATION\nAFTER_LAST = TURN BACK\n", CodeOf<&BoardObject::afterLast>,
+       Code(AfterLast::kTurnBack)},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = ASCENDING OR DESCENDING ONE WAY\n",
+       CodeOf<&BoardObject::ruleOfRankPut>, Code(RankRule::kOneWay)},
+      {"TYPE = FOUNDATION\nRULE_OF_PUT = BEATEN IN SUIT\n",
+       CodeOf<&BoardObject::foundationRuleOfPut>, Code(FoundationPutRule::kBeatenInSuit)},
+      {"TYPE = TABLEAU\nRULE_OF_RANK_PUT = NONE\n", CodeOf<&BoardObject::ruleOfRankPut>,
+       Code(RankRule::kNone)},
       {"TYPE = CELL\nSTART_FILL = YES\n", CodeOf<&BoardObject::amountCards>, 1},
       {"TYPE = CELL\n", CodeOf<&BoardObject::amountCards>, 0},
   };
@@ -238,6 +264,48 @@ TEST_F(LoaderTest, PairSumsAndWinCountsAreNumbersWithinReach) {
     }
     EXPECT_EQ(board->game.definition->winCondition, WinCondition::kCardsOnFoundations);
     EXPECT_EQ(board->game.definition->winCards, c.cards);
+  }
+}
+
+TEST_F(LoaderTest, StepsAndBottomRanksAreListsJoinedByOr) {
+  // ROW_STEPS names places back along the row, 1 to 31, on a pile that stands in the row.
+  const struct {
+    const char* keys;
+    uint32_t steps;  // 0: refused
+  } steps[] = {{"ROW_PLACE = 4\nROW_STEPS = 1 OR 3\n", 0b1010},
+               {"ROW_PLACE = 4\nROW_STEPS = 31\n", 1u << 31},
+               {"ROW_PLACE = 4\nROW_STEPS = 3 OR 3\n", 0b1000},
+               {"ROW_STEPS = 1\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 0\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 32\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 1 OR\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 1 AND 3\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 1 or 3\n", 0},
+               {"ROW_PLACE = 4\nROW_STEPS = 1  OR 3\n", 0}};
+  for (const auto& c : steps) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(Load(GameWith(std::string("TYPE = TABLEAU\n") + c.keys)), c.steps != 0);
+    if (c.steps == 0) {
+      EXPECT_EQ(host.LastMessage(), "Key ROW_STEPS in section OBJECT_3 is incorrect!");
+    } else {
+      EXPECT_EQ(Object(3).rowSteps, c.steps);
+    }
+  }
+  // BOTTOM_CARD names ranks, ACE to KING.
+  const struct {
+    const char* value;
+    uint16_t ranks;  // 0: refused
+  } bottoms[] = {{"ACE OR TWO", 0b110}, {"KING", 1u << kKing}, {"ANY", 0},
+                 {"ACE OR", 0},         {"CASUAL", 0},         {"ace", 0}};
+  for (const auto& c : bottoms) {
+    SCOPED_TRACE(c.value);
+    ASSERT_EQ(Load(GameWith(std::string("TYPE = TABLEAU\nBOTTOM_CARD = ") + c.value + "\n")),
+              c.ranks != 0);
+    if (c.ranks == 0) {
+      EXPECT_EQ(host.LastMessage(), "Key BOTTOM_CARD in section OBJECT_3 is incorrect!");
+    } else {
+      EXPECT_EQ(Object(3).bottomRanks, c.ranks);
+    }
   }
 }
 

@@ -126,6 +126,148 @@ TEST_F(ScriptKeysTest, AFoundationBuiltByThreesGoesRoundTheRanks) {
             "Build up by threes in any suit from Three to King. ");
 }
 
+// ---- SEQUENCE = ANY RANK and RANK_GATE -----------------------------------------------
+
+TEST_F(ScriptKeysTest, AGatedFoundationTakesOnlyRanksOfTheOneBeforeIt) {
+  // Built in suit in any order from a Six; the second, third and fourth foundations open
+  // only to the ranks of the one before them, their first card too.
+  for (const char* cards : {"6H 2H KH", "6S", "", ""}) {
+    BoardObject& foundation = Add(ObjectType::kFoundation, 0, 0, cards);
+    foundation.sequence = Sequence::kAnyOrder;
+    foundation.startRank = 6;
+    if (std::string_view(cards) != "6H 2H KH") foundation.rankGate = RankGate::kFoundationBefore;
+  }
+  Add(ObjectType::kReserve, 0, 1, "6D 2S 9S 4H");
+  struct Case {
+    const char* card;
+    int foundation;
+    bool accepted;
+  } cases[] = {
+      {"4H", 0, true},   // any rank on the first, in its suit
+      {"4D", 0, false},  // but not another suit
+      {"2S", 1, true},   // a Two lies on the first
+      {"9S", 1, false},  // a Nine does not
+      {"6D", 2, true},   // a Six starts the next one, the one before holding a Six
+      {"2D", 2, false},  // no other rank starts it
+      {"6C", 3, false},  // nor may a Six start the last before the third has one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + std::to_string(c.foundation));
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPutOnFoundation(board->game, c.foundation, card.data(), 1), c.accepted);
+  }
+  // The foundations start in order, so a Six has one place to go and goes there by itself.
+  SetPile(*board, 4, "6D");
+  EXPECT_TRUE(IsSafeToFoundation(board->game, 4));
+  EXPECT_EQ(AcceptingFoundation(board->game, 4, 0), 2);
+  EXPECT_EQ(DescribeObject(board->game, 1).hint,
+            "Start from Six, then build any rank in same suit. A rank goes here only once it "
+            "lies on the foundation before. ");
+}
+
+// ---- AFTER_LAST and ASCENDING OR DESCENDING ONE WAY ----------------------------------
+
+TEST_F(ScriptKeysTest, AFoundationStartsAgainOrTurnsBackAfterItsLastRank) {
+  // Down from a Six in any suit, four times over; up from an Ace in suit, then back down.
+  BoardObject& again = Add(ObjectType::kFoundation, 0, 0, "");
+  again.startRank = 6;
+  again.sequence = Sequence::kDescending;
+  again.suitRule = SuitRule::kAnyColor;
+  again.maxCards = 24;
+  again.afterLast = AfterLast::kStartAgain;
+  BoardObject& back = Add(ObjectType::kFoundation, 1, 0, "");
+  back.maxCards = 26;
+  back.afterLast = AfterLast::kTurnBack;
+  struct Case {
+    int foundation;
+    const char* pile;
+    const char* card;
+    bool accepted;
+  } cases[] = {
+      {0, "6H 5S 4D 3C 2H", "AS", true},
+      {0, "6H 5S 4D 3C 2H AS", "6D", true},  // a Six after the Ace
+      {0, "6H 5S 4D 3C 2H AS", "KD", false},
+      {0, "6H 5S 4D 3C 2H AS 6D", "5C", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH", "KH", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH", "KH", true},   // the King again
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH", "AH", false},  // no wrap to the Ace
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH", "QH", true},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH", "KS", false},
+      {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH KH QH", "JH", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + c.pile);
+    SetPile(*board, c.foundation, c.pile);
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPutOnFoundation(board->game, c.foundation, card.data(), 1), c.accepted);
+  }
+  EXPECT_EQ(DescribeObject(board->game, 0).hint,
+            "Build down in any suit from Six (maximum 24 cards in the pile). After the Ace comes "
+            "a Six again. ");
+  EXPECT_NE(DescribeObject(board->game, 1)
+                .hint.find("After the King comes another King, and then back down. "),
+            std::string::npos);
+}
+
+TEST_F(ScriptKeysTest, APileBuiltOneWayKeepsTheWayItsTopCardsShow) {
+  BoardObject& pile = Add(ObjectType::kTableau, 0, 1, "");
+  pile.ruleOfPut = SuitRule::kSameSuit;
+  pile.ruleOfRankPut = RankRule::kOneWay;
+  struct Case {
+    const char* pile;
+    const char* card;
+    bool accepted;
+  } cases[] = {
+      {"7C", "8C", true},     {"7C", "6C", true},      // either way on one card
+      {"2C 3C", "4C", true},  {"2C 3C", "2C", false},  // up once it went up
+      {"9C 8C", "7C", true},  {"9C 8C", "9C", false},  // down once it went down
+      {"KD 3C", "4C", true},  {"KD 3C", "2C", true},   // cards dealt out of sequence show no way
+      {"2C 3C", "4D", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + c.pile);
+    SetPile(*board, 0, c.pile);
+    std::vector<Card> card = ParseCards(c.card);
+    EXPECT_EQ(CanPut(board->game, 0, card.data(), 1), c.accepted);
+  }
+  EXPECT_EQ(DescribeObject(board->game, 0).hint.substr(0, 41),
+            "Build up or down in same suit, each pile ");
+}
+
+// ---- RULE_OF_PUT = BEATEN IN SUIT and RULE_OF_RANK_PUT = NONE -------------------------
+
+TEST_F(ScriptKeysTest, ACardGoesWhileAHigherCardOfItsSuitShowsElsewhere) {
+  BoardObject& discard = Add(ObjectType::kFoundation, 0, 0, "");
+  discard.foundationRuleOfPut = FoundationPutRule::kBeatenInSuit;
+  discard.maxCards = 52;
+  int column = 0;
+  for (const char* cards : {"KH 9H", "QH", "AS 5C", "3S"}) {
+    BoardObject& pile = Add(ObjectType::kTableau, column++, 1, cards);
+    pile.startRank = kRankAny;
+    pile.ruleOfRankPut = RankRule::kNone;
+  }
+  // Slots: 1 "KH 9H", 2 "QH", 3 "AS 5C", 4 "3S".
+  EXPECT_EQ(AcceptingFoundation(board->game, 1, 1), 0);   // the Nine under the Queen
+  EXPECT_EQ(AcceptingFoundation(board->game, 2, 0), -1);  // the Queen: the King is buried
+  EXPECT_EQ(AcceptingFoundation(board->game, 3, 1), -1);  // the Five: no club shows
+  SetPile(*board, 3, "AS");
+  EXPECT_EQ(AcceptingFoundation(board->game, 4, 0), 0);   // the Three: the Ace ranks highest
+  EXPECT_EQ(AcceptingFoundation(board->game, 3, 0), -1);  // and is never beaten
+  // Lifted, the Nine leaves its King on top of its own pile: that King does not beat it.
+  SetPile(*board, 2, "5D");
+  ASSERT_TRUE(LiftCards(*board, host, 1, 1, 0, Point{}));
+  EXPECT_FALSE(DropHeldCards(*board, host, 0));
+  // No card goes on another; an empty pile takes any.
+  std::vector<Card> card = ParseCards("QH");
+  EXPECT_FALSE(CanPut(board->game, 2, card.data(), 1));
+  SetPile(*board, 2, "");
+  EXPECT_TRUE(CanPut(board->game, 2, card.data(), 1));
+  EXPECT_EQ(DescribeObject(board->game, 0).hint,
+            "Discard a card while another pile shows a higher card of its suit; Aces rank "
+            "highest. ");
+  EXPECT_EQ(DescribeObject(board->game, 2).hint.substr(0, 30), "No card goes on another here. ");
+}
+
 // ---- TAKE_COMPLETED_SUITS ------------------------------------------------------------
 
 TEST_F(ScriptKeysTest, ACompletedSuitLeavesAfterTheDropThatMadeIt) {
@@ -330,6 +472,16 @@ TEST_F(PairSumTest, SumsAndCourtCardsDecideWhichTwoCardsPair) {
     Discard().courtCards = c.courts;
     EXPECT_EQ(Pairs(c.held, c.top), c.pairs);
   }
+}
+
+TEST_F(PairSumTest, PairsOfOneSuitGoWhateverTheirRanks) {
+  Discard().foundationRuleOfPut = FoundationPutRule::kPairsSameSuit;
+  EXPECT_TRUE(Pairs("7H", "2H"));
+  EXPECT_TRUE(Pairs("KS", "KS"));
+  EXPECT_FALSE(Pairs("7H", "7D"));
+  std::vector<Card> king = ParseCards("KH");
+  EXPECT_FALSE(CanPutOnFoundation(board->game, 0, king.data(), 1));
+  EXPECT_EQ(DescribeObject(board->game, 0).hint, "Discard pairs of the same suit. ");
 }
 
 TEST_F(PairSumTest, OnlyAKingCountedAsThirteenGoesAlone) {

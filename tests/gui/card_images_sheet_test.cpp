@@ -223,5 +223,34 @@ TEST(FaceSheetTest, LightCourtCardsShowOnlyOurIndexInTheirCorner) {
   }
 }
 
+// At the sizes Fit to window draws, the deck's frame runs just left of that corner suit:
+// its cover must be paper there too, never a square in the frame's grey.
+TEST(FaceSheetTest, TheCoverOfTheCourtSuitIsPaperAtEverySize) {
+  for (double scale : {0.55, 0.62, 0.7, 0.77, 0.85}) {
+    SCOPED_TRACE(scale);
+    const FaceLayout layout = FaceLayoutFor(CardSet::kLight, 120, 184, scale);
+    const QImage sheet = RenderDeckFaces(CardDecksFolder(), CardSet::kLight, layout);
+    ASSERT_FALSE(sheet.isNull());
+    const int w = layout.cell.width();
+    const int h = layout.cell.height();
+    // The deck's own corner suit, which the cover paints over.
+    const QRect covered(QPoint(w * 13 / 100 + 1, h * 9 / 100 + 1),
+                        QPoint(w * 19 / 100, h * 15 / 100));
+    for (int rank = 11; rank <= 13; ++rank) {
+      for (int suit = 1; suit <= 4; ++suit) {
+        int grey = 0;
+        for (int y = covered.top(); y <= covered.bottom(); ++y) {
+          for (int x = covered.left(); x <= covered.right(); ++x) {
+            grey += sheet.pixelColor((rank - 1) * w + x, (suit - 1) * h + y).lightness() < 215;
+          }
+        }
+        // Lines of the frame or the figure may cross it; a square of grey may not.
+        EXPECT_LT(grey, covered.width() * covered.height() / 4)
+            << "rank " << rank << " suit " << suit;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

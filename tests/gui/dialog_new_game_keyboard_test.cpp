@@ -27,7 +27,8 @@ class NewGameKeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string mini = testing::ReadFile(testing::FixturesDir() / "saves" / "Mini.txt");
-    for (const char* name : {"Mini", "beta", "Golf", "Gypsy", "Grandfather's Clock", "Zed"}) {
+    for (const char* name : {"Mini", "beta", "Golf", "Gypsy", "Grandfather's Clock", "Zed",
+                             "Double Golf", "Golf Two"}) {
       dir.Write(std::string("Script/") + name + ".txt", mini);
     }
     rig.board->progress.currentGame = "Mini";
@@ -86,8 +87,11 @@ TEST_F(NewGameKeyboardTest, TheFilterNarrowsTheListAndItsArrowsMoveTheSelection)
     QTest::keyClicks(&filter, "G");
     // Names holding the text anywhere, in either case; the first is selected, so that
     // Enter starts the best match.
-    EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Golf", "Grandfather's Clock", "Gypsy"}));
-    EXPECT_EQ(SelectedName(dialog), "Golf");
+    EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Double Golf", "Golf", "Golf Two",
+                                                       "Grandfather's Clock", "Gypsy"}));
+    EXPECT_EQ(SelectedName(dialog), "Double Golf");
+    QTest::keyClick(&filter, Qt::Key_Down);
+    QTest::keyClick(&filter, Qt::Key_Down);
     QTest::keyClick(&filter, Qt::Key_Down);
     QTest::keyClick(&filter, Qt::Key_Down);
     EXPECT_EQ(SelectedName(dialog), "Gypsy");
@@ -115,11 +119,25 @@ TEST_F(NewGameKeyboardTest, TheFilterNarrowsTheListAndItsArrowsMoveTheSelection)
     EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Grandfather's Clock"}));
     EXPECT_EQ(SelectedName(dialog), "");  // a new group selects nothing, as before
     filter.clear();
-    EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Golf", "Grandfather's Clock", "Gypsy"}));
+    EXPECT_EQ(Names(dialog),
+              (std::vector<std::string>{"Golf", "Golf Two", "Grandfather's Clock", "Gypsy"}));
     QTest::keyClick(&filter, Qt::Key_Return);
   });
   EXPECT_EQ(rig.board->progress.currentGame, "Golf");
   EXPECT_EQ(rig.board->progress.currentGroup, "G");
+}
+
+// Typing a whole name starts that game, not the first of the longer names holding it.
+TEST_F(NewGameKeyboardTest, AnExactNameInTheFilterWinsOnEnter) {
+  RunModal([&](NewGameDialog& dialog) {
+    QLineEdit& filter = dialog.filterField();
+    filter.setFocus();
+    QTest::keyClicks(&filter, "golf");
+    EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Double Golf", "Golf", "Golf Two"}));
+    EXPECT_EQ(SelectedName(dialog), "Golf");
+    QTest::keyClick(&filter, Qt::Key_Return);
+  });
+  EXPECT_EQ(rig.board->progress.currentGame, "Golf");
 }
 
 // Each game's preview is painted once and shown whenever it is selected again.

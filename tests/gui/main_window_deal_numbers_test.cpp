@@ -11,6 +11,7 @@
 #include "app/qt/command_ids.h"
 #include "app/qt/select_deal_dialog.h"
 #include "dialog_test_support.h"
+#include "engine/classic_deal.h"
 #include "saves/load_saved_game.h"
 #include "saves/saved_game_format.h"
 #include "window_test_support.h"
@@ -103,6 +104,60 @@ TEST(SelectDealDialogTest, AcceptsExactlyTheThirtyTwoBitNumbers) {
   SelectDealDialog unknown(nullptr, std::nullopt);
   EXPECT_TRUE(unknown.field().text().isEmpty());
   EXPECT_FALSE(unknown.okButton().isEnabled());
+}
+
+TEST(SelectDealDialogTest, TakesAClassicNumberOnlyWhereTheGameDoes) {
+  struct Case {
+    const char* text;
+    std::optional<uint32_t> number;
+  };
+  const Case cases[] = {
+      {"#1", 1u},
+      {"#2147483647", 2147483647u},
+      {"#0", std::nullopt},
+      {"#2147483648", std::nullopt},
+      {"617", std::nullopt},
+      {"#", std::nullopt},
+      {"# 5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseClassicDealNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+  }
+  SelectDealDialog classic(nullptr, std::nullopt, SelectDealDialog::Classic::kTaken);
+  classic.field().setText(QStringLiteral("#617"));
+  ASSERT_TRUE(classic.choice().has_value());
+  EXPECT_EQ(classic.choice()->kind, DealChoice::Kind::kClassic);
+  EXPECT_EQ(classic.choice()->number, 617u);
+  classic.field().setText(QStringLiteral("617"));
+  EXPECT_EQ(classic.choice()->kind, DealChoice::Kind::kOwn);
+  // Elsewhere the # cannot even be typed.
+  SelectDealDialog own(nullptr, std::nullopt);
+  own.field().setText(QStringLiteral("#617"));
+  EXPECT_FALSE(own.okButton().isEnabled());
+}
+
+// The deals players share by number: #617 in FreeCell is the deal the classic numbering
+// gives, shown as such and replayed by Restart this deal.
+TEST(ClassicDealWindowTest, SelectDealTakesAClassicNumberInFreeCell) {
+  WindowWorkDir dir;
+  dir.Write("Script/FreeCell.txt", ReadFile(ShippedDataDir() / "Script" / "FreeCell.txt"));
+  dir.WriteSettingsLines({"[PLAY]", "ANIMATION = 0", "[LAST]", "GAME = FreeCell"});
+  WindowUnderTest app(dir);
+  AnswerSelectDeal(QStringLiteral("#617"));
+  app.window().RunCommand(kCmdSelectDeal);
+  auto expected = std::make_unique<GameState>(app.board().game);
+  ASSERT_TRUE(LayClassicDeal(*expected, 617));
+  EXPECT_TRUE(SamePiles(app.board().game, *expected));
+  EXPECT_EQ(app.window().dealText().toStdString(), "Deal #617");
+  EXPECT_FALSE(app.window().menuAction(kCmdUndo)->isEnabled());
+  const QPoint top = app.TopCardCentre(8);
+  app.Press(Qt::RightButton, top);
+  app.Release(Qt::RightButton, top);
+  app.window().RunCommand(kCmdRestartDeal);
+  EXPECT_TRUE(SamePiles(app.board().game, *expected));
+  EXPECT_EQ(app.window().dealText().toStdString(), "Deal #617");
+  app.window().RunCommand(kCmdRestart);
+  EXPECT_EQ(app.window().dealText(), QStringLiteral("Deal %1").arg(*app.board().game.dealNumber));
 }
 
 TEST_F(DealNumbersTest, ANumberOutOfRangeDealsNothing) {

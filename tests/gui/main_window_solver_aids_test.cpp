@@ -45,17 +45,7 @@ class SolverAidsTest : public ::testing::Test {
  protected:
   WindowWorkDir dir{{"window_coin.txt", "window_play.txt"}};
   void Settings(const std::vector<std::string>& play, const char* game = "window_coin") {
-    std::vector<std::string> lines{"[PLAY]", "ANIMATION = 0"};
-    lines.insert(lines.end(), play.begin(), play.end());
-    lines.push_back("[LAST]");
-    lines.push_back(std::string("GAME = ") + game);
-    dir.WriteSettingsLines(lines);
-  }
-  // Restart deals the generator's next deal, which is the deal of its state.
-  static void PlayDeal(WindowUnderTest& app, uint32_t number) {
-    app.board().random.Seed(number);
-    app.window().RunCommand(kCmdRestart);
-    ASSERT_EQ(app.board().game.dealNumber, number);
+    WritePlaySettings(dir, play, game);
   }
   static QString Note(WindowUnderTest& app) { return app.window().statusPanel().note(); }
 };
@@ -73,7 +63,7 @@ TEST_F(SolverAidsTest, HintFramesTheMoveSaysItAndASecondHintPlaysIt) {
   EXPECT_FALSE(hint.IsFramed());
   EXPECT_EQ(Note(app).toStdString(), "Looking for a hint...");
   ASSERT_TRUE(WaitUntil([&] { return hint.IsFramed(); }, kAnswerMs));
-  EXPECT_EQ(Note(app).toStdString(), "Hint: move the queen of spades from Tableau to Foundation.");
+  EXPECT_EQ(Note(app).toStdString(), "Move the queen of spades to the foundation.");
   // The Queen's card and the foundation's top are framed, and the frame is painted.
   const std::vector<QRect> frames = hint.FrameRects();
   ASSERT_EQ(frames.size(), 2u);
@@ -127,7 +117,7 @@ TEST_F(SolverAidsTest, HintSaysWhenTheGameCannotBeWon) {
   PlayDeal(app, FirstDeal(dir, false));
   app.window().RunCommand(kCmdHint);
   ASSERT_TRUE(WaitUntil([&] { return !Note(app).startsWith("Looking"); }, kAnswerMs));
-  EXPECT_EQ(Note(app).toStdString(), "No hint: this game cannot be won any more.");
+  EXPECT_EQ(Note(app).toStdString(), "This deal cannot be won from here.");
   EXPECT_FALSE(app.window().solverAids().hint().IsFramed());
   // H again asks again; nothing is played.
   app.window().RunCommand(kCmdHint);
@@ -143,7 +133,7 @@ TEST_F(SolverAidsTest, TheVerdictFollowsEveryMove) {
     bool won;
     const char* said;
   };
-  for (const Step step : {Step{true, "Winnable"}, Step{false, "Not winnable any more"}}) {
+  for (const Step step : {Step{true, "Winnable"}, Step{false, "Cannot be won"}}) {
     PlayDeal(app, FirstDeal(dir, step.won));
     ASSERT_TRUE(WaitUntil([&] { return !verdict.IsJudging(); }, kAnswerMs));
     EXPECT_EQ(Note(app).toStdString(), step.said);
@@ -250,11 +240,19 @@ TEST_F(SolverAidsTest, WinnableDealsOnlyIsGreyedWhereTheSolverDecidesTooFew) {
   EXPECT_TRUE(app.window().menuAction(kCmdWinnableDealsOnly)->isChecked());
   app.window().RunCommand(kCmdRestart);
   EXPECT_EQ(app.window().solverAids().waitNote(), nullptr);
+  // The greyed item and the status bar say why.
+  const std::string why =
+      "Winnable deals only is not available for this game: the solver decides too few of its "
+      "deals (30 % undecided).";
+  EXPECT_EQ(app.window().menuAction(kCmdWinnableDealsOnly)->toolTip().toStdString(), why);
+  EXPECT_EQ(Note(app).toStdString(), why);
 
   app.board().progress.currentGame = "window_coin";
   app.window().RunCommand(kCmdRestart);  // deals as usual: the old game was greyed
   ASSERT_TRUE(app.board().game.isGameLoaded);
   EXPECT_TRUE(app.window().menuAction(kCmdWinnableDealsOnly)->isEnabled());
+  EXPECT_EQ(app.window().menuAction(kCmdWinnableDealsOnly)->toolTip().toStdString(),
+            "Winnable deals only");
 }
 
 // The search skips exactly the deals the solver does not win, in the order Restart would

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/qt/command_ids.h"
+
 namespace tarnwick::testing {
 
 WindowWorkDir::WindowWorkDir(const std::vector<std::string>& fixtureScripts) {
@@ -101,5 +103,20 @@ void WindowUnderTest::Drag(QPoint from, QPoint to) {
 }
 
 int CardsIn(const Board& board, int slot) { return board.game.count(slot); }
+
+void WritePlaySettings(const WindowWorkDir& dir, const std::vector<std::string>& play,
+                       const std::string& game) {
+  std::vector<std::string> lines{"[PLAY]", "ANIMATION = 0"};
+  lines.insert(lines.end(), play.begin(), play.end());
+  lines.push_back("[LAST]");
+  lines.push_back("GAME = " + game);
+  dir.WriteSettingsLines(lines);
+}
+
+void PlayDeal(WindowUnderTest& app, uint32_t number) {
+  app.board().random.Seed(number);
+  app.window().RunCommand(kCmdRestart);
+  EXPECT_EQ(app.board().game.dealNumber, number);
+}
 
 }  // namespace tarnwick::testing

@@ -76,4 +76,12 @@ class PaintCounter : public QObject {
 // Cards of the object in slot.
 int CardsIn(const Board& board, int slot);
 
+// Writes the settings of a window test of play: no animation, the [PLAY] lines given, and
+// `game` as the game to deal.
+void WritePlaySettings(const WindowWorkDir& dir, const std::vector<std::string>& play,
+                       const std::string& game);
+// Deals deal `number` of the current game: Restart deals the generator's next deal, which
+// is the deal of its state.
+void PlayDeal(WindowUnderTest& app, uint32_t number);
+
 }  // namespace tarnwick::testing

@@ -140,6 +140,53 @@ TEST_F(StatisticsSessionTest, AbandoningAGameAfterAMoveEndsTheStreak) {
   EXPECT_EQ(FindGame(written, "Nearly")->won, 1);
 }
 
+// The command that ends the program is an input like any other: the refresh that follows
+// it must neither count the game again nor leave it in play.
+TEST_F(StatisticsSessionTest, AnInputAfterTheEndCountsNothing) {
+  auto session = Start();
+  Deal("Mini.txt", *session);
+  ClickStock(*board, host, 0);
+  session->NoteInput(*board);
+  session->NoteExit();
+  session->NoteInput(*board);
+  session->NoteExit();
+  EXPECT_EQ(Record(*session, "Mini").played, 1);
+  EXPECT_FALSE(Record(*session, "Mini").inPlay);
+  EXPECT_EQ(dir.Read("statistics.ini").find("IN PLAY"), std::string::npos);
+}
+
+// A game the Demo played is not the player's: a win is not counted, a game in play is
+// lost, and the next deal counts again.
+TEST_F(StatisticsSessionTest, WhatTheDemoPlaysIsNotCounted) {
+  auto session = Start();
+  // The Demo wins a fresh deal: nothing is counted.
+  Deal("Nearly.txt", *session);
+  session->NoteDemoMove();
+  WinNearly(*session, ElapsedTime{0, 1, 0});
+  EXPECT_EQ(FindGame(session->statistics(), "Nearly"), nullptr);
+  // The player's next deal counts as usual.
+  Deal("Nearly.txt", *session);
+  WinNearly(*session, ElapsedTime{0, 1, 0});
+  EXPECT_EQ(Record(*session, "Nearly").won, 1);
+  // The Demo takes over a game in play: lost, and its later moves and the next undo count
+  // nothing.
+  Deal("Mini.txt", *session);
+  ClickStock(*board, host, 0);
+  session->NoteInput(*board);
+  session->NoteDemoMove();
+  ClickStock(*board, host, 0);
+  session->NoteInput(*board);
+  Undo(*board, host);
+  session->NoteInput(*board);
+  EXPECT_EQ(Record(*session, "Mini").played, 1);
+  EXPECT_EQ(Record(*session, "Mini").won, 0);
+  EXPECT_FALSE(Record(*session, "Mini").inPlay);
+  Deal("Mini.txt", *session);
+  ClickStock(*board, host, 0);
+  session->NoteInput(*board);
+  EXPECT_EQ(Record(*session, "Mini").played, 2);
+}
+
 // A run killed in the middle of a game: the next one finds it in play and counts it lost.
 TEST_F(StatisticsSessionTest, AGameLeftInPlayByACrashIsLostAtTheNextStart) {
   {

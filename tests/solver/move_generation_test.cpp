@@ -11,6 +11,7 @@
 
 #include "data/shipped_games.h"
 #include "engine/random.h"
+#include "engine_actions.h"
 #include "solver/position.h"
 #include "solver/solver_host.h"
 
@@ -24,45 +25,11 @@ MoveKey KeyOf(const Action& action) {
           action.target};
 }
 
-// Every kMove and kMerci the engine accepts at the position on board, found by trying
-// them all; the board is put back after each.
-std::set<MoveKey> AcceptedByEngine(Board& board, const PositionCodec& codec,
-                                   const PackedPosition& position) {
+// Every kMove and kMerci the engine accepts at the position on board.
+std::set<MoveKey> AcceptedByEngine(Board& board) {
   std::set<MoveKey> accepted;
-  SolverHost host;
-  const int count = ObjectCount(board.game);
-  // A winning action clears the game, so the game itself is put back, not only its cards.
-  const GameState before = board.game;
-  auto tryAction = [&](const Action& action) {
-    if (!PlayAction(board, host, action)) return;
+  for (const Action& action : ActionsTheEngineAccepts(board, ActionKinds::kMovesOnly))
     accepted.insert(KeyOf(action));
-    board.game = before;
-    codec.Write(position, board);
-  };
-  for (int source = 0; source < count; ++source) {
-    const BoardObject& object = board.game.object(source);
-    const int n = board.game.count(source);
-    for (int target = 0; target < count; ++target) {
-      if (target == source) continue;
-      auto at = [&](Action::Kind kind, int cards, int fromSlot) {
-        tryAction(Action{kind, static_cast<int16_t>(source), static_cast<int16_t>(cards),
-                         static_cast<int16_t>(fromSlot), static_cast<int16_t>(target)});
-      };
-      switch (object.type) {
-        case ObjectType::kTableau:
-          for (int k = 1; k <= n; ++k) at(Action::Kind::kMove, k, -1);
-          for (int slot = 0; slot + 1 < n; ++slot) at(Action::Kind::kMerci, 1, slot);
-          break;
-        case ObjectType::kReserve:
-          for (int slot = 0; slot < n; ++slot) at(Action::Kind::kMove, 1, slot);
-          break;
-        case ObjectType::kStock:
-          break;
-        default:
-          at(Action::Kind::kMove, 1, -1);
-      }
-    }
-  }
   return accepted;
 }
 
@@ -96,7 +63,7 @@ TEST(MoveGenerationTest, OffersExactlyWhatTheEngineAccepts) {
             offered.insert(KeyOf(move.action));
           }
         }
-        const std::set<MoveKey> accepted = AcceptedByEngine(board, codec, position);
+        const std::set<MoveKey> accepted = AcceptedByEngine(board);
         if (moves.size() > 1) {
           EXPECT_EQ(offered, accepted) << game.fileName << " step " << step;
         } else {

@@ -44,8 +44,8 @@ TEST_F(BoardFocusTest, ArrowsWalkTheOpenCardsAndTheNeighbours) {
       {{2, 2}, FocusStep::kDown, {2, 3}},   //
       {{2, 4}, FocusStep::kDown, {2, 4}},   // nothing below: stays
       {{2, 3}, FocusStep::kRight, {3, 0}},  // the empty tableau beside it
-      {{3, 0}, FocusStep::kLeft, {2, 4}},   // into a pile from the side: its top card
-      {{0, 0}, FocusStep::kDown, {2, 2}},   // from above: its deepest open card
+      {{3, 0}, FocusStep::kLeft, {2, 2}},   // into a pile from the side: its deepest takeable card
+      {{0, 0}, FocusStep::kDown, {2, 2}},   // and from above
       {{0, 0}, FocusStep::kLeft, {0, 0}},   // nothing to the left
       {{1, 0}, FocusStep::kLeft, {0, 0}},
   };
@@ -53,6 +53,27 @@ TEST_F(BoardFocusTest, ArrowsWalkTheOpenCardsAndTheNeighbours) {
     const BoardFocus to = Step(c.from, c.step);
     EXPECT_EQ(to.slot, c.to.slot) << c.from.slot << "/" << c.from.card;
     EXPECT_EQ(to.card, c.to.card) << c.from.slot << "/" << c.from.card;
+  }
+}
+
+// Where a run cannot be taken whole (one card a move, or a run broken below its top), the
+// focus comes in on the deepest card a press can take, down to the top card alone.
+TEST_F(BoardFocusTest, ComingIntoAPileLandsOnTheDeepestCardThatCanBeTaken) {
+  struct Case {
+    const char* pile;
+    int maxMove;
+    int card;
+  };
+  for (const Case& c : {Case{"#KS #QS 9C 8H 7S", 1, 4}, Case{"#KS #QS 9C 8H 7S", 2, 3},
+                        Case{"#KS 9C 8H 7S", 0, 1}, Case{"#KS 9C 9D 8S", 0, 2}}) {
+    SetPile(*board, 2, c.pile);
+    EditDefinition(board->game).objects[2].maxMove = c.maxMove;
+    for (const FocusStep step : {FocusStep::kLeft, FocusStep::kDown}) {
+      const BoardFocus from = step == FocusStep::kLeft ? BoardFocus{3, 0} : BoardFocus{0, 0};
+      const BoardFocus to = Step(from, step);
+      EXPECT_EQ(to.slot, 2) << c.pile;
+      EXPECT_EQ(to.card, c.card) << c.pile << " max " << c.maxMove;
+    }
   }
 }
 

@@ -126,6 +126,27 @@ TEST(ComputeBoardExtentTest, EachObjectReservesRoomForItsFan) {
               o.pileDirection = PileDirection::kLeft;
             }),
        {72, 110}},
+      {"a compact tableau is one card",
+       with(Object(ObjectType::kTableau, 0, 0),
+            [](BoardObject& o) {
+              o.amountCards = 3;
+              o.isCompact = true;
+            }),
+       {72, 110}},
+      {"a tableau that holds one card at most is one card",
+       with(Object(ObjectType::kTableau, 0, 0),
+            [](BoardObject& o) {
+              o.amountCards = 1;
+              o.cardsMax = 1;
+            }),
+       {72, 110}},
+      {"a tableau dealt more cards than it may be built to reserves them",
+       with(Object(ObjectType::kTableau, 0, 0),
+            [](BoardObject& o) {
+              o.amountCards = 6;
+              o.cardsMax = 1;
+            }),
+       {72, 110 + 5 * 22}},
       {"a fanned reserve reserves its start cards",
        with(Object(ObjectType::kReserve, 0, 0), [](BoardObject& o) { o.amountCards = 13; }),
        {72, 110 + 12 * 22}},

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes docs/win-rates.md and the win-rate section of every rules page from
-data/win-rates.csv (written by tools/win_rates/measure.sh)."""
+data/win-rates.csv (written by tools/win_rates/measure.sh), with the figures of
+tools/win_rates/autoplay.csv (written by tools/win_rates/autoplay.sh) beside them."""
 import csv
 import pathlib
 import re
@@ -79,8 +80,25 @@ def nodes_for(row):
     return "500,000"
 
 
+def autoplay_rows():
+    """Game name -> its row of tools/win_rates/autoplay.csv; empty without the file."""
+    path = ROOT / "tools" / "win_rates" / "autoplay.csv"
+    if not path.exists():
+        return {}
+    return {row["name"]: row for row in csv.DictReader(open(path, encoding="utf-8"))}
+
+
+def by_hints(row):
+    """The hints' columns of a game: won by hints, stuck with a move left, loops."""
+    if row is None:
+        return "— | — | —"
+    return (f"{float(row['rate']):.1f} % of {row['deals']} | {row['stuck_with_moves']} | "
+            f"{row['loops']}")
+
+
 def main():
     rows = list(csv.DictReader(open(ROOT / "data" / "win-rates.csv", encoding="utf-8")))
+    hints = autoplay_rows()
     pages = scripts()
     lines = [
         "# Win rates",
@@ -95,14 +113,26 @@ def main():
         "deal on a machine shared with other work. Regenerate with "
         "`tools/win_rates/measure.sh` and `tools/win_rates/publish.py`.",
         "",
-        "| Game | Deals | Won | Lost | Unknown | Win rate | 95 % interval | Median | p95 |",
-        "|---|---:|---:|---:|---:|---:|---|---:|---:|",
+        "*By hints* is what a player who follows the window's Hint alone wins "
+        "(`tarnwick-cli autoplay`: the window's budget of a fifth of a second a hint, nothing "
+        "of the face-down cards seen), over the deals given; *stuck* counts the deals where the "
+        "hint stopped with a legal move left and no proof that the game was lost, *loops* those "
+        "where a hinted move led back to a position already played. The hint's budget is a "
+        "time, so these figures move a little with the machine's load. Regenerate with "
+        "`tools/win_rates/autoplay.sh`; a dash marks a game not played by hints.",
+        "",
+        "| Game | Deals | Won | Lost | Unknown | Win rate | 95 % interval | Median | p95 | "
+        "By hints | Stuck | Loops |",
+        "|---|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|",
     ]
-    for row in sorted(rows, key=lambda r: r["name"].lower()):
-        lines.append(
-            f"| {row['name']} | {row['deals']} | {row['won']} | {row['lost']} | {row['unknown']} | "
-            f"{float(row['rate']):.1f} % | {float(row['low']):.1f}–{float(row['high']):.1f} % | "
-            f"{float(row['median_ms']):.0f} ms | {float(row['p95_ms']):.0f} ms |")
+    solved = {row["name"]: row for row in rows}
+    for name in sorted(set(solved) | set(hints), key=str.lower):
+        row = solved.get(name)
+        figures = ("— | — | — | — | — | — | — | —" if row is None else
+                   f"{row['deals']} | {row['won']} | {row['lost']} | {row['unknown']} | "
+                   f"{float(row['rate']):.1f} % | {float(row['low']):.1f}–{float(row['high']):.1f} % | "
+                   f"{float(row['median_ms']):.0f} ms | {float(row['p95_ms']):.0f} ms")
+        lines.append(f"| {name} | {figures} | {by_hints(hints.get(name))} |")
     lines += ["", "## Beside published figures", ""]
     by_name = {row["name"]: row for row in rows}
     for name in PUBLISHED:

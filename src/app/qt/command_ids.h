@@ -40,6 +40,11 @@ enum CommandId : int {
   kCmdRestartDeal = 33301,
   kCmdSelectDeal = 33302,
   kCmdWinnableDealsOnly = 33303,
+  // The game played by the hints, in the Game menu.
+  kCmdDemo = 33304,
+  // Play frictions: options of the Move and Game menus.
+  kCmdClickToMove = 33401,
+  kCmdResumeGame = 33402,
 };
 
 }  // namespace tarnwick

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "app/qt/board_accessibility.h"
 #include "app/qt/rect_conversions.h"
+#include "solver/hint_text.h"
 #include "view/board_focus.h"
 #include "view/qt/board_painter.h"
 
@@ -38,30 +38,12 @@ QRect TopRect(const GameState& game, const BoardLayout& layout, int slot) {
 
 }  // namespace
 
-QString DescribeAction(const GameState& game, const solver::Action& action) {
-  if (!IsSlot(game, action.source)) return QString();
-  const QString source = PileKindName(game, action.source);
-  const QString target = PileKindName(game, action.target);
-  const PileView from = game.cards(action.source);
-  const int first = FirstMovedCard(game, action);
-  const Card card = first < static_cast<int>(from.size()) ? from[first] : Card{};
-  const QString cardName = SpokenCardName(card, card.IsFaceUp());
-  switch (action.kind) {
-    case solver::Action::Kind::kStock:
-      return HintCommand::tr("Hint: click the stock.");
-    case solver::Action::Kind::kTurn:
-      return HintCommand::tr("Hint: turn the top card of %1.").arg(source);
-    case solver::Action::Kind::kMerci:
-      return HintCommand::tr("Hint: draw the %1 from %2 onto %3.").arg(cardName, source, target);
-    case solver::Action::Kind::kMove:
-      break;
-  }
-  const int more = action.fromSlot >= 0 ? 0 : action.count - 1;
-  if (more <= 0)
-    return HintCommand::tr("Hint: move the %1 from %2 to %3.").arg(cardName, source, target);
-  return HintCommand::tr("Hint: move the %1 and the %4 cards on it from %2 to %3.")
-      .arg(cardName, source, target)
-      .arg(more);
+QString DescribeHint(const GameState& game, const solver::HintAnswer& answer) {
+  if (solver::HasMove(answer) && !IsSlot(game, answer.move.source)) return QString();
+  const solver::Translate translate = [](const char* text) {
+    return QCoreApplication::translate("HintText", text).toStdString();
+  };
+  return QString::fromStdString(solver::HintSentence(game, answer, translate));
 }
 
 HintCommand::HintCommand(Parts parts) : parts_(std::move(parts)) {
@@ -71,42 +53,51 @@ HintCommand::HintCommand(Parts parts) : parts_(std::move(parts)) {
 }
 
 void HintCommand::Run() {
-  const Board& board = *parts_.board;
   if (framed_) {
     const solver::Action move = *framed_;
     EndFrame();
     parts_.play(move);
     return;
   }
-  if (thread_.IsBusy() || !board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  if (thread_.IsBusy()) return;
+  const Board& board = *parts_.board;
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  said_ = true;
+  if (parts_.provenLost && parts_.provenLost()) {
+    solver::HintAnswer lost;
+    lost.kind = solver::HintAnswer::Kind::kLost;
+    return Answer(lost);
+  }
   parts_.say(tr("Looking for a hint..."));
-  // The search gets its own copy: the board may change while it runs.
+  Ask([this](const solver::HintAnswer& answer) { Answer(answer); });
+}
+
+void HintCommand::Ask(std::function<void(const solver::HintAnswer&)> answer) {
+  thread_.CancelAll();
+  const Board& board = *parts_.board;
+  if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
+  // The search gets copies of its own: the board may change while it runs.
   auto game = std::make_shared<const GameState>(board.game);
+  auto hints = std::make_shared<const solver::GameHints>(hints_);
   const uint32_t random = board.random.state();
-  thread_.Post([this, game, random](const std::atomic<bool>& cancel) -> SolverThread::Reply {
+  thread_.Post([this, game, hints, random, answer = std::move(answer)](
+                   const std::atomic<bool>& cancel) -> SolverThread::Reply {
     solver::Budget budget = solver::kHintBudget;
     budget.cancel = &cancel;
-    const solver::Hint hint = solver::FindHint(*game, budget, random);
-    return [this, hint] { Answer(hint); };
+    const solver::HintAnswer found = hints->Find(*game, random, budget);
+    return [this, found, answer] {
+      hints_.Keep(found.line);
+      answer(found);
+    };
   });
 }
 
-void HintCommand::Answer(const solver::Hint& hint) {
-  switch (hint.kind) {
-    case solver::Hint::Kind::kWinningLine:
-    case solver::Hint::Kind::kBestGuess:
-      framed_ = hint.move;
-      parts_.say(DescribeAction(parts_.board->game, hint.move));
-      frameTimer_.start();
-      parts_.repaint();
-      return;
-    case solver::Hint::Kind::kLost:
-      parts_.say(tr("No hint: this game cannot be won any more."));
-      return;
-    case solver::Hint::Kind::kNoUsefulMove:
-      parts_.say(tr("No hint found in time."));
-      return;
-  }
+void HintCommand::Answer(const solver::HintAnswer& answer) {
+  parts_.say(DescribeHint(parts_.board->game, answer));
+  if (!solver::HasMove(answer)) return;
+  framed_ = answer.move;
+  frameTimer_.start();
+  parts_.repaint();
 }
 
 void HintCommand::EndFrame() {
@@ -114,14 +105,25 @@ void HintCommand::EndFrame() {
   if (!framed_) return;
   framed_.reset();
   parts_.say(QString());
+  said_ = false;
   parts_.repaint();
 }
 
+void HintCommand::StartGame() {
+  hints_.StartGame(*parts_.board);
+  Forget();
+}
+
+void HintCommand::Observe() {
+  hints_.Observe(*parts_.board);
+  Forget();
+}
+
 void HintCommand::Forget() {
-  const bool spoke = framed_ || thread_.IsBusy();
   thread_.CancelAll();
   EndFrame();
-  if (spoke) parts_.say(QString());
+  if (said_) parts_.say(QString());
+  said_ = false;
 }
 
 std::vector<QRect> HintCommand::FrameRects() const {

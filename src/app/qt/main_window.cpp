@@ -25,15 +25,19 @@
 #include "app/qt/status_accessibility.h"
 #include "app/qt/status_panel.h"
 #include "app/qt/tool_bar.h"
+#include "app/resume_game.h"
 #include "base/clock.h"
 #include "engine/automatic_moves.h"
 #include "engine/autoplay.h"
+#include "engine/classic_deal.h"
+#include "engine/events.h"
 #include "engine/geometry.h"
 #include "engine/history.h"
 #include "engine/moves.h"
 #include "engine/rules_text.h"
 #include "engine/script_loader.h"
 #include "library/win_rates.h"
+#include "view/click_move.h"
 #include "view/layout.h"
 #include "view/qt/board_painter.h"
 #include "view/qt/board_preview.h"
@@ -135,14 +139,27 @@ void MainWindow::CreateSolverAids() {
                         [this](std::optional<uint32_t> number) { Deal(number); },
                         [this] { host_->InvalidateBoardArea(); },
                         [this](const QString& text) { status_->SetNote(text); }});
+  demo_ = std::make_unique<DemoPlayer>(
+      DemoPlayer::Parts{this, &board_, &aids_->hint(),
+                        [this](const solver::Action& action) {
+                          PlayMove([&] { solver::PlayAction(board_, *host_, action); });
+                          keyboard_->BoardChanged();
+                          RefreshCommandStates();
+                          DescribeCursorObject();
+                        },
+                        [this] { statistics_.NoteDemoMove(); },
+                        [this](const QString& text) { status_->SetNote(text); },
+                        [this] { commands_.ApplyCheckStates(actions_); }});
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Nothing may keep searching for a window that is gone.
+  // Nothing may keep searching or playing for a window that is gone.
+  demo_->Stop();
   aids_->Stop();
   WriteSettingsOnce();
+  closed_ = true;
   event->accept();
 }
 
@@ -150,6 +167,11 @@ void MainWindow::WriteSettingsOnce() {
   if (settingsWritten_) return;
   settingsWritten_ = true;
   WriteSettingsAtExit(folders_.settings, board_.progress, settings_, placement_.RectToStore());
+  if (IsOn(settings_.resumeGame)) {
+    KeepGameToResume(folders_.settings, board_);
+  } else {
+    ForgetGameToResume(folders_.settings);
+  }
   // Leaving a game after a move loses it.
   statistics_.NoteExit();
 }
@@ -161,8 +183,12 @@ QString MainWindow::HelpFolder() const {
 // ---- Commands ------------------------------------------------------------------------
 
 void MainWindow::RunCommand(int command) {
+  // Any command of the player's stops the Demo; its own command toggles it.
+  if (command != kCmdDemo) demo_->Stop();
   animation_->Finish();
   commands_.Run(command);
+  // Exit closed the window: the refresh and the status bar belong to a window in use.
+  if (closed_) return;
   // A command may have dealt, undone or loaded a game.
   keyboard_->BoardChanged();
   RefreshCommandStates();
@@ -204,8 +230,20 @@ void MainWindow::RefreshCommandStates() {
   statistics_.NoteInput(board_);
   commands_.ApplyEnabledStates(actions_);
   commands_.ApplyCheckStates(actions_);
+  if (QAction* winnable = actions_.Find(kCmdWinnableDealsOnly)) {
+    const QString why = aids_->WhyDealsCannotBeChosen();
+    winnable->setToolTip(why.isEmpty() ? winnable->text().section(QLatin1Char('\t'), 0, 0) : why);
+    winnable->setStatusTip(why);
+  }
   aids_->Refresh();
-  corner_->ShowDeal(board_.game.isGameLoaded ? board_.game.dealNumber : std::nullopt);
+  if (!board_.game.isGameLoaded) classicDeal_.reset();
+  if (classicDeal_) {
+    corner_->ShowClassicDeal(*classicDeal_);
+  } else {
+    corner_->ShowDeal(board_.game.isGameLoaded ? board_.game.dealNumber : std::nullopt);
+  }
+  corner_->ShowMoves(board_.game.isGameLoaded ? std::optional(MovesSinceDeal(board_.history))
+                                              : std::nullopt);
   if (board_.infoCountdown != 0) {
     board_.infoCountdown = std::max(0, board_.infoCountdown - 1);
     host_->InvalidateBoardArea();
@@ -213,6 +251,7 @@ void MainWindow::RefreshCommandStates() {
 }
 
 void MainWindow::Restart() {
+  classicDeal_.reset();
   const Status loaded = LoadGameScript(board_, *host_, ScriptFolder(folders_.data),
                                        board_.progress.currentGame + std::string(kScriptExtension));
   if (loaded.ok()) {
@@ -226,6 +265,14 @@ void MainWindow::Restart() {
   }
 }
 
+bool MainWindow::ResumeAtStart() {
+  if (!std::exchange(firstDeal_, false) || !IsOn(settings_.resumeGame) ||
+      !HasGameToResume(folders_.settings))
+    return false;
+  // A kept game that no longer loads (its script gone) gives way to a new deal.
+  return ResumeGame(board_, *host_, folders_, [this] { RunLayoutPass(); }).ok();
+}
+
 void MainWindow::Deal(std::optional<uint32_t> number) {
   animation_->Finish();
   if (number) board_.random.Seed(*number);
@@ -236,9 +283,32 @@ void MainWindow::Deal(std::optional<uint32_t> number) {
 }
 
 void MainWindow::SelectDeal() {
-  SelectDealDialog dialog(this, board_.game.dealNumber);
-  if (dialog.exec() != QDialog::Accepted || !dialog.number()) return;
-  Deal(dialog.number());
+  SelectDealDialog dialog(this, board_.game.dealNumber,
+                          TakesClassicDeals(board_.game) ? SelectDealDialog::Classic::kTaken
+                                                         : SelectDealDialog::Classic::kRefused);
+  if (dialog.exec() != QDialog::Accepted || !dialog.choice()) return;
+  const DealChoice choice = *dialog.choice();
+  if (choice.kind == DealChoice::Kind::kClassic) {
+    DealClassic(choice.number);
+  } else {
+    Deal(choice.number);
+  }
+}
+
+void MainWindow::DealClassic(uint32_t number) {
+  animation_->Finish();
+  Restart();
+  // Laid over a fresh deal of the game: the clock, the title and the rules stay the deal's.
+  if (board_.game.isGameLoaded && LayClassicDeal(board_.game, number)) {
+    EvaluateEvents(board_.game, board_.drag);
+    ResetHistory(board_.history);
+    TakeSnapshot(board_.history, board_.game);
+    classicDeal_ = number;
+    host_->InvalidateBoardArea();
+  }
+  keyboard_->BoardChanged();
+  RefreshCommandStates();
+  DescribeCursorObject();
 }
 
 // The tool bar is made when it is first shown (or asked for): most players never show it,
@@ -470,6 +540,7 @@ void MainWindow::BoardMousePressed(Qt::MouseButton button, QPoint point) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const Point at = ToBoard(point);
   if (button == Qt::LeftButton) {
+    pressedAt_ = point;
     PlayMove([&] { PressBoard(board_, *host_, at); });
     if (HoldsCards(board_.drag)) status_->Announce(HeldCardsAnnouncement(board_.drag));
   } else {
@@ -486,11 +557,21 @@ void MainWindow::BoardMouseReleased(Qt::MouseButton button, QPoint point) {
   // A release that drops nothing is no move, and lets a running slide run on.
   if (HoldsCards(board_.drag)) {
     const Point at = ToBoard(point);
-    // The dropped cards land where they were let go; only what follows slides.
-    const int target = FindDropTarget(board_, at);
+    // A click that did not drag plays the cards where they most likely go; otherwise the
+    // dropped cards land where they were let go, and only what follows slides.
+    const int clicked =
+        IsOn(settings_.clickToMove) && button == Qt::LeftButton &&
+                (point - pressedAt_).manhattanLength() < QApplication::startDragDistance()
+            ? ClickMoveTarget(board_.game, board_.drag)
+            : -1;
+    const int target = clicked >= 0 ? clicked : FindDropTarget(board_, at);
     const int source = board_.drag.dragSource;
     const DropWords words = DescribeDrop(board_.game, target, source);
-    PlayMove([&] { ReleaseBoard(board_, *host_, at); }, Slide::kAutomaticMovesOnly);
+    if (clicked >= 0) {
+      PlayMove([&] { DropHeldCards(board_, *host_, clicked); });
+    } else {
+      PlayMove([&] { ReleaseBoard(board_, *host_, at); }, Slide::kAutomaticMovesOnly);
+    }
     status_->Announce(DropAnnouncement(words, target, source, target >= 0));
     keyboard_->BoardChanged();
   }
@@ -503,6 +584,8 @@ void MainWindow::BoardMouseDoubleClicked(QPoint point) {
     animation_->Finish();
     return;
   }
+  // Every click plays a card already: the second is a click of its own.
+  if (IsOn(settings_.clickToMove)) return BoardMousePressed(Qt::LeftButton, point);
   const Point at = ToBoard(point);
   int cardSlot = 0;
   const int slot = CardToSendAt(board_, at, &cardSlot);

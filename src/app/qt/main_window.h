@@ -17,6 +17,7 @@
 #include "app/qt/board_view.h"
 #include "app/qt/card_surfaces.h"
 #include "app/qt/command_table.h"
+#include "app/qt/demo_player.h"
 #include "app/qt/dialog_commands.h"
 #include "app/qt/keyboard_play.h"
 #include "app/qt/menu_bar_corner.h"
@@ -77,9 +78,12 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   KeyboardPlay& keyboard() { return *keyboard_; }
   const StatisticsSession& statistics() const { return statistics_; }
   SolverAids& solverAids() { return *aids_; }
+  DemoPlayer& demo() { return *demo_; }
   QString elapsedTimeText() const { return corner_->timeText(); }
   // The deal's number as the menu bar shows it ("Deal 12345"); empty when it is unknown.
   QString dealText() const { return corner_->dealText(); }
+  // The moves since the deal as the menu bar shows them ("Moves: 12").
+  QString movesText() const { return corner_->movesText(); }
   // The help book's folder in the data folder.
   QString HelpFolder() const;
   // The client size: the area below the menu bar.
@@ -125,9 +129,14 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   void SetBoardTransform(const BoardTransform& transform);
   Point ToBoard(QPoint client) const;
   void Restart();
+  // At the first deal of the run, with "Resume the game at the next start" on: deals the
+  // game kept at the last Exit, if there is one that still loads.
+  bool ResumeAtStart();
   // Deals the current game: the deal of that number, or the generator's next.
   void Deal(std::optional<uint32_t> number);
   void SelectDeal();
+  // Deals classic FreeCell deal `number` of the current game.
+  void DealClassic(uint32_t number);
   void ToggleStatusBar();
   void ToggleToolBar();
   void ShowBars();
@@ -162,9 +171,14 @@ class MainWindow : public QMainWindow, private BoardViewDelegate {
   std::unique_ptr<BoardAnimation> animation_;
   std::unique_ptr<KeyboardPlay> keyboard_;
   std::unique_ptr<SolverAids> aids_;
+  std::unique_ptr<DemoPlayer> demo_;
   BoardTransform transform_;
   bool inLayoutPass_ = false;
+  bool firstDeal_ = true;
+  std::optional<uint32_t> classicDeal_;  // the classic number of the deal on the board
+  QPoint pressedAt_;                     // where the left button went down, for Click to move
   bool settingsWritten_ = false;
+  bool closed_ = false;  // the window was closed (Exit, or the window manager)
 };
 
 }  // namespace tarnwick

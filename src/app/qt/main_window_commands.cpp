@@ -38,15 +38,25 @@ std::vector<Command> MainWindow::GameCommands() {
        .keys = {kCtrl | Qt::Key_R},
        .run =
            [this] {
-             if (!aids_->DealWinnable()) Restart();
+             if (!ResumeAtStart() && !aids_->DealWinnable()) Restart();
              keyboard_->BoardChanged();
            },
        .enabled = gameOnBoard},
       {.id = kCmdRestartDeal,
        .keys = {kCtrlShift | Qt::Key_R},
-       .run = [this] { Deal(board_.game.dealNumber); },
+       .run =
+           [this] {
+             if (classicDeal_) {
+               DealClassic(*classicDeal_);
+             } else {
+               Deal(board_.game.dealNumber);
+             }
+           },
        .enabled =
-           [this] { return board_.game.isGameLoaded && board_.game.dealNumber.has_value(); }},
+           [this] {
+             return board_.game.isGameLoaded &&
+                    (board_.game.dealNumber.has_value() || classicDeal_.has_value());
+           }},
       {.id = kCmdSelectDeal,
        .keys = {kCtrl | Qt::Key_G},
        .run = [this] { SelectDeal(); },
@@ -56,9 +66,18 @@ std::vector<Command> MainWindow::GameCommands() {
        .run = [this] { aids_->ToggleWinnableDealsOnly(); },
        .enabled = [this] { return aids_->CanChooseDeals(); },
        .checked = [this] { return IsOn(settings_.winnableDealsOnly); }},
+      {.id = kCmdDemo,
+       .keys = {Qt::Key_D},
+       .run = [this] { demo_->IsRunning() ? demo_->Stop() : demo_->Start(); },
+       .enabled = [this] { return board_.game.isGameLoaded; },
+       .checked = [this] { return demo_->IsRunning(); }},
       {.id = kCmdFindSimilar,
        .keys = {kCtrl | Qt::Key_D},
        .run = [this] { ChooseGame(NewGameMode::kFindSimilar); }},
+      {.id = kCmdResumeGame,
+       .keys = {kCtrlShift | Qt::Key_P},
+       .run = [this] { Flip(settings_.resumeGame); },
+       .checked = [this] { return IsOn(settings_.resumeGame); }},
       // A window manager takes Alt+F4 itself and closes the window, which ends the run
       // the same way; without one the key reaches the program.
       {.id = kCmdExit,
@@ -118,6 +137,7 @@ std::vector<Command> MainWindow::MoveCommands() {
        .keys = {kCtrlShift | Qt::Key_C},
        .run = [this] { aids_->ToggleShowWinnable(); },
        .checked = [this] { return IsOn(settings_.showWinnable); }},
+      playAid(kCmdClickToMove, kCtrlShift | Qt::Key_M, &Settings::clickToMove),
   };
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The right end of the menu bar: the deal's number ("Deal 12345"), then the elapsed time
-// ("Time: 00:00:00").
+// The right end of the menu bar: the deal's number ("Deal 12345"), the moves made
+// ("Moves: 12"), then the elapsed time ("Time: 00:00:00").
 #pragma once
 
 #include <QString>
@@ -23,11 +23,17 @@ class MenuBarCorner : public QWidget {
   QLabel* dealLabel() const { return dealLabel_; }
   // Shows the number, or nothing when it is unknown.
   void ShowDeal(std::optional<uint32_t> number);
+  // Shows a classic FreeCell number ("Deal #617").
+  void ShowClassicDeal(uint32_t number);
+  // Shows the count, or nothing without a game.
+  void ShowMoves(std::optional<int> moves);
   QString dealText() const;
+  QString movesText() const;
   QString timeText() const;
 
  private:
   QLabel* dealLabel_ = nullptr;
+  QLabel* movesLabel_ = nullptr;
   QLabel* timeLabel_ = nullptr;
 };
 

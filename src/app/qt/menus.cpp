@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 #include "app/qt/command_ids.h"
 #include "app/qt/command_table.h"
@@ -47,6 +48,7 @@ constexpr MenuItem kDealItems[] = {
     {kCmdRestartDeal, QT_TRANSLATE_NOOP("Menus", "Restart this deal\tCtrl+Shift+R")},
     {kCmdSelectDeal, QT_TRANSLATE_NOOP("Menus", "Select deal...\tCtrl+G")},
     {kCmdWinnableDealsOnly, QT_TRANSLATE_NOOP("Menus", "Winnable deals only\tCtrl+Shift+W")},
+    {kCmdDemo, QT_TRANSLATE_NOOP("Menus", "Demo\tD")},
 };
 
 constexpr MenuItem kCustomizeMenu[] = {
@@ -75,6 +77,17 @@ constexpr MenuItem kPlayAidItems[] = {
      QT_TRANSLATE_NOOP("Menus", "Move safe cards to the foundations\tCtrl+Shift+F")},
     {kCmdAnimation, QT_TRANSLATE_NOOP("Menus", "Animation\tCtrl+Shift+A")},
     {kCmdShowWinnable, QT_TRANSLATE_NOOP("Menus", "Can this still be won?\tCtrl+Shift+C")},
+};
+
+// Options of the Game menu, after Save.
+constexpr MenuItem kGameOptionItems[] = {
+    {0, nullptr},
+    {kCmdResumeGame, QT_TRANSLATE_NOOP("Menus", "Resume the game at the next start\tCtrl+Shift+P")},
+};
+
+// The play option after the play aids.
+constexpr MenuItem kClickToMoveItem[] = {
+    {kCmdClickToMove, QT_TRANSLATE_NOOP("Menus", "Click to move\tCtrl+Shift+M")},
 };
 
 constexpr MenuItem kHelpMenu[] = {
@@ -158,6 +171,8 @@ MenuActions BuildMenuBar(QMenuBar& bar, const CommandTable& table,
                          const CommandHandler& onCommand) {
   MenuActions actions;
   QMenu* game = bar.addMenu(QCoreApplication::translate("Menus", "&Game"));
+  // A greyed item's tooltip says why it is greyed.
+  game->setToolTipsVisible(true);
   AddItems(*game, kGameMenu, actions, onCommand);
   AddItems(*game, kStatisticsItem, actions, onCommand);
   const QList<QAction*> gameItems = game->actions();
@@ -168,6 +183,12 @@ MenuActions BuildMenuBar(QMenuBar& bar, const CommandTable& table,
   QAction* afterRestart = withDeals.value(withDeals.indexOf(actions.Find(kCmdRestart)) + 1);
   for (const MenuItem& item : kDealItems)
     game->insertAction(afterRestart, actions.Find(item.command));
+  AddItems(*game, kGameOptionItems, actions, onCommand);
+  const QList<QAction*> withOptions = game->actions();
+  QAction* afterSave = withOptions.value(withOptions.indexOf(actions.Find(kCmdSave)) + 1);
+  for (QAction* option :
+       withOptions.mid(withOptions.size() - static_cast<qsizetype>(std::size(kGameOptionItems))))
+    game->insertAction(afterSave, option);
   QMenu* customize = bar.addMenu(QCoreApplication::translate("Menus", "&Customize"));
   AddItems(*customize, kCustomizeMenu, actions, onCommand);
   AddItems(*customize->addMenu(QCoreApplication::translate("Menus", "Show")), kShowMenu, actions,
@@ -175,6 +196,7 @@ MenuActions BuildMenuBar(QMenuBar& bar, const CommandTable& table,
   QMenu* move = bar.addMenu(QCoreApplication::translate("Menus", "&Move"));
   AddItems(*move, kMoveMenu, actions, onCommand);
   AddItems(*move, kPlayAidItems, actions, onCommand);
+  AddItems(*move, kClickToMoveItem, actions, onCommand);
   AddItems(*bar.addMenu(QCoreApplication::translate("Menus", "&Help")), kHelpMenu, actions,
            onCommand);
   for (const Command& command : table.commands()) {

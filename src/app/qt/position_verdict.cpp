@@ -6,11 +6,13 @@
 
 namespace tarnwick {
 
-QString VerdictText(solver::Verdict verdict) {
+QString VerdictText(solver::Verdict verdict, Judged judged) {
   switch (verdict) {
     case solver::Verdict::kWon:
       return QCoreApplication::translate("PositionVerdict", "Winnable");
     case solver::Verdict::kLost:
+      if (judged == Judged::kDealtPosition)
+        return QCoreApplication::translate("PositionVerdict", "Cannot be won");
       return QCoreApplication::translate("PositionVerdict", "Not winnable any more");
     case solver::Verdict::kUnknown:
       break;
@@ -20,20 +22,29 @@ QString VerdictText(solver::Verdict verdict) {
 
 void PositionVerdict::Judge(const Board& board) {
   thread_.CancelAll();
+  answer_.reset();
   say_(QString());
   if (!board.game.isGameLoaded || HoldsCards(board.drag)) return;
   auto game = std::make_shared<const GameState>(board.game);
   const uint32_t random = board.random.state();
-  thread_.Post([this, game, random](const std::atomic<bool>& cancel) -> SolverThread::Reply {
-    const solver::Budget budget{
-        .positions = kVerdictNodes, .seconds = kVerdictSeconds, .cancel = &cancel};
-    const solver::Verdict verdict = solver::Solve(*game, budget, random).verdict;
-    return [this, verdict] { say_(VerdictText(verdict)); };
-  });
+  // Undone back to the deal is the deal too.
+  const Judged judged =
+      board.history.undoPosition <= 1 ? Judged::kDealtPosition : Judged::kLaterPosition;
+  thread_.Post(
+      [this, game, random, judged](const std::atomic<bool>& cancel) -> SolverThread::Reply {
+        const solver::Budget budget{
+            .positions = kVerdictNodes, .seconds = kVerdictSeconds, .cancel = &cancel};
+        const solver::Verdict verdict = solver::Solve(*game, budget, random).verdict;
+        return [this, verdict, judged] {
+          answer_ = verdict;
+          say_(VerdictText(verdict, judged));
+        };
+      });
 }
 
 void PositionVerdict::Stop() {
   thread_.CancelAll();
+  answer_.reset();
   say_(QString());
 }
 

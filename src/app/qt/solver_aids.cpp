@@ -28,7 +28,8 @@ SolverAids::SolverAids(Parts parts)
                                  hintNote_ = text;
                                  ShowNote();
                                },
-                               parts_.repaint}),
+                               parts_.repaint,
+                               [this] { return verdict_.answer() == solver::Verdict::kLost; }}),
       verdict_([this](const QString& text) {
         verdictNote_ = text;
         ShowNote();
@@ -40,6 +41,15 @@ SolverAids::SolverAids(Parts parts)
 }
 
 SolverAids::~SolverAids() { StopWaiting(); }
+
+QString SolverAids::WhyDealsCannotBeChosen() const {
+  if (CanChooseDeals()) return QString();
+  const std::optional<double> share =
+      parts_.winRates.UndecidedShare(DisplayName(parts_.board->progress.currentGame));
+  return tr("Winnable deals only is not available for this game: the solver decides too few of "
+            "its deals (%1 % undecided).")
+      .arg(QString::number(100.0 * share.value_or(1.0), 'f', 0));
+}
 
 bool SolverAids::CanChooseDeals() const {
   return !parts_.winRates.DecidesTooFewDeals(DisplayName(parts_.board->progress.currentGame));
@@ -92,8 +102,16 @@ void SolverAids::Refresh() {
       seen_->definition->scriptName.view() != board.game.definition->scriptName.view();
   if (!seen_) seen_ = std::make_unique<GameState>();
   *seen_ = board.game;
-  hint_.Forget();
-  if (newDeal) dealNote_.clear();
+  // A fresh deal's history holds its dealt position alone; so does a loaded game's.
+  if (newDeal || board.history.undoTop <= 1) {
+    hint_.StartGame();
+  } else {
+    hint_.Observe();
+  }
+  if (newDeal) {
+    // A player who asked for winnable deals is told why this game's deal is not one.
+    dealNote_ = IsOn(parts_.settings->winnableDealsOnly) ? WhyDealsCannotBeChosen() : QString();
+  }
   if (IsOn(parts_.settings->showWinnable)) verdict_.Judge(board);
   if (DealsOnlyWinnable()) PrepareNextDeal();
   ShowNote();

@@ -66,6 +66,8 @@ class SolverAids {
   // Whether the game on the board lets the solver choose its deals: it decides enough of
   // them. The menu item is greyed otherwise.
   bool CanChooseDeals() const;
+  // Why the menu item is greyed for the game on the board; empty when it is not.
+  QString WhyDealsCannotBeChosen() const;
   void ToggleWinnableDealsOnly();
   void ToggleShowWinnable();
   // After every input and command: a new position or game drops the hint, judges the

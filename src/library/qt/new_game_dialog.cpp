@@ -246,9 +246,15 @@ void NewGameDialog::FillGameList(Reselect reselect) {
                    Cell(QString::fromStdString(game.bestTime), Qt::AlignHCenter));
   }
   if (reselect == Reselect::kSameOrFirst && !rows_.empty()) {
-    auto same = std::find_if(rows_.begin(), rows_.end(),
-                             [&](const GameRow& row) { return row.name == previous; });
-    SelectRow(same != rows_.end() ? static_cast<int>(same - rows_.begin()) : 0);
+    // A game named exactly as typed wins over the longer names that hold it ("FreeCell"
+    // over "Double FreeCell"), then the game selected before, then the first.
+    auto chosen = std::find_if(rows_.begin(), rows_.end(), [&](const GameRow& row) {
+      return !part.isEmpty() && ShownName(row.name).compare(part, Qt::CaseInsensitive) == 0;
+    });
+    if (chosen == rows_.end())
+      chosen = std::find_if(rows_.begin(), rows_.end(),
+                            [&](const GameRow& row) { return row.name == previous; });
+    SelectRow(chosen != rows_.end() ? static_cast<int>(chosen - rows_.begin()) : 0);
   }
   UpdateButtons();
   UpdatePreview();

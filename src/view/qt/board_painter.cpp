@@ -193,7 +193,11 @@ struct Painter {
     int m = CountCards(board.drag.dragCards);
     int gx = ClampedCoordinate(int64_t{board.drag.cursorPos.x} - board.drag.grabOffset.x);
     int gy = ClampedCoordinate(int64_t{board.drag.cursorPos.y} - board.drag.grabOffset.y);
-    int step = board.layout.verticalStep;
+    // A compact pile travels as it lies, on one spot.
+    const int source = board.drag.dragSource;
+    const bool compact =
+        source >= 0 && source < ObjectCount(board.game) && board.game.object(source).isCompact;
+    int step = compact ? 0 : board.layout.verticalStep;
     int s = board.layout.cardWidth / 9;
     // As deep as the group lands on the target: its top card's place and one cell.
     const int groupHeight = map.Y(gy + std::max(m - 1, 0) * step) - map.Y(gy) + cache.cell.height();

@@ -184,18 +184,30 @@ struct RenderedFace {
   QImage image;
 };
 
+// The lightest of the pixels of row y from x0 to x1: the paper, where a thin line of the
+// card's frame may run through them.
+QColor LightestIn(const QImage& card, int y, int x0, int x1) {
+  QColor lightest = card.pixelColor(std::max(0, x1), y);
+  for (int x = std::max(0, x0); x <= x1; ++x) {
+    const QColor c = card.pixelColor(x, y);
+    if (c.lightness() > lightest.lightness()) lightest = c;
+  }
+  return lightest;
+}
+
 // Paints over the deck's own corner suit of a court card, row by row in the colour of the
-// paper just left of it, so that it does not crowd the index beside it.
+// paper just left of it, so that it does not crowd the index beside it. The deck's frame
+// runs a pixel or two left of it at the smaller sizes: the lightest of a few pixels there
+// is the paper, never the frame's grey.
 void CoverCourtSuit(QImage& card, const DeckStyle& style) {
   if (style.courtSuit.isEmpty()) return;
   const QRect box(QPoint(int(std::floor(style.courtSuit.left() * card.width())),
                          int(std::floor(style.courtSuit.top() * card.height()))),
                   QPoint(int(std::ceil(style.courtSuit.right() * card.width())),
                          int(std::ceil(style.courtSuit.bottom() * card.height()))));
-  const int paperX = std::max(0, box.left() - 2);
   std::vector<QColor> paper;
   for (int y = box.top(); y <= box.bottom() && y < card.height(); ++y) {
-    paper.push_back(card.pixelColor(paperX, y));
+    paper.push_back(LightestIn(card, y, box.left() - 6, box.left() - 1));
   }
   QPainter painter(&card);
   for (int row = 0; row < int(paper.size()); ++row) {
