@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on FreeCell deals 1 to N of the classic numbering (N 100 for a quick look and
 // 1000, the measure), laid into the shipped FreeCell script, one thread, the solver's
-// default budget: the total time, the slowest deal, the deals won, the positions searched
-// and the time per position.
+// default budget: the total time, the slowest deal, the deals won, the positions reached
+// and expanded, the time per position reached and the median length of the solutions.
 //
 // The deals are laid by the engine's classic numbering (engine/classic_deal.h), the one
 // Debian's freecell-solver-bin prints; tools/measure-freecell.sh runs this and the
 // reference solver of that package on the same deals and prints the ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
   for (auto _ : state) {
     int64_t won = 0;
     int64_t nodes = 0;
+    int64_t expanded = 0;
+    std::vector<size_t> lengths;
     double total = 0.0;
     double slowest = 0.0;
     int slowestDeal = 0;
@@ -51,12 +54,14 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
       const double seconds = solution.seconds;
       total += seconds;
       nodes += solution.nodes;
+      expanded += solution.expanded;
       if (seconds > slowest) {
         slowest = seconds;
         slowestDeal = deal;
       }
       if (solution.verdict == solver::Verdict::kWon) {
         ++won;
+        lengths.push_back(solution.moves.size());
       } else {
         notWon.push_back(deal);
       }
@@ -65,13 +70,16 @@ void BM_SolveClassicFreeCellDeals(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["ns_per_node"] = nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0;
     state.counters["slowest_s"] = slowest;
+    std::sort(lengths.begin(), lengths.end());
+    const size_t median = lengths.empty() ? 0 : lengths[lengths.size() / 2];
     // The summary tools/measure-freecell.sh reads.
     std::printf(
         "FreeCell classic deals %d-%d: %lld won, total %.3f s, slowest %.3f s (deal %d), "
-        "%lld nodes, %.1f ns per node\n",
+        "%lld nodes, %lld expanded, %.1f ns per node, median solution %zu moves\n",
         kFirstDeal, kFirstDeal + static_cast<int>(dealCount) - 1, static_cast<long long>(won),
         total, slowest, slowestDeal, static_cast<long long>(nodes),
-        nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0);
+        static_cast<long long>(expanded),
+        nodes > 0 ? total * 1e9 / static_cast<double>(nodes) : 0.0, median);
     if (!notWon.empty()) {
       std::string list;
       for (int deal : notWon) {

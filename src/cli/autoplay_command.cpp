@@ -40,13 +40,13 @@ int RunAutoplay(const std::vector<std::string>& args) {
       &problem);
   if (!options) return UsageError(problem);
   if (!options->seeds) return UsageError("autoplay needs --seeds A-B");
-  const solver::Budget budget = MakeBudget(options->budget, solver::kHintBudget);
-  const int jobs = JobsOf(*options);
+  const JobPlan plan = PlanJobs(*options, MakeBudget(options->budget, solver::kHintBudget));
 
   if (options->csv)
     std::printf("%.*s\n", static_cast<int>(kAutoplayCsvHeader.size()), kAutoplayCsvHeader.data());
   return ForEachGame(*options, [&](const std::string& script, const std::string& name) {
-    const std::vector<AutoplayGame> games = PlayDeals(script, *options->seeds, budget, jobs);
+    const std::vector<AutoplayGame> games =
+        PlayDeals(script, *options->seeds, plan.budget, plan.jobs);
     AutoplayTally tally;
     for (size_t k = 0; k < games.size(); ++k) {
       tally.Add(games[k]);

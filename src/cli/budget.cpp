@@ -22,6 +22,7 @@ solver::Budget MakeBudget(const BudgetOptions& options, const solver::Budget& de
     budget.positions = *options.nodes;
     if (!options.seconds) budget.seconds = kNoTimeCap;
   }
+  if (options.memoryMegabytes) budget.memoryBytes = *options.memoryMegabytes << 20;
   return budget;
 }
 

@@ -9,7 +9,8 @@ namespace tarnwick::cli {
 
 // The caps of `defaults` (the solver's own unless given), except that naming one cap alone
 // lifts the other, so that the cap named is the one that ends the search (and --nodes alone
-// gives the same answer on any machine, at any load).
+// gives the same answer on any machine, at any load). --memory sets the cap on the search's
+// memory.
 solver::Budget MakeBudget(const BudgetOptions& options, const solver::Budget& defaults = {});
 
 }  // namespace tarnwick::cli

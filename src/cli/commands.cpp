@@ -12,6 +12,7 @@
 #include "engine/ini_file.h"
 #include "engine/script_loader.h"
 #include "library/catalogue.h"
+#include "solver/solver.h"
 
 namespace tarnwick::cli {
 
@@ -37,14 +38,45 @@ int UsageError(const std::string& problem) {
                " [--type-dy D] [--origin X,Y]\n"
                "       tarnwick-cli play --position SAVE [--seed N] [card options]\n"
                "       tarnwick-cli solve FILE --seed N [--seconds S] [--nodes K]"
-               " [card options]\n"
-               "       tarnwick-cli solve --position SAVE... [--seconds S] [--nodes K]\n"
+               " [--memory MB] [--explain] [card options]\n"
+               "       tarnwick-cli solve --position SAVE... [--seconds S] [--nodes K]"
+               " [--memory MB] [--explain]\n"
                "       tarnwick-cli winrate FILE... --seeds A-B [--jobs J] [--seconds S]"
-               " [--nodes K] [--csv]\n"
+               " [--nodes K] [--memory MB] [--csv]\n"
                "       tarnwick-cli autoplay FILE... --seeds A-B [--jobs J] [--seconds S]"
-               " [--nodes K] [--csv] [--verbose]\n",
+               " [--nodes K] [--memory MB] [--csv] [--verbose]\n"
+               "       tarnwick-cli --help\n",
                problem.c_str());
   return kExitUsage;
+}
+
+int RunHelp() {
+  std::printf(
+      "tarnwick-cli: the rules engine of Tarnwick without a window\n"
+      "  check [FILE...]            load and deal each script\n"
+      "  lint FILE...               check, with warnings about doubtful keys\n"
+      "  deal FILE [--seed N]       the saved-game text of a fresh deal\n"
+      "  play FILE --seed N         replay press and release lines read from stdin\n"
+      "  play --position SAVE       the same from a saved game\n"
+      "  solve FILE --seed N        won, lost or unknown, and the lines that win\n"
+      "  solve --position SAVE...   the same for saved games\n"
+      "  winrate FILE... --seeds A-B\n"
+      "                             solve every deal of the seeds: one line per game\n"
+      "Search caps (solve, winrate):\n"
+      "  --seconds S   time for one deal (default %g)\n"
+      "  --nodes K     positions for one deal (default %lld)\n"
+      "  --memory MB   memory of the search: for solve, one search (default %lld MB); for\n"
+      "                winrate, all its jobs together, shared out evenly (default half\n"
+      "                of this machine's memory)\n"
+      "  --explain     solve: say on stderr which search plays the game, the compiled\n"
+      "                rule model or the engine itself, and why\n"
+      "winrate:\n"
+      "  --jobs J      deals solved at once (default the smaller of the cores and the\n"
+      "                number of default-sized searches the memory cap holds)\n"
+      "  --csv         comma-separated figures\n",
+      solver::Budget{}.seconds, static_cast<long long>(solver::Budget{}.positions),
+      static_cast<long long>(solver::Budget{}.memoryBytes >> 20));
+  return kExitOk;
 }
 
 int RunCheck(const std::vector<std::string>& args) {

@@ -13,11 +13,15 @@
 //   solve --position SAVE... [--seed N] [--seconds S] [--nodes K] [card options]
 //                       won, lost or unknown, and after won the play lines that win
 //                       (solve_command.h); several saved games give one line each
-//   winrate FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv]
+//   winrate FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--memory MB] [--csv]
 //                       solves every deal of the seeds, one line per game (win_rate.h)
 //   autoplay FILE... --seeds A-B [--jobs J] [--seconds S] [--nodes K] [--csv] [--verbose]
 //                       plays every deal of the seeds by the hints, one line per game
 //                       (autoplay.h), after one per deal with --verbose
+//   --help              the commands and options on stdout
+//
+// solve also takes --memory MB (the cap of its search) and --explain (which search plays
+// the game, on stderr).
 //
 // Scripts are named as the loader takes them ("Klondike.txt") and read from the run's
 // Script/ folder (RunScriptFolder in game_session.h), or by a path (anything holding a
@@ -45,5 +49,7 @@ int RunAutoplay(const std::vector<std::string>& args);
 
 // Prints the usage text on stderr and returns kExitUsage.
 int UsageError(const std::string& problem);
+// Prints the commands and options on stdout.
+int RunHelp();
 
 }  // namespace tarnwick::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/deal_range.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -48,8 +50,30 @@ int ForEachGame(
   return anyFailed ? kExitFailed : kExitOk;
 }
 
-int JobsOf(const CommandOptions& options) {
-  return options.jobs.value_or(std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+namespace {
+
+// What one job needs besides its search: its board and the compiled game.
+constexpr int64_t kJobOverheadBytes = int64_t{32} << 20;
+
+int64_t TotalMemory(const BudgetOptions& options) {
+  if (options.memoryMegabytes) return *options.memoryMegabytes << 20;
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return int64_t{2} << 30;
+  return static_cast<int64_t>(pages) * pageSize / 2;
+}
+
+}  // namespace
+
+JobPlan PlanJobs(const CommandOptions& options, solver::Budget budget) {
+  const int64_t total = TotalMemory(options.budget);
+  const int64_t perJob = budget.memoryBytes + kJobOverheadBytes;
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int jobs =
+      options.jobs.value_or(static_cast<int>(std::clamp<int64_t>(total / perJob, 1, cores)));
+  const int64_t share = std::max<int64_t>(total / jobs - kJobOverheadBytes, int64_t{16} << 20);
+  budget.memoryBytes = options.budget.memoryMegabytes ? share : std::min(budget.memoryBytes, share);
+  return JobPlan{jobs, budget};
 }
 
 }  // namespace tarnwick::cli

@@ -10,6 +10,7 @@
 
 #include "cli/game_session.h"
 #include "cli/options.h"
+#include "solver/solver.h"
 
 namespace tarnwick::cli {
 
@@ -28,7 +29,16 @@ int ForEachGame(
     const CommandOptions& options,
     const std::function<void(const std::string& script, const std::string& name)>& measure);
 
-// The --jobs given, or every core of the machine.
-int JobsOf(const CommandOptions& options);
+// How many deals run at once, and the budget of each search.
+struct JobPlan {
+  int jobs = 1;
+  solver::Budget budget;
+};
+
+// The jobs share the memory cap (--memory, or half of this machine's memory): without
+// --jobs, as many searches of `budget`'s size as it holds, never more than the cores;
+// each job's search gets its share of the cap, at most `budget`'s own unless --memory
+// was given.
+JobPlan PlanJobs(const CommandOptions& options, solver::Budget budget);
 
 }  // namespace tarnwick::cli

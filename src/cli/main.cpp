@@ -41,6 +41,7 @@ void SetRunFolders(const std::filesystem::path& binaryFolder) {
 int main(int argc, char** argv) {
   using namespace tarnwick::cli;
   if (argc < 2) return UsageError("no command given");
+  if (std::string(argv[1]) == "--help") return RunHelp();
   std::string problem;
   std::optional<std::filesystem::path> binaryFolder = FindBinaryFolder(&problem);
   if (!binaryFolder) {

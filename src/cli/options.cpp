@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/whole_number.h"
 
@@ -92,6 +94,17 @@ bool ParseValueOption(const std::string& arg, const std::string& value, unsigned
     options.budget.nodes = nodes;
     return true;
   }
+  if (arg == "--memory") {
+    if (!Accepted(groups, kBudgetOptions, arg, problem)) return false;
+    std::optional<int64_t> megabytes = ParseWhole<int64_t>(value);
+    // At least what a table of a few thousand positions needs, at most a terabyte.
+    if (!megabytes || *megabytes < 16 || *megabytes > (int64_t{1} << 20)) {
+      *problem = "--memory needs a number of megabytes from 16 to 1048576";
+      return false;
+    }
+    options.budget.memoryMegabytes = megabytes;
+    return true;
+  }
   if (arg == "--seeds") {
     if (!Accepted(groups, kSeedRangeOptions, arg, problem)) return false;
     options.seeds = ParseSeedRange(value);
@@ -110,6 +123,19 @@ bool ParseValueOption(const std::string& arg, const std::string& value, unsigned
   *problem = "unknown option " + arg;
   return false;
 }
+
+// The options that take no value: the group that accepts each and the field it sets.
+struct Flag {
+  std::string_view name;
+  unsigned group;
+  bool CommandOptions::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--position", kPositionOption, &CommandOptions::position},
+    {"--csv", kCsvOption, &CommandOptions::csv},
+    {"--verbose", kVerboseOption, &CommandOptions::verbose},
+    {"--explain", kExplainOption, &CommandOptions::explain},
+};
 
 }  // namespace
 
@@ -133,14 +159,11 @@ std::optional<CommandOptions> ParseOptions(const std::vector<std::string>& args,
       continue;
     }
     // The options that take no value.
-    if (arg == "--position" || arg == "--csv" || arg == "--verbose") {
-      const unsigned group = arg == "--position" ? kPositionOption
-                             : arg == "--csv"    ? kCsvOption
-                                                 : kVerboseOption;
-      if (!Accepted(groups, group, arg, problem)) return std::nullopt;
-      (arg == "--position" ? options.position
-       : arg == "--csv"    ? options.csv
-                           : options.verbose) = true;
+    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                   [&](const Flag& f) { return arg == f.name; });
+    if (flag != std::end(kFlags)) {
+      if (!Accepted(groups, flag->group, arg, problem)) return std::nullopt;
+      options.*flag->field = true;
       continue;
     }
     if (i + 1 >= args.size()) {

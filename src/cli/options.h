@@ -24,6 +24,8 @@ struct LayoutOptions {
 struct BudgetOptions {
   std::optional<double> seconds;
   std::optional<int64_t> nodes;
+  std::optional<int64_t>
+      memoryMegabytes;  // solve: one search; winrate, autoplay: all jobs together
 };
 
 struct SeedRange {
@@ -40,6 +42,7 @@ struct CommandOptions {
   std::optional<SeedRange> seeds;
   std::optional<int32_t> jobs;
   bool csv = false;
+  bool explain = false;
   bool verbose = false;
 };
 
@@ -48,11 +51,12 @@ enum OptionGroups : unsigned {
   kSeedOption = 1u << 0,        // --seed N
   kLayoutOptions = 1u << 1,     // --card-size S --card-set C --type-dy D --origin X,Y
   kPositionOption = 1u << 2,    // --position: the files are saved games
-  kBudgetOptions = 1u << 3,     // --seconds S --nodes K
+  kBudgetOptions = 1u << 3,     // --seconds S --nodes K --memory MB
   kSeedRangeOptions = 1u << 4,  // --seeds A-B --jobs J
   kSeveralFiles = 1u << 5,      // more than one file
   kCsvOption = 1u << 6,         // --csv
   kVerboseOption = 1u << 7,     // --verbose
+  kExplainOption = 1u << 8,     // --explain: say on stderr which search plays the game
 };
 
 // Parses "FILE... [options]" accepting the groups named; one file at least. On failure

@@ -49,6 +49,15 @@ std::optional<Solved> SolveFile(const CommandOptions& options, const std::string
     std::fprintf(stderr, "%s%s\n", prefix.c_str(), opened.message().c_str());
     return std::nullopt;
   }
+  if (options.explain) {
+    const solver::SearchPath path = solver::PathFor(session.board->game);
+    if (path.compiled) {
+      std::fprintf(stderr, "%ssearched by the compiled rule model\n", prefix.c_str());
+    } else {
+      std::fprintf(stderr, "%ssearched by the engine itself: %s\n", prefix.c_str(),
+                   path.reason.c_str());
+    }
+  }
   Solved solved;
   solved.solution = solver::Solve(session.board->game, budget, session.board->random.state());
   if (solved.solution.verdict != solver::Verdict::kWon) return solved;
@@ -69,9 +78,11 @@ std::optional<Solved> SolveFile(const CommandOptions& options, const std::string
 
 int RunSolve(const std::vector<std::string>& args) {
   std::string problem;
-  std::optional<CommandOptions> options = ParseOptions(
-      args, kSeedOption | kLayoutOptions | kPositionOption | kBudgetOptions | kSeveralFiles,
-      &problem);
+  std::optional<CommandOptions> options =
+      ParseOptions(args,
+                   kSeedOption | kLayoutOptions | kPositionOption | kBudgetOptions | kSeveralFiles |
+                       kExplainOption,
+                   &problem);
   if (!options) return UsageError(problem);
   if (!options->position && options->files.size() > 1) {
     return UsageError("solve takes one script; several saved games need --position");

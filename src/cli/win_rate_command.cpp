@@ -71,13 +71,12 @@ int RunWinRate(const std::vector<std::string>& args) {
       ParseOptions(args, kBudgetOptions | kSeedRangeOptions | kCsvOption | kSeveralFiles, &problem);
   if (!options) return UsageError(problem);
   if (!options->seeds) return UsageError("winrate needs --seeds A-B");
-  const solver::Budget budget = MakeBudget(options->budget);
-  const int jobs = JobsOf(*options);
+  const JobPlan plan = PlanJobs(*options, MakeBudget(options->budget));
 
   if (options->csv)
     std::printf("%.*s\n", static_cast<int>(kWinRateCsvHeader.size()), kWinRateCsvHeader.data());
   return ForEachGame(*options, [&](const std::string& script, const std::string& name) {
-    const WinRateTally tally = SolveDeals(script, *options->seeds, budget, jobs);
+    const WinRateTally tally = SolveDeals(script, *options->seeds, plan.budget, plan.jobs);
     const std::string line = options->csv ? WinRateCsvLine(name, tally) : WinRateLine(name, tally);
     std::printf("%s\n", line.c_str());
   });

@@ -20,6 +20,11 @@ struct Frame {
   Move via;  // the move that led here from the frame below
 };
 
+// Two independent fingerprints: a loss is proved over 128 bits.
+Key128 KeyOf(const Fingerprint& fingerprint, const PackedPosition& position) {
+  return Key128{fingerprint.Of(position), fingerprint.Of(position, 0xA0761D6478BD642FULL)};
+}
+
 bool OutOfTime(const Budget& budget, std::chrono::steady_clock::time_point deadline) {
   if (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)) return true;
   return std::chrono::steady_clock::now() >= deadline;
@@ -29,14 +34,17 @@ bool OutOfTime(const Budget& budget, std::chrono::steady_clock::time_point deadl
 class Visits {
  public:
   Visits(const Budget& budget, int64_t nodes, std::chrono::steady_clock::time_point deadline)
-      : table_(budget.tableEntries), budget_(budget), nodes_(nodes), deadline_(deadline) {}
+      : table_(budget.tableEntries, budget.memoryBytes / 2),
+        budget_(budget),
+        nodes_(nodes),
+        deadline_(deadline) {}
 
   enum class Meeting { kNew, kSeen, kStop };
   // Counts a position a move reached in *spent; kStop once the budget is spent.
-  Meeting Meet(uint64_t fingerprint, int64_t* spent) {
+  Meeting Meet(Key128 key, int64_t* spent) {
     if (++*spent % 256 == 0 && (*spent >= nodes_ || OutOfTime(budget_, deadline_)))
       return Meeting::kStop;
-    switch (table_.Add(fingerprint)) {
+    switch (table_.Add(key)) {
       case TranspositionTable::Insert::kNew:
         return Meeting::kNew;
       case TranspositionTable::Insert::kFull:
@@ -47,7 +55,7 @@ class Visits {
     }
     return Meeting::kSeen;
   }
-  void MeetStart(uint64_t fingerprint) { table_.Add(fingerprint); }
+  void MeetStart(Key128 key) { table_.Add(key); }
   // The verdict of a scan that ran out of positions to expand.
   Verdict Exhausted() const { return complete_ ? Verdict::kLost : Verdict::kUnknown; }
 
@@ -90,8 +98,9 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
   };
 
   compiled.codec.Encode(board, current);
-  visits.MeetStart(compiled.fingerprint.Of(current));
-  for (const PackedPosition& position : avoid) visits.MeetStart(compiled.fingerprint.Of(position));
+  visits.MeetStart(KeyOf(compiled.fingerprint, current));
+  for (const PackedPosition& position : avoid)
+    visits.MeetStart(KeyOf(compiled.fingerprint, position));
   push(Move{});
   PackedPosition child;
   while (!stack.empty()) {
@@ -119,7 +128,8 @@ ScanResult DepthFirstScan(Board& board, const CompiledGame& compiled, const Budg
     compiled.codec.Encode(board, child);
     // The board now holds the child, whether or not it is searched.
     std::swap(current, child);
-    const Visits::Meeting meeting = visits.Meet(compiled.fingerprint.Of(current), &result.nodes);
+    const Visits::Meeting meeting =
+        visits.Meet(KeyOf(compiled.fingerprint, current), &result.nodes);
     if (meeting == Visits::Meeting::kStop) return result;
     if (meeting == Visits::Meeting::kNew) push(move);
   }
@@ -168,8 +178,9 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
   };
 
   compiled.codec.Encode(board, current);
-  visits.MeetStart(compiled.fingerprint.Of(current));
-  for (const PackedPosition& position : avoid) visits.MeetStart(compiled.fingerprint.Of(position));
+  visits.MeetStart(KeyOf(compiled.fingerprint, current));
+  for (const PackedPosition& position : avoid)
+    visits.MeetStart(KeyOf(compiled.fingerprint, position));
   meet(0, Move{});
   while (!open.empty()) {
     const uint32_t index = open.top().index;
@@ -198,9 +209,15 @@ ScanResult BestFirstScan(Board& board, const CompiledGame& compiled, const Budge
         return result;
       }
       compiled.codec.Encode(board, current);
-      const Visits::Meeting meeting = visits.Meet(compiled.fingerprint.Of(current), &result.nodes);
+      const Visits::Meeting meeting =
+          visits.Meet(KeyOf(compiled.fingerprint, current), &result.nodes);
       if (meeting == Visits::Meeting::kStop) return result;
-      if (meeting == Visits::Meeting::kNew) meet(index, move);
+      if (meeting != Visits::Meeting::kNew) continue;
+      // The open positions share the memory cap with the table.
+      if (static_cast<int64_t>(arena.capacity() + met.capacity() * sizeof(Met) +
+                               open.size() * sizeof(Open)) > budget.memoryBytes / 2)
+        return result;
+      meet(index, move);
     }
   }
   result.verdict = visits.Exhausted();

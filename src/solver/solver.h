@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: whether a position can be won, and how.
 //
-// It works for every script. No rule is compiled: each solve works out once what all its
-// scans share (a few facts about the objects, which piles are interchangeable, the packed
-// form of a position: one byte per card and a few counters), and every move is asked of
-// the engine's own logical operations on one private board, so the solver plays exactly
-// the rules the player plays. Every answer is won (with the moves), lost (the whole space
-// was searched) or unknown (a budget ran out); the same budget and position give the same
-// answer, except that a time cap or a cancel can stop a search early. A win is reported
-// only after its moves have been replayed through the engine to the win.
+// It works for every script. Most scripts are compiled into tables the search plays
+// without the engine (rule_model.h, checked against the engine move by move in the
+// tests); the others are searched by asking the engine's own logical operations on one
+// private board. Either way the solver plays exactly the rules the player plays. Every
+// answer is won (with the moves), lost (the whole space was searched) or unknown (a budget
+// ran out); the same budget and position give the same answer, except that a time cap or
+// a cancel can stop a search early. A win is reported only after its moves have been
+// replayed through the engine to the win.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
@@ -51,7 +52,11 @@ struct Budget {
   // Positions reached: every position a move leads to counts, new or met before.
   int64_t positions = 2'000'000;
   double seconds = 10.0;
-  int64_t tableEntries = int64_t{1} << 22;    // positions remembered
+  int64_t tableEntries = int64_t{1} << 22;  // positions remembered
+  // Every block a search keeps (the table of positions met, the open positions of a
+  // best-first scan, the stacks of the depth-first ones) stays within this; the program's
+  // own boards and code come on top.
+  int64_t memoryBytes = int64_t{384} << 20;
   const std::atomic<bool>* cancel = nullptr;  // checked every few hundred positions
 };
 
@@ -59,8 +64,18 @@ struct Solution {
   Verdict verdict = Verdict::kUnknown;
   std::vector<Action> moves;  // kWon: from the position given to the win
   int64_t nodes = 0;          // positions reached, as Budget::positions counts them
+  int64_t expanded = 0;       // positions whose moves were listed (compiled games)
   double seconds = 0.0;
 };
+
+// Which search plays a game: the compiled rule model (fixed-size positions changed in
+// place, moves from tables), or, for a script that uses a rule the model does not cover,
+// the engine itself on a private board (the reason says which rule).
+struct SearchPath {
+  bool compiled = false;
+  std::string reason;  // when not compiled
+};
+SearchPath PathFor(const GameState& game);
 
 // Solves the game as it stands, every card known (face-down cards count as seen). random
 // is the state of the board's generator, which a shuffling redeal of the tableaus draws
@@ -70,6 +85,10 @@ struct Solution {
 // held.
 Solution Solve(const GameState& game, const Budget& budget, uint32_t random = 0,
                std::span<const PackedPosition> avoid = {});
+// The same by the engine-backed search alone, whatever the script: slower, and the
+// yardstick the compiled model's answers are checked against.
+Solution SolveWithEngine(const GameState& game, const Budget& budget, uint32_t random = 0,
+                         std::span<const PackedPosition> avoid = {});
 
 // The budget of a player's hint: short enough that the answer comes within a fifth of a
 // second.

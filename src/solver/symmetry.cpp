@@ -5,18 +5,10 @@
 #include <cstring>
 
 #include "engine/move_rules.h"
+#include "solver/hash_mix.h"
 
 namespace tarnwick::solver {
 namespace {
-
-uint64_t Mix(uint64_t x) {
-  x ^= x >> 30;
-  x *= 0xbf58476d1ce4e5b9ULL;
-  x ^= x >> 27;
-  x *= 0x94d049bb133111ebULL;
-  x ^= x >> 31;
-  return x;
-}
 
 // Every field a move or one of its consequences reads, as the definition declares them.
 bool SamePlayRules(const BoardObject& a, const BoardObject& b) {
@@ -83,14 +75,14 @@ Fingerprint::Fingerprint(const GameState& game)
   }
 }
 
-uint64_t Fingerprint::Of(const PackedPosition& position) const {
+uint64_t Fingerprint::Of(const PackedPosition& position, uint64_t seed) const {
   const uint8_t* at = position.data();
   const uint8_t* disabled = at;
   for (int slot = 0; slot < objectCount_; ++slot) disabled += disabled[0] + 1;
   uint64_t sum = 0;
   for (int slot = 0; slot < objectCount_; ++slot) {
     const int n = at[0];
-    uint64_t h = Mix(static_cast<uint64_t>(classes_[slot]) * 0x9E3779B97F4A7C15ULL + n +
+    uint64_t h = Mix(seed + static_cast<uint64_t>(classes_[slot]) * 0x9E3779B97F4A7C15ULL + n +
                      (((disabled[slot / 8] >> (slot % 8)) & 1) << 8));
     for (int k = 1; k <= n; ++k) h = Mix(h ^ (PlayedBits(at[k]) + (static_cast<uint64_t>(k) << 8)));
     sum += h;
@@ -98,7 +90,7 @@ uint64_t Fingerprint::Of(const PackedPosition& position) const {
   }
   // The counters (and the generator's state) follow the disabled bits.
   at = disabled + (objectCount_ + 7) / 8;
-  uint64_t tail = 0x51ED27ULL;
+  uint64_t tail = 0x51ED27ULL ^ seed;
   for (const uint8_t* end = position.data() + position.size(); at < end; ++at)
     tail = Mix(tail ^ (*at + 0x100ULL));
   return Mix(sum ^ tail);

@@ -21,8 +21,8 @@ class Fingerprint {
   explicit Fingerprint(const GameState& game);
 
   // The same for positions that differ only by a swap of interchangeable piles or by the
-  // waste's fan flags.
-  uint64_t Of(const PackedPosition& position) const;
+  // waste's fan flags. Each seed gives an independent fingerprint.
+  uint64_t Of(const PackedPosition& position, uint64_t seed = 0) const;
   // The class of each slot: equal for interchangeable objects.
   const std::vector<int>& classes() const { return classes_; }
 

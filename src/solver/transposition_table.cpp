@@ -1,34 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/transposition_table.h"
 
+#include <cstddef>
+
 namespace tarnwick::solver {
+namespace {
 
-TranspositionTable::TranspositionTable(int64_t maxEntries)
-    : slots_(1 << 14, 0), mask_((1 << 14) - 1), maxEntries_(maxEntries) {}
+constexpr uint64_t kFirstSlots = uint64_t{1} << 12;
 
-TranspositionTable::Insert TranspositionTable::Add(uint64_t fingerprint) {
-  if (fingerprint == 0) fingerprint = 1;  // 0 marks a free slot
-  for (uint64_t i = fingerprint & mask_;; i = (i + 1) & mask_) {
-    if (slots_[i] == fingerprint) return Insert::kSeen;
-    if (slots_[i] != 0) continue;
-    if (size_ >= maxEntries_) return Insert::kFull;
-    slots_[i] = fingerprint;
+bool IsFree(const Key128& slot) { return slot.a == 0 && slot.b == 0; }
+
+}  // namespace
+
+TranspositionTable::TranspositionTable(int64_t maxEntries, int64_t maxBytes)
+    : slots_(kFirstSlots),
+      marks_(kFirstSlots),
+      mask_(kFirstSlots - 1),
+      maxEntries_(maxEntries),
+      maxBytes_(maxBytes) {}
+
+TranspositionTable::Insert TranspositionTable::Add(Key128 key, int scan) {
+  if (IsFree(key)) key.b = 1;  // all zeros marks a free slot
+  const auto bit = static_cast<uint8_t>(1u << scan);
+  // Past three quarters full the probes grow long: double, if the caps allow.
+  if (static_cast<uint64_t>(size_ + 1) * 4 > slots_.size() * 3) Grow();
+  for (uint64_t i = key.a & mask_;; i = (i + 1) & mask_) {
+    if (slots_[i] == key) {
+      if (marks_[i] & bit) return Insert::kSeen;
+      marks_[i] |= bit;
+      return Insert::kNew;
+    }
+    if (!IsFree(slots_[i])) continue;
+    // Past nine tenths full, refuse rather than probe on.
+    if (size_ >= maxEntries_ || static_cast<uint64_t>(size_ + 1) * 10 > slots_.size() * 9)
+      return Insert::kFull;
+    slots_[i] = key;
+    marks_[i] = bit;
     ++size_;
-    if (static_cast<uint64_t>(size_) * 4 > slots_.size() * 3) Grow();
     return Insert::kNew;
   }
 }
 
-void TranspositionTable::Grow() {
-  std::vector<uint64_t> old(slots_.size() * 2, 0);
-  old.swap(slots_);
-  mask_ = slots_.size() - 1;
-  for (uint64_t fingerprint : old) {
-    if (fingerprint == 0) continue;
-    uint64_t i = fingerprint & mask_;
-    while (slots_[i] != 0) i = (i + 1) & mask_;
-    slots_[i] = fingerprint;
+bool TranspositionTable::Grow() {
+  const uint64_t doubled = slots_.size() * 2;
+  if (static_cast<int64_t>(doubled * (sizeof(Key128) + 1)) > maxBytes_) return false;
+  std::vector<Key128> oldSlots(doubled);
+  std::vector<uint8_t> oldMarks(doubled);
+  oldSlots.swap(slots_);
+  oldMarks.swap(marks_);
+  mask_ = doubled - 1;
+  for (std::size_t k = 0; k < oldSlots.size(); ++k) {
+    if (IsFree(oldSlots[k])) continue;
+    uint64_t i = oldSlots[k].a & mask_;
+    while (!IsFree(slots_[i])) i = (i + 1) & mask_;
+    slots_[i] = oldSlots[k];
+    marks_[i] = oldMarks[k];
   }
+  return true;
 }
 
 }  // namespace tarnwick::solver

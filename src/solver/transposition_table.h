@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The positions a search has met, as 64-bit fingerprints in one open-addressed block.
+// The positions a search has met, as 128-bit keys in one open-addressed block, each with
+// one bit for every scan that has met it.
 //
-// A fingerprint met by chance twice makes the search skip a position it never saw; with
-// 64 bits that is rarer than one in a few million across a whole batch of searches. The
-// block starts small and doubles as it fills, up to the cap it was given.
+// Two positions share a key with odds of about one in 2^128 / n^2 for n positions met, so
+// a "seen" that hides an unseen position (and with it, perhaps, the only win) does not
+// happen in practice, and a loss proved over these keys is a proof. The block starts small
+// and doubles as it fills, within both caps it was given; a key it has no room for is
+// refused, and the scan that met it can no longer call the game lost.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +14,35 @@
 
 namespace tarnwick::solver {
 
+struct Key128 {
+  uint64_t a = 0;
+  uint64_t b = 0;
+  bool operator==(const Key128&) const = default;
+};
+
 class TranspositionTable {
  public:
-  explicit TranspositionTable(int64_t maxEntries);
+  static constexpr int kScans = 8;  // scans that can keep their own marks
+
+  TranspositionTable(int64_t maxEntries, int64_t maxBytes);
 
   enum class Insert { kNew, kSeen, kFull };
-  Insert Add(uint64_t fingerprint);
+  // Marks key as met by `scan` (0 .. kScans - 1): kNew the first time that scan meets it.
+  Insert Add(Key128 key, int scan = 0);
   int64_t size() const { return size_; }
+  int64_t bytes() const {
+    return static_cast<int64_t>(slots_.capacity() * sizeof(Key128) + marks_.capacity());
+  }
 
  private:
-  void Grow();
+  bool Grow();
 
-  std::vector<uint64_t> slots_;
+  std::vector<Key128> slots_;
+  std::vector<uint8_t> marks_;  // bit s: scan s has met the key in the same slot
   uint64_t mask_ = 0;
   int64_t size_ = 0;
   int64_t maxEntries_ = 0;
+  int64_t maxBytes_ = 0;
 };
 
 }  // namespace tarnwick::solver

@@ -29,6 +29,9 @@ def comparison(name, row):
     line = (f"- **{name}**: published {text}; ours {won:.1f} % won "
             f"({float(row['low']):.1f}–{float(row['high']):.1f} %), {lost:.1f} % proven lost, "
             f"{undecided:.1f} % undecided. ")
+    # The most the rate can be: every undecided deal won, with the sampling error of that
+    # share too, so a figure just past the won-or-undecided share is no sign of other rules.
+    most = 100.0 * wilson_high(int(row["won"]) + int(row["unknown"]), deals)
     if float(row["low"]) <= figure <= float(row["high"]):
         line += "The published figure lies within our interval."
     elif won <= figure <= won + undecided:
@@ -36,9 +39,22 @@ def comparison(name, row):
                  f"those plus the undecided ones ({won + undecided:.1f} %), as it must if the rules "
                  "are the same; at this budget the solver leaves too many deals undecided to pin "
                  "the rate closer.")
+    elif float(row["low"]) <= figure <= most:
+        line += (f"The published figure lies within the sampling error of the deals we proved won "
+                 f"and those plus the undecided ones (at most {most:.1f} %), as it can if the rules "
+                 "are the same.")
     else:
         line += "The published figure lies outside what our counts allow: the rules must differ."
     return line
+
+
+def wilson_high(successes, trials):
+    """The upper end of the 95 % Wilson interval of successes in trials, from 0 to 1."""
+    z = 1.959963984540054
+    p = successes / trials
+    centre = (p + z * z / (2 * trials)) / (1 + z * z / trials)
+    half = z * ((p * (1 - p) / trials + z * z / (4 * trials * trials)) ** 0.5) / (1 + z * z / trials)
+    return min(1.0, centre + half)
 
 
 def scripts():
@@ -61,7 +77,7 @@ def sentence(row, nodes):
 
 
 def nodes_for(row):
-    return "500,000" if int(row["deals"]) >= 10000 else "100,000"
+    return "500,000"
 
 
 def autoplay_rows():
@@ -89,18 +105,13 @@ def main():
         "",
         "How many deals of each game can be won with every card known (the cards face down "
         "counted as seen), as `tarnwick-cli winrate` measures them: deals 1–1,000 of each game "
-        "at 100,000 searched positions a deal (deals 1–10,000 at 500,000 for Klondike, Klondike "
-        "by threes and FreeCell). *Won* deals are solutions replayed to the win; *lost* ones had "
+        "(deals 1–10,000 for Klondike, Klondike by threes and FreeCell) at 500,000 searched "
+        "positions a deal. *Won* deals are solutions replayed to the win; *lost* ones had "
         "every position searched; *unknown* ones ran out of positions, so the true rate lies "
         "between the won share and the won share plus the unknown share. The interval is the "
         "95 % Wilson interval of the won share; median and p95 are the solving times of one "
         "deal on a machine shared with other work. Regenerate with "
         "`tools/win_rates/measure.sh` and `tools/win_rates/publish.py`.",
-        "",
-        "The figures below were measured with the solver as it stood before two later changes "
-        "(runs carried card by card in games that move one card at a time, and the count of "
-        "cards out of sequence in the best-first scan's weighing); those change how many deals "
-        "are decided within the budget, not which deals can be won.",
         "",
         "*By hints* is what a player who follows the window's Hint alone wins "
         "(`tarnwick-cli autoplay`: the window's budget of a fifth of a second a hint, nothing "
