@@ -52,7 +52,10 @@ TEST(WinRatesPages, EveryGameHasARateAndItsPageShowsIt) {
     auto rate = rates.find(name);
     ASSERT_NE(rate, rates.end()) << name << " has no row in win-rates.csv";
     const std::string page = ReadPage(game.board->game.definition->helpId);
-    EXPECT_NE(page.find("<h2>Win rate</h2>"), std::string::npos) << name;
+    const size_t section = page.find("<h2>Win rate</h2>");
+    EXPECT_NE(section, std::string::npos) << name;
+    EXPECT_EQ(page.find("<h2>Win rate</h2>", section + 1), std::string::npos)
+        << name << ": the page shows its rate twice";
     EXPECT_NE(
         page.find("the solver won " + rate->second.won + " of " + rate->second.deals + " deals"),
         std::string::npos)
