@@ -62,19 +62,23 @@ int RunHelp() {
       "  solve --position SAVE...   the same for saved games\n"
       "  winrate FILE... --seeds A-B\n"
       "                             solve every deal of the seeds: one line per game\n"
-      "Search caps (solve, winrate):\n"
-      "  --seconds S   time for one deal (default %g)\n"
-      "  --nodes K     positions for one deal (default %lld)\n"
+      "  autoplay FILE... --seeds A-B\n"
+      "                             play every deal by the hints alone: one line per game\n"
+      "Search caps (solve, winrate, autoplay):\n"
+      "  --seconds S   time for one deal (default %g; autoplay: for one hint, %g)\n"
+      "  --nodes K     positions for one deal (default %lld; autoplay: for one hint)\n"
       "  --memory MB   memory of the search: for solve, one search (default %lld MB); for\n"
-      "                winrate, all its jobs together, shared out evenly (default half\n"
-      "                of this machine's memory)\n"
+      "                winrate and autoplay, all their jobs together, shared out evenly\n"
+      "                (default half of this machine's memory)\n"
       "  --explain     solve: say on stderr which search plays the game, the compiled\n"
       "                rule model or the engine itself, and why\n"
-      "winrate:\n"
-      "  --jobs J      deals solved at once (default the smaller of the cores and the\n"
+      "winrate, autoplay:\n"
+      "  --jobs J      deals played at once (default the smaller of the cores and the\n"
       "                number of default-sized searches the memory cap holds)\n"
-      "  --csv         comma-separated figures\n",
-      solver::Budget{}.seconds, static_cast<long long>(solver::Budget{}.positions),
+      "  --csv         comma-separated figures\n"
+      "  --verbose     autoplay: one line per deal too\n",
+      solver::Budget{}.seconds, solver::kHintBudget.seconds,
+      static_cast<long long>(solver::Budget{}.positions),
       static_cast<long long>(solver::Budget{}.memoryBytes >> 20));
   return kExitOk;
 }
