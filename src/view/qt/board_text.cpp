@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text PaintBoard draws: the Info labels and the too-small warning.
+// The text PaintBoard draws: the Info labels, the count of a compact pile and the too-small
+// warning.
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
