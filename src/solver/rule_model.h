@@ -71,6 +71,9 @@ struct PileRules {
   bool faceDownBlocks = false;
   // Only the top card and the length can ever matter: a foundation nothing takes back.
   bool keyedByTop = false;
+  // keyedByTop: the card that stands in the key for each face-up top, the lowest id whose
+  // accept row is the same, since tops that accept alike play alike.
+  std::array<uint8_t, kModelCards> topKey{};
 
   // Consequences.
   AutoFillFrom autoFillFrom = AutoFillFrom::kNone;

@@ -250,6 +250,23 @@ void CompileEvents(const GameState& game, RuleModel& model) {
 // meant to follow another card there), and a waste card that a redial could bring back
 // under other cards of a multi-card deal (the waste case is checked per move). Where
 // several empty foundations take c, they are interchangeable, and any one of them does.
+// Whether, in a game of pairs, a pair of the waste's card and another card may be made by
+// moving the waste's card, which the stock's bundled moves do: a card laid on the waste's
+// card makes the same pair with the two cards in the other order on the discard pile, and
+// that order matters to nothing when the discard pile gives nothing back and accepts the
+// same whatever its top. The waste's card goes wherever the other card could come from: no
+// foundation gives, so that card lies on a tableau, reserve, cell or waste, and any card
+// that may be lifted from those takes a pair.
+bool PairsCommute(const RuleModel& model) {
+  if (model.pairPile < 0) return true;
+  const PileRules& pairs = model.piles[model.pairPile];
+  if (!model.piles[model.waste].gives || model.removableFoundations || !pairs.keyedByTop)
+    return false;
+  for (uint8_t key : pairs.topKey)
+    if (key != pairs.topKey[0]) return false;
+  return true;
+}
+
 bool SafeMovesHold(const GameState& game, const RuleModel& model) {
   if (model.decks != 1 || !model.events.empty() || model.hasCovering || model.hasAutoFill ||
       model.pairPile >= 0)
@@ -371,19 +388,33 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
     }
     rules.gives &= taker;
     rules.keyedByTop = !rules.gives;
+    // Nothing reads such a foundation's top but its accept row (the win and the events
+    // count cards, a packed suit's King is looked for whatever lies below it), so two
+    // tops with the same row lead to the same moves from the same position of the rest.
+    for (int id = 0; id < kModelCards; ++id) {
+      int same = 0;
+      while (rules.accepts[same] != rules.accepts[id]) ++same;
+      rules.topKey[id] = static_cast<uint8_t>(same);
+    }
     model.removableFoundations |= rules.gives;
   }
 
   // Clicks ride with the waste move they serve where nothing but that move sees them:
-  // with no event, auto-fill, covering or pair to watch the stock or the waste, a click
-  // changes only the stock and the waste, so it commutes with every move that does not
-  // take the waste's card, and any winning line can play its clicks just before the waste
+  // with no event or auto-fill, and no covering that involves the stock or the waste, a
+  // click changes only the stock and the waste, so it commutes with every move that does
+  // not touch the waste, and any winning line can play its clicks just before the waste
   // move they lead to. Going further than once round the stock only repeats a position
   // with fewer redials left, which can do no more.
   int wastes = 0;
-  for (const PileRules& rules : model.piles) wastes += rules.kind == PileKind::kWaste;
+  PileMask covering = 0;
+  for (int pile = 0; pile < model.pileCount; ++pile) {
+    const PileRules& rules = model.piles[pile];
+    wastes += rules.kind == PileKind::kWaste;
+    if (rules.coveredBy != 0) covering |= rules.coveredBy | PileBit(pile);
+  }
   model.stockMacro = model.stock >= 0 && model.waste >= 0 && wastes == 1 && model.events.empty() &&
-                     !model.hasAutoFill && !model.hasCovering && model.pairPile < 0;
+                     !model.hasAutoFill && !(covering & PileBit(model.stock)) &&
+                     !(covering & PileBit(model.waste)) && PairsCommute(model);
   // A run carried card by card could complete a suit on the way, which would then leave.
   model.plansRuns = model.completedSuitFoundations == 0;
   model.safeMoves = SafeMovesHold(game, model);

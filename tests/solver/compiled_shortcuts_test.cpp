@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two shortcuts of the compiled search that merge or skip positions, against the search
+// without them: a foundation nothing takes back is keyed by what its top accepts, and the
+// stock's clicks ride with the waste move they serve in a game of pairs with a covered
+// layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/shipped_games.h"
+#include "solver/compiled_search.h"
+#include "solver/rule_model.h"
+
+namespace tarnwick::solver {
+namespace {
+
+constexpr int kStock = 0;
+constexpr int kWaste = 1;
+constexpr int kDiscards = 2;
+constexpr int kLowerRows = 13;  // the first pile of the three lowest rows
+
+// Pyramid's deal cut down to the three lowest rows and, for a stock, the cards of the rest
+// that pair off with them, in the order they lie, the others already paired off: small
+// enough for both searches to see every position, and as often won as lost.
+ModelState CutDown(const RuleModel& model, const GameState& game) {
+  ModelState state(model);
+  ReadPosition(game, model, state);
+  int unpaired[14] = {};  // by rank: kept cards of the rank less kept cards of 13 - rank
+  for (int pile = kLowerRows; pile < model.pileCount; ++pile) {
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int rank = RankOfId(IdOf(state.Cards(pile)[k]));
+      if (rank != 13) ++unpaired[rank];
+      if (rank != 13) --unpaired[13 - rank];
+    }
+  }
+  std::vector<uint8_t> rest;
+  for (int pile = kDiscards + 1; pile < kLowerRows; ++pile) {
+    rest.insert(rest.end(), state.Cards(pile), state.Cards(pile) + state.Length(pile));
+    state.Assign(pile, nullptr, 0);
+  }
+  rest.insert(rest.end(), state.Cards(kStock), state.Cards(kStock) + state.Length(kStock));
+  std::vector<uint8_t> stock;
+  std::vector<uint8_t> discards;
+  for (const uint8_t card : rest) {
+    const int rank = RankOfId(IdOf(card));
+    const bool pairs = rank != 13 && unpaired[13 - rank] > 0;
+    if (pairs) {
+      --unpaired[13 - rank];
+      ++unpaired[rank];
+    }
+    (pairs ? stock : discards).push_back(card & ~kFaceDown);
+  }
+  state.Assign(kStock, stock.data(), static_cast<int>(stock.size()));
+  state.Assign(kDiscards, discards.data(), static_cast<int>(discards.size()));
+  state.AssignCounters(state.disabled(), state.redials());
+  return state;
+}
+
+TEST(CompiledShortcutsTest, BundledClicksDecidePairsAsClickByClick) {
+  int won = 0;
+  int lost = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    testing::ShippedGame game = testing::LoadShippedGame("Pyramid.txt", seed);
+    ASSERT_TRUE(game.loaded) << game.message;
+    const std::optional<RuleModel> bundled = CompileRules(game.board->game, nullptr);
+    ASSERT_TRUE(bundled.has_value());
+    ASSERT_TRUE(bundled->stockMacro);
+    ASSERT_EQ(bundled->waste, kWaste);
+    ASSERT_EQ(bundled->pairPile, kDiscards);
+    RuleModel single = *bundled;
+    single.stockMacro = false;
+
+    const Budget budget{.positions = 5'000'000, .seconds = 600};
+    const auto deadline = std::chrono::steady_clock::time_point::max();
+    const CompiledMoves bundledMoves(*bundled);
+    const CompiledMoves singleMoves(single);
+    const CompiledResult withBundles =
+        SearchCompiled(bundledMoves, CutDown(*bundled, game.board->game), {}, budget, deadline);
+    const CompiledResult clickByClick =
+        SearchCompiled(singleMoves, CutDown(single, game.board->game), {}, budget, deadline);
+    ASSERT_NE(clickByClick.verdict, Verdict::kUnknown) << "seed " << seed;
+    EXPECT_EQ(withBundles.verdict, clickByClick.verdict) << "seed " << seed;
+    // Fewer positions are the point of the bundles.
+    if (withBundles.verdict == Verdict::kLost) {
+      EXPECT_LT(withBundles.expanded, clickByClick.expanded) << "seed " << seed;
+    }
+    won += clickByClick.verdict == Verdict::kWon;
+    lost += clickByClick.verdict == Verdict::kLost;
+  }
+  // Both verdicts among the deals, for the agreement to mean much.
+  EXPECT_GE(won, 5);
+  EXPECT_GE(lost, 5);
+}
+
+// Golf builds up or down in any suit: the foundation's top counts by its rank alone.
+TEST(CompiledShortcutsTest, AFoundationNothingTakesBackIsKeyedByWhatItsTopAccepts) {
+  testing::ShippedGame game = testing::LoadShippedGame("Golf.txt", 1);
+  ASSERT_TRUE(game.loaded) << game.message;
+  const std::optional<RuleModel> model = CompileRules(game.board->game, nullptr);
+  ASSERT_TRUE(model.has_value());
+  constexpr int kFoundation = 1;
+  ASSERT_TRUE(model->piles[kFoundation].keyedByTop);
+  auto keyWithTop = [&](int id) {
+    ModelState state(*model);
+    ReadPosition(game.board->game, *model, state);
+    std::vector<uint8_t> cards(state.Cards(kFoundation),
+                               state.Cards(kFoundation) + state.Length(kFoundation));
+    cards.push_back(static_cast<uint8_t>(id));
+    state.Assign(kFoundation, cards.data(), static_cast<int>(cards.size()));
+    return state.Key();
+  };
+  constexpr int kFiveOfHearts = 4;
+  constexpr int kFiveOfSpades = 3 * 13 + 4;
+  constexpr int kSixOfHearts = 5;
+  EXPECT_EQ(keyWithTop(kFiveOfHearts), keyWithTop(kFiveOfSpades));
+  EXPECT_NE(keyWithTop(kFiveOfHearts), keyWithTop(kSixOfHearts));
+}
+
+}  // namespace
+}  // namespace tarnwick::solver
