@@ -120,6 +120,8 @@ struct RuleModel {
   bool plansRuns = false;   // runs of one-card-a-move piles travel through the free space
   bool safeMoves = false;   // a card no card in play could ever use goes home at once
   bool removableFoundations = false;
+  // Every move but a stock click puts cards on a foundation that gives nothing back.
+  bool movesGoHome = false;
   // baseOf[c]: every card that some layout pile would accept on c, the cards a safe move of
   // c must find at home.
   CardMask baseOf[kModelCards] = {};

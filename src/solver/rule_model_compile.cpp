@@ -399,6 +399,17 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
     model.removableFoundations |= rules.gives;
   }
 
+  // Only foundations take cards, and pairs go to one: every move adds cards home.
+  model.movesGoHome = !model.removableFoundations;
+  for (int pile = 0; pile < model.pileCount; ++pile) {
+    const PileRules& rules = model.piles[pile];
+    // A stock or a waste takes no card but a pair's partner.
+    if (rules.kind == PileKind::kFoundation || rules.kind == PileKind::kStock ||
+        rules.kind == PileKind::kWaste)
+      continue;
+    for (CardMask row : rules.accepts) model.movesGoHome &= row == 0;
+  }
+
   // Clicks ride with the waste move they serve where nothing but that move sees them:
   // with no event or auto-fill, and no covering that involves the stock or the waste, a
   // click changes only the stock and the waste, so it commutes with every move that does

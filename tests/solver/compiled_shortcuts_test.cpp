@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two shortcuts of the compiled search that merge or skip positions, against the search
-// without them: a foundation nothing takes back is keyed by what its top accepts, and the
+// Shortcuts of the compiled search that merge or skip positions, against the search
+// without them: a foundation nothing takes back is keyed by what its top accepts, the
 // stock's clicks ride with the waste move they serve in a game of pairs with a covered
-// layout.
+// layout, and where every move puts cards home, the positions one scan is done with are
+// passed by the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,68 @@ TEST(CompiledShortcutsTest, BundledClicksDecidePairsAsClickByClick) {
   // Both verdicts among the deals, for the agreement to mean much.
   EXPECT_GE(won, 5);
   EXPECT_GE(lost, 5);
+}
+
+// Golf's deal with only the top cards of the columns and of the stock left, the others
+// under the foundation's top card: small enough for every scan to see every position.
+ModelState CutDownGolf(const RuleModel& model, const GameState& game) {
+  constexpr int kGolfStock = 0;
+  constexpr int kGolfFoundation = 1;
+  constexpr int kFirstColumn = 2;
+  constexpr int kColumnKept = 3;
+  constexpr int kGolfStockKept = 12;
+  ModelState state(model);
+  ReadPosition(game, model, state);
+  std::vector<uint8_t> home(state.Cards(kGolfFoundation),
+                            state.Cards(kGolfFoundation) + state.Length(kGolfFoundation) - 1);
+  auto cut = [&](int pile, int keep) {
+    const int n = state.Length(pile);
+    const int gone = std::max(0, n - keep);
+    for (int k = 0; k < gone; ++k) home.push_back(state.Cards(pile)[k] & ~kFaceDown);
+    std::vector<uint8_t> kept(state.Cards(pile) + gone, state.Cards(pile) + n);
+    state.Assign(pile, kept.data(), static_cast<int>(kept.size()));
+  };
+  for (int pile = kFirstColumn; pile < model.pileCount; ++pile) cut(pile, kColumnKept);
+  cut(kGolfStock, kGolfStockKept);
+  home.push_back(state.Top(kGolfFoundation));
+  state.Assign(kGolfFoundation, home.data(), static_cast<int>(home.size()));
+  state.AssignCounters(state.disabled(), state.redials());
+  return state;
+}
+
+TEST(CompiledShortcutsTest, PassingDeadPositionsDecidesAsEveryScanSearchingAlone) {
+  int won = 0;
+  int lost = 0;
+  int64_t lostNodes[2] = {};  // to prove the losses, with and without passing dead positions
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    testing::ShippedGame game = testing::LoadShippedGame("Golf.txt", seed);
+    ASSERT_TRUE(game.loaded) << game.message;
+    const std::optional<RuleModel> passing = CompileRules(game.board->game, nullptr);
+    ASSERT_TRUE(passing.has_value());
+    ASSERT_TRUE(passing->movesGoHome);
+    RuleModel alone = *passing;
+    alone.movesGoHome = false;
+    const Budget budget{.positions = 5'000'000, .seconds = 600};
+    const auto deadline = std::chrono::steady_clock::time_point::max();
+    const CompiledMoves passingMoves(*passing);
+    const CompiledMoves aloneMoves(alone);
+    const CompiledResult withDead =
+        SearchCompiled(passingMoves, CutDownGolf(*passing, game.board->game), {}, budget, deadline);
+    const CompiledResult withoutDead =
+        SearchCompiled(aloneMoves, CutDownGolf(alone, game.board->game), {}, budget, deadline);
+    ASSERT_NE(withoutDead.verdict, Verdict::kUnknown) << "seed " << seed;
+    EXPECT_EQ(withDead.verdict, withoutDead.verdict) << "seed " << seed;
+    if (withDead.verdict == Verdict::kLost) {
+      EXPECT_LE(withDead.nodes, withoutDead.nodes) << "seed " << seed;
+      lostNodes[0] += withDead.nodes;
+      lostNodes[1] += withoutDead.nodes;
+    }
+    won += withoutDead.verdict == Verdict::kWon;
+    lost += withoutDead.verdict == Verdict::kLost;
+  }
+  EXPECT_GE(won, 5);
+  EXPECT_GE(lost, 5);
+  EXPECT_LT(lostNodes[0], lostNodes[1]);
 }
 
 // Golf builds up or down in any suit: the foundation's top counts by its rank alone.
