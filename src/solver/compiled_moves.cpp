@@ -436,6 +436,21 @@ bool CompiledMoves::SafeHome(const ModelState& state, int from, ModelMove* move)
   return true;
 }
 
+bool CompiledMoves::LoneHome(const ModelState& state, int from, ModelMove* move) const {
+  const PileKind kind = model_->piles[from].kind;
+  if (kind != PileKind::kTableau && kind != PileKind::kReserve && kind != PileKind::kCell)
+    return false;
+  const int n = state.Length(from);
+  if (!(model_->loneCards & Bit(IdOf(state.Top(from)))) || !CanLift(state, from, 1, n - 1))
+    return false;
+  const uint8_t card = state.Top(from);
+  const int home = model_->pairPile;
+  if (Accepts(state, home, &card, 1, from) != Put::kBuild) return false;
+  *move = ModelMove{ModelMove::Kind::kCards, static_cast<uint8_t>(from), static_cast<uint8_t>(home),
+                    1, static_cast<uint8_t>(n - 1)};
+  return true;
+}
+
 int16_t CompiledMoves::Score(const ModelState& state, const ModelMove& move) const {
   if (move.kind == ModelMove::Kind::kClick) return -30;
   const PileRules& source = model_->piles[move.from];
@@ -566,10 +581,11 @@ void CompiledMoves::AddRuns(ModelState& state, int from, std::vector<ModelMove>&
 void CompiledMoves::Generate(ModelState& state, std::vector<ModelMove>& out,
                              Shortcut shortcut) const {
   out.clear();
-  if (model_->safeMoves && shortcut == Shortcut::kSafeMoveAlone) {
+  if ((model_->safeMoves || model_->loneCards != 0) && shortcut == Shortcut::kSafeMoveAlone) {
     for (int from = 0; from < model_->pileCount; ++from) {
       ModelMove move;
-      if (!state.Empty(from) && SafeHome(state, from, &move)) {
+      if (!state.Empty(from) &&
+          (model_->safeMoves ? SafeHome(state, from, &move) : LoneHome(state, from, &move))) {
         out.push_back(move);
         return;
       }

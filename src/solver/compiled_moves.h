@@ -72,6 +72,7 @@ class CompiledMoves {
   void Settle(ModelState& state, PileMask* touched) const;
   bool IsWon(const ModelState& state) const;
   bool SafeHome(const ModelState& state, int from, ModelMove* move) const;
+  bool LoneHome(const ModelState& state, int from, ModelMove* move) const;
   void AddTargets(const ModelState& state, int from, int count, int slot, int clicks,
                   std::vector<ModelMove>& out) const;
   void AddTargetsOf(const ModelState& state, int from, const uint8_t* group, int count, int slot,

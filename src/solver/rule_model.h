@@ -119,6 +119,7 @@ struct RuleModel {
   bool stockMacro = false;  // clicks ride with the waste move they serve
   bool plansRuns = false;   // runs of one-card-a-move piles travel through the free space
   bool safeMoves = false;   // a card no card in play could ever use goes home at once
+  CardMask loneCards = 0;   // cards that pair with none, sent home at once from the layout
   bool removableFoundations = false;
   // Every move but a stock click puts cards on a foundation that gives nothing back.
   bool movesGoHome = false;

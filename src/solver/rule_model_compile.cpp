@@ -233,23 +233,6 @@ void CompileEvents(const GameState& game, RuleModel& model) {
   }
 }
 
-// Safe moves (a card sent home at once, as the only move) are offered only where this
-// argument holds. Say card c may go to foundation F, and no card that could still be put
-// on c in any layout pile is in play (for foundations that give cards back: no card at
-// all, and F is empty). Take any winning line from the position S; from S' (c sent home)
-// play the same line, leaving out every move of c. While c is in S's layout it lies on
-// top of its pile (nothing can be put on it) or in a cell or the waste, and S' is S
-// without c: a move that lifts a run with c on top lifts it without c, which the take
-// rules allow as well (a shorter part of the same run, as much free space or more) and
-// the target accepts, since the bottom card and every limit are the same or easier. No
-// move of S puts a card on c, nor on a pile whose top is c. F takes nothing but c before
-// c (one deck, every foundation one suit in one direction), so the foundations agree.
-// What breaks the argument is excluded: events, covering, auto-fill and pairs (they watch
-// which piles are empty or pair c), two decks (a copy of c could need F), foundations
-// built both ways or by any suit, foundations that may start with any rank (c could be
-// meant to follow another card there), and a waste card that a redial could bring back
-// under other cards of a multi-card deal (the waste case is checked per move). Where
-// several empty foundations take c, they are interchangeable, and any one of them does.
 // Whether, in a game of pairs, a pair of the waste's card and another card may be made by
 // moving the waste's card, which the stock's bundled moves do: a card laid on the waste's
 // card makes the same pair with the two cards in the other order on the discard pile, and
@@ -267,6 +250,44 @@ bool PairsCommute(const RuleModel& model) {
   return true;
 }
 
+// Where a card pairs with no card, as a King where pairs add up to 13, sending it home
+// from the layout as the only move loses no win. Take any winning line from S; from S'
+// (c sent home) play the same line leaving out c's own move. No move of S puts a card on
+// c (nothing builds outside the foundations, and c makes no pair), so every move lifts the
+// same cards from the same piles in S' as in S. c's pile empties sooner, which can only
+// uncover piles (a pile is covered while a pile over it holds a card), and with no events
+// or auto-fill nothing else watches it. The discard pile is the only foundation, gives
+// nothing back, accepts the same whatever its top and holds every card, so c arriving
+// first changes only the order of its cards, which nothing reads; the win counts cards.
+bool LoneCardsGoHome(const RuleModel& model) {
+  if (model.pairPile < 0 || model.pairRule != FoundationPutRule::kPairsSum || !model.movesGoHome ||
+      !model.events.empty() || model.hasAutoFill || model.foundations != PileBit(model.pairPile) ||
+      model.pairPileMaxCards < model.decks * kCardsPerDeck)
+    return false;
+  const PileRules& pairs = model.piles[model.pairPile];
+  if (!pairs.keyedByTop) return false;
+  for (uint8_t key : pairs.topKey)
+    if (key != pairs.topKey[0]) return false;
+  return true;
+}
+
+// Safe moves (a card sent home at once, as the only move) are offered only where this
+// argument holds. Say card c may go to foundation F, and no card that could still be put
+// on c in any layout pile is in play (for foundations that give cards back: no card at
+// all, and F is empty). Take any winning line from the position S; from S' (c sent home)
+// play the same line, leaving out every move of c. While c is in S's layout it lies on
+// top of its pile (nothing can be put on it) or in a cell or the waste, and S' is S
+// without c: a move that lifts a run with c on top lifts it without c, which the take
+// rules allow as well (a shorter part of the same run, as much free space or more) and
+// the target accepts, since the bottom card and every limit are the same or easier. No
+// move of S puts a card on c, nor on a pile whose top is c. F takes nothing but c before
+// c (one deck, every foundation one suit in one direction), so the foundations agree.
+// What breaks the argument is excluded: events, covering, auto-fill and pairs (they watch
+// which piles are empty or pair c), two decks (a copy of c could need F), foundations
+// built both ways or by any suit, foundations that may start with any rank (c could be
+// meant to follow another card there), and a waste card that a redial could bring back
+// under other cards of a multi-card deal (the waste case is checked per move). Where
+// several empty foundations take c, they are interchangeable, and any one of them does.
 bool SafeMovesHold(const GameState& game, const RuleModel& model) {
   if (model.decks != 1 || !model.events.empty() || model.hasCovering || model.hasAutoFill ||
       model.pairPile >= 0)
@@ -429,6 +450,12 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
   // A run carried card by card could complete a suit on the way, which would then leave.
   model.plansRuns = model.completedSuitFoundations == 0;
   model.safeMoves = SafeMovesHold(game, model);
+  if (LoneCardsGoHome(model)) {
+    for (int id = 0; id < kModelCards; ++id) {
+      const int partner = model.pairSum - RankOfId(id);
+      if (partner < kAce || partner > kKing) model.loneCards |= Bit(id);
+    }
+  }
   for (int id = 0; id < kModelCards; ++id) {
     for (const PileRules& rules : model.piles) {
       if (rules.kind == PileKind::kTableau || rules.kind == PileKind::kReserve ||

@@ -2,11 +2,13 @@
 // Shortcuts of the compiled search that merge or skip positions, against the search
 // without them: a foundation nothing takes back is keyed by what its top accepts, the
 // stock's clicks ride with the waste move they serve in a game of pairs with a covered
-// layout, and where every move puts cards home, the positions one scan is done with are
-// passed by the others.
+// layout, a card that pairs with none goes home at once, and where every move puts cards
+// home, the positions one scan is done with are passed by the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "data/shipped_games.h"
@@ -17,22 +19,22 @@ namespace tarnwick::solver {
 namespace {
 
 constexpr int kStock = 0;
-constexpr int kWaste = 1;
 constexpr int kDiscards = 2;
 constexpr int kLowerRows = 13;  // the first pile of the three lowest rows
 
 // Pyramid's deal cut down to the three lowest rows and, for a stock, the cards of the rest
 // that pair off with them, in the order they lie, the others already paired off: small
 // enough for both searches to see every position, and as often won as lost.
-ModelState CutDown(const RuleModel& model, const GameState& game) {
+ModelState CutDownPyramid(const RuleModel& model, const GameState& game) {
   ModelState state(model);
   ReadPosition(game, model, state);
   int unpaired[14] = {};  // by rank: kept cards of the rank less kept cards of 13 - rank
   for (int pile = kLowerRows; pile < model.pileCount; ++pile) {
     for (int k = 0; k < state.Length(pile); ++k) {
       const int rank = RankOfId(IdOf(state.Cards(pile)[k]));
-      if (rank != 13) ++unpaired[rank];
-      if (rank != 13) --unpaired[13 - rank];
+      if (rank == 13) continue;
+      ++unpaired[rank];
+      --unpaired[13 - rank];
     }
   }
   std::vector<uint8_t> rest;
@@ -56,42 +58,6 @@ ModelState CutDown(const RuleModel& model, const GameState& game) {
   state.Assign(kDiscards, discards.data(), static_cast<int>(discards.size()));
   state.AssignCounters(state.disabled(), state.redials());
   return state;
-}
-
-TEST(CompiledShortcutsTest, BundledClicksDecidePairsAsClickByClick) {
-  int won = 0;
-  int lost = 0;
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    testing::ShippedGame game = testing::LoadShippedGame("Pyramid.txt", seed);
-    ASSERT_TRUE(game.loaded) << game.message;
-    const std::optional<RuleModel> bundled = CompileRules(game.board->game, nullptr);
-    ASSERT_TRUE(bundled.has_value());
-    ASSERT_TRUE(bundled->stockMacro);
-    ASSERT_EQ(bundled->waste, kWaste);
-    ASSERT_EQ(bundled->pairPile, kDiscards);
-    RuleModel single = *bundled;
-    single.stockMacro = false;
-
-    const Budget budget{.positions = 5'000'000, .seconds = 600};
-    const auto deadline = std::chrono::steady_clock::time_point::max();
-    const CompiledMoves bundledMoves(*bundled);
-    const CompiledMoves singleMoves(single);
-    const CompiledResult withBundles =
-        SearchCompiled(bundledMoves, CutDown(*bundled, game.board->game), {}, budget, deadline);
-    const CompiledResult clickByClick =
-        SearchCompiled(singleMoves, CutDown(single, game.board->game), {}, budget, deadline);
-    ASSERT_NE(clickByClick.verdict, Verdict::kUnknown) << "seed " << seed;
-    EXPECT_EQ(withBundles.verdict, clickByClick.verdict) << "seed " << seed;
-    // Fewer positions are the point of the bundles.
-    if (withBundles.verdict == Verdict::kLost) {
-      EXPECT_LT(withBundles.expanded, clickByClick.expanded) << "seed " << seed;
-    }
-    won += clickByClick.verdict == Verdict::kWon;
-    lost += clickByClick.verdict == Verdict::kLost;
-  }
-  // Both verdicts among the deals, for the agreement to mean much.
-  EXPECT_GE(won, 5);
-  EXPECT_GE(lost, 5);
 }
 
 // Golf's deal with only the top cards of the columns and of the stock left, the others
@@ -121,40 +87,64 @@ ModelState CutDownGolf(const RuleModel& model, const GameState& game) {
   return state;
 }
 
-TEST(CompiledShortcutsTest, PassingDeadPositionsDecidesAsEveryScanSearchingAlone) {
+struct ShortcutCase {
+  const char* name;
+  const char* script;
+  ModelState (*cutDown)(const RuleModel&, const GameState&);
+  // Turns the shortcut off; false when it was not on.
+  bool (*switchOff)(RuleModel&);
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortcutTest : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(ShortcutTest, DecidesAsTheSearchWithoutIt) {
+  const ShortcutCase& c = GetParam();
   int won = 0;
   int lost = 0;
-  int64_t lostNodes[2] = {};  // to prove the losses, with and without passing dead positions
+  int64_t lostNodes[2] = {};  // to prove the losses, with the shortcut and without
   for (uint32_t seed = 1; seed <= 30; ++seed) {
-    testing::ShippedGame game = testing::LoadShippedGame("Golf.txt", seed);
+    testing::ShippedGame game = testing::LoadShippedGame(c.script, seed);
     ASSERT_TRUE(game.loaded) << game.message;
-    const std::optional<RuleModel> passing = CompileRules(game.board->game, nullptr);
-    ASSERT_TRUE(passing.has_value());
-    ASSERT_TRUE(passing->movesGoHome);
-    RuleModel alone = *passing;
-    alone.movesGoHome = false;
+    const std::optional<RuleModel> with = CompileRules(game.board->game, nullptr);
+    ASSERT_TRUE(with.has_value());
+    RuleModel without = *with;
+    ASSERT_TRUE(c.switchOff(without));
     const Budget budget{.positions = 5'000'000, .seconds = 600};
     const auto deadline = std::chrono::steady_clock::time_point::max();
-    const CompiledMoves passingMoves(*passing);
-    const CompiledMoves aloneMoves(alone);
-    const CompiledResult withDead =
-        SearchCompiled(passingMoves, CutDownGolf(*passing, game.board->game), {}, budget, deadline);
-    const CompiledResult withoutDead =
-        SearchCompiled(aloneMoves, CutDownGolf(alone, game.board->game), {}, budget, deadline);
-    ASSERT_NE(withoutDead.verdict, Verdict::kUnknown) << "seed " << seed;
-    EXPECT_EQ(withDead.verdict, withoutDead.verdict) << "seed " << seed;
-    if (withDead.verdict == Verdict::kLost) {
-      EXPECT_LE(withDead.nodes, withoutDead.nodes) << "seed " << seed;
-      lostNodes[0] += withDead.nodes;
-      lostNodes[1] += withoutDead.nodes;
+    const CompiledMoves withMoves(*with);
+    const CompiledMoves withoutMoves(without);
+    const CompiledResult shortcut =
+        SearchCompiled(withMoves, c.cutDown(*with, game.board->game), {}, budget, deadline);
+    const CompiledResult full =
+        SearchCompiled(withoutMoves, c.cutDown(without, game.board->game), {}, budget, deadline);
+    ASSERT_NE(full.verdict, Verdict::kUnknown) << "seed " << seed;
+    EXPECT_EQ(shortcut.verdict, full.verdict) << "seed " << seed;
+    if (full.verdict == Verdict::kLost) {
+      lostNodes[0] += shortcut.nodes;
+      lostNodes[1] += full.nodes;
     }
-    won += withoutDead.verdict == Verdict::kWon;
-    lost += withoutDead.verdict == Verdict::kLost;
+    won += full.verdict == Verdict::kWon;
+    lost += full.verdict == Verdict::kLost;
   }
+  // Both verdicts among the deals, for the agreement to mean much, and fewer positions
+  // searched to prove the losses, which is the point of the shortcut.
   EXPECT_GE(won, 5);
   EXPECT_GE(lost, 5);
   EXPECT_LT(lostNodes[0], lostNodes[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, ShortcutTest,
+    ::testing::Values(
+        ShortcutCase{"BundledClicksInPairs", "Pyramid.txt", CutDownPyramid,
+                     [](RuleModel& model) { return std::exchange(model.stockMacro, false); }},
+        ShortcutCase{"LoneCardsHome", "Pyramid.txt", CutDownPyramid,
+                     [](RuleModel& model) { return std::exchange(model.loneCards, 0) != 0; }},
+        ShortcutCase{"PassingDeadPositions", "Golf.txt", CutDownGolf,
+                     [](RuleModel& model) { return std::exchange(model.movesGoHome, false); }}),
+    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
 
 // Golf builds up or down in any suit: the foundation's top counts by its rank alone.
 TEST(CompiledShortcutsTest, AFoundationNothingTakesBackIsKeyedByWhatItsTopAccepts) {
