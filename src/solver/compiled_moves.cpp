@@ -436,6 +436,30 @@ bool CompiledMoves::SafeHome(const ModelState& state, int from, ModelMove* move)
   return true;
 }
 
+bool CompiledMoves::Stranded(const ModelState& state) const {
+  CardMask tops = 0;  // the foundations' tops and the cards in play
+  CardMask layout = 0;
+  CardMask wanted = 0;
+  for (int pile = 0; pile < model_->pileCount; ++pile) {
+    const int n = state.Length(pile);
+    const PileKind kind = model_->piles[pile].kind;
+    if (kind == PileKind::kFoundation) {
+      if (n > 0) tops |= Bit(IdOf(state.Top(pile)));
+      if (n == 0) wanted |= model_->piles[pile].accepts[kTopEmpty];
+      continue;
+    }
+    for (int k = 0; k < n; ++k) tops |= Bit(IdOf(state.Cards(pile)[k]));
+    if (kind == PileKind::kTableau || kind == PileKind::kReserve || kind == PileKind::kCell) {
+      for (int k = 0; k < n; ++k) layout |= Bit(IdOf(state.Cards(pile)[k]));
+    }
+  }
+  for (CardMask m = layout & ~wanted; m != 0; m &= m - 1) {
+    const int id = __builtin_ctzll(m);
+    if (!(model_->takenOn[id] & tops & ~Bit(id))) return true;
+  }
+  return false;
+}
+
 bool CompiledMoves::LoneHome(const ModelState& state, int from, ModelMove* move) const {
   const PileKind kind = model_->piles[from].kind;
   if (kind != PileKind::kTableau && kind != PileKind::kReserve && kind != PileKind::kCell)
@@ -581,6 +605,7 @@ void CompiledMoves::AddRuns(ModelState& state, int from, std::vector<ModelMove>&
 void CompiledMoves::Generate(ModelState& state, std::vector<ModelMove>& out,
                              Shortcut shortcut) const {
   out.clear();
+  if (model_->strandedLose && shortcut == Shortcut::kSafeMoveAlone && Stranded(state)) return;
   if ((model_->safeMoves || model_->loneCards != 0) && shortcut == Shortcut::kSafeMoveAlone) {
     for (int from = 0; from < model_->pileCount; ++from) {
       ModelMove move;

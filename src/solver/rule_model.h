@@ -123,6 +123,10 @@ struct RuleModel {
   bool removableFoundations = false;
   // Every move but a stock click puts cards on a foundation that gives nothing back.
   bool movesGoHome = false;
+  // movesGoHome, one deck, no pairs: a layout card that no foundation top still to come
+  // takes can never leave, and the position is lost. takenOn[c]: the tops that take c.
+  bool strandedLose = false;
+  CardMask takenOn[kModelCards] = {};
   // baseOf[c]: every card that some layout pile would accept on c, the cards a safe move of
   // c must find at home.
   CardMask baseOf[kModelCards] = {};

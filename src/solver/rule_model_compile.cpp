@@ -431,6 +431,20 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
     for (CardMask row : rules.accepts) model.movesGoHome &= row == 0;
   }
 
+  // A layout card leaves only for a foundation, whose top at that moment is one of today's
+  // tops or a card still in play: if none of those would take it, no line clears it. With
+  // one deck no card lies on itself; suits that leave whole and pairs leave by other rules.
+  model.strandedLose = model.movesGoHome && model.decks == 1 && model.pairPile < 0 &&
+                       model.completedSuitFoundations == 0;
+  for (PileMask m = model.foundations; m != 0; m &= m - 1) {
+    const PileRules& rules = model.piles[__builtin_ctzll(m)];
+    model.strandedLose &= !rules.suite;
+    for (int top = 0; top < kModelCards; ++top) {
+      for (CardMask taken = rules.accepts[top]; taken != 0; taken &= taken - 1)
+        model.takenOn[__builtin_ctzll(taken)] |= Bit(top);
+    }
+  }
+
   // Clicks ride with the waste move they serve where nothing but that move sees them:
   // with no event or auto-fill, and no covering that involves the stock or the waste, a
   // click changes only the stock and the waste, so it commutes with every move that does

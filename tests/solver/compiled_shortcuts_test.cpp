@@ -2,8 +2,9 @@
 // Shortcuts of the compiled search that merge or skip positions, against the search
 // without them: a foundation nothing takes back is keyed by what its top accepts, the
 // stock's clicks ride with the waste move they serve in a game of pairs with a covered
-// layout, a card that pairs with none goes home at once, and where every move puts cards
-// home, the positions one scan is done with are passed by the others.
+// layout, a card that pairs with none goes home at once, a position with a card that can
+// never leave the layout is lost, and where every move puts cards home, the positions one
+// scan is done with are passed by the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RuleModel& model) { return std::exchange(model.stockMacro, false); }},
         ShortcutCase{"LoneCardsHome", "Pyramid.txt", CutDownPyramid,
                      [](RuleModel& model) { return std::exchange(model.loneCards, 0) != 0; }},
+        ShortcutCase{"StrandedCards", "Golf.txt", CutDownGolf,
+                     [](RuleModel& model) { return std::exchange(model.strandedLose, false); }},
         ShortcutCase{"PassingDeadPositions", "Golf.txt", CutDownGolf,
                      [](RuleModel& model) { return std::exchange(model.movesGoHome, false); }}),
     [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
