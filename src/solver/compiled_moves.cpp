@@ -460,6 +460,53 @@ bool CompiledMoves::Stranded(const ModelState& state) const {
   return false;
 }
 
+bool CompiledMoves::Unpairable(const ModelState& state) const {
+  const int piles = model_->pileCount;
+  // over[p]: the piles that keep p covered for as long as they hold cards.
+  PileMask over[kModelMaxPiles];
+  for (int pile = 0; pile < piles; ++pile) over[pile] = model_->piles[pile].coveredBy;
+  for (bool grew = model_->hasCovering; grew;) {
+    grew = false;
+    for (int pile = 0; pile < piles; ++pile) {
+      PileMask reach = over[pile];
+      for (PileMask m = over[pile]; m != 0; m &= m - 1) {
+        const int above = __builtin_ctzll(m);
+        if (!state.Empty(above)) reach |= over[above];
+      }
+      grew |= reach != over[pile];
+      over[pile] = reach;
+    }
+  }
+  // By rank: the layout piles holding a card of it, and whether one lies elsewhere in play.
+  PileMask holding[kKing + 1] = {};
+  bool elsewhere[kKing + 1] = {};
+  for (int pile = 0; pile < piles; ++pile) {
+    const PileKind kind = model_->piles[pile].kind;
+    if (kind == PileKind::kFoundation) continue;
+    const bool layout =
+        kind == PileKind::kTableau || kind == PileKind::kReserve || kind == PileKind::kCell;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int rank = RankOfId(IdOf(state.Cards(pile)[k]));
+      if (layout) holding[rank] |= PileBit(pile);
+      if (!layout) elsewhere[rank] = true;
+    }
+  }
+  for (int pile = 0; pile < piles; ++pile) {
+    if (!((model_->layout | cells_) & PileBit(pile))) continue;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int partner = model_->pairSum - RankOfId(IdOf(state.Cards(pile)[k]));
+      if (partner < kAce || partner > kKing || elsewhere[partner]) continue;
+      PileMask apart = holding[partner] & ~PileBit(pile) & ~over[pile];
+      for (PileMask m = apart; m != 0; m &= m - 1) {
+        const int other = __builtin_ctzll(m);
+        if (over[other] & PileBit(pile)) apart &= ~PileBit(other);
+      }
+      if (apart == 0) return true;
+    }
+  }
+  return false;
+}
+
 bool CompiledMoves::LoneHome(const ModelState& state, int from, ModelMove* move) const {
   const PileKind kind = model_->piles[from].kind;
   if (kind != PileKind::kTableau && kind != PileKind::kReserve && kind != PileKind::kCell)
@@ -605,7 +652,9 @@ void CompiledMoves::AddRuns(ModelState& state, int from, std::vector<ModelMove>&
 void CompiledMoves::Generate(ModelState& state, std::vector<ModelMove>& out,
                              Shortcut shortcut) const {
   out.clear();
-  if (model_->strandedLose && shortcut == Shortcut::kSafeMoveAlone && Stranded(state)) return;
+  if (shortcut == Shortcut::kSafeMoveAlone &&
+      ((model_->strandedLose && Stranded(state)) || (model_->unpairableLose && Unpairable(state))))
+    return;
   if ((model_->safeMoves || model_->loneCards != 0) && shortcut == Shortcut::kSafeMoveAlone) {
     for (int from = 0; from < model_->pileCount; ++from) {
       ModelMove move;

@@ -76,6 +76,8 @@ class CompiledMoves {
   bool LoneHome(const ModelState& state, int from, ModelMove* move) const;
   // Whether a layout card can never leave (see RuleModel::strandedLose).
   bool Stranded(const ModelState& state) const;
+  // Whether a layout card can never be paired (see RuleModel::unpairableLose).
+  bool Unpairable(const ModelState& state) const;
   void AddTargets(const ModelState& state, int from, int count, int slot, int clicks,
                   std::vector<ModelMove>& out) const;
   void AddTargetsOf(const ModelState& state, int from, const uint8_t* group, int count, int slot,

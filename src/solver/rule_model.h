@@ -127,6 +127,10 @@ struct RuleModel {
   // takes can never leave, and the position is lost. takenOn[c]: the tops that take c.
   bool strandedLose = false;
   CardMask takenOn[kModelCards] = {};
+  // movesGoHome, one deck, pairs that add up, cards lifted from the top only: a layout card
+  // whose every partner still in play lies in its own pile, over it or under it can never
+  // be paired, and the position is lost.
+  bool unpairableLose = false;
   // baseOf[c]: every card that some layout pile would accept on c, the cards a safe move of
   // c must find at home.
   CardMask baseOf[kModelCards] = {};

@@ -445,6 +445,14 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
     }
   }
 
+  // Two cards pair only while neither is covered, and a covered card stays where it is, so
+  // cards of one pile, or of piles one of which lies over the other through piles still
+  // holding cards, never pair. Auto-fill and events could bring or free cards otherwise.
+  model.unpairableLose = model.movesGoHome && model.decks == 1 &&
+                         model.pairRule == FoundationPutRule::kPairsSum && model.pairPile >= 0 &&
+                         !model.hasAutoFill && model.events.empty();
+  for (const PileRules& rules : model.piles) model.unpairableLose &= !rules.givesAnyCard;
+
   // Clicks ride with the waste move they serve where nothing but that move sees them:
   // with no event or auto-fill, and no covering that involves the stock or the waste, a
   // click changes only the stock and the waste, so it commutes with every move that does

@@ -3,8 +3,8 @@
 // without them: a foundation nothing takes back is keyed by what its top accepts, the
 // stock's clicks ride with the waste move they serve in a game of pairs with a covered
 // layout, a card that pairs with none goes home at once, a position with a card that can
-// never leave the layout is lost, and where every move puts cards home, the positions one
-// scan is done with are passed by the others.
+// never leave the layout or never be paired is lost, and where every move puts cards home,
+// the positions one scan is done with are passed by the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RuleModel& model) { return std::exchange(model.stockMacro, false); }},
         ShortcutCase{"LoneCardsHome", "Pyramid.txt", CutDownPyramid,
                      [](RuleModel& model) { return std::exchange(model.loneCards, 0) != 0; }},
+        ShortcutCase{"UnpairableCards", "Pyramid.txt", CutDownPyramid,
+                     [](RuleModel& model) { return std::exchange(model.unpairableLose, false); }},
         ShortcutCase{"StrandedCards", "Golf.txt", CutDownGolf,
                      [](RuleModel& model) { return std::exchange(model.strandedLose, false); }},
         ShortcutCase{"PassingDeadPositions", "Golf.txt", CutDownGolf,
