@@ -455,7 +455,9 @@ bool CompiledMoves::Stranded(const ModelState& state) const {
   }
   for (CardMask m = layout & ~wanted; m != 0; m &= m - 1) {
     const int id = __builtin_ctzll(m);
-    if (!(model_->takenOn[id] & tops & ~Bit(id))) return true;
+    // With two decks the other copy of the card may take it.
+    const CardMask self = model_->decks == 1 ? Bit(id) : 0;
+    if (!(model_->takenOn[id] & tops & ~self)) return true;
   }
   return false;
 }
@@ -480,11 +482,10 @@ bool CompiledMoves::Unpairable(const ModelState& state) const {
   // By rank: the layout piles holding a card of it, and whether one lies elsewhere in play.
   PileMask holding[kKing + 1] = {};
   bool elsewhere[kKing + 1] = {};
+  const PileMask layoutPiles = model_->layout | cells_;
   for (int pile = 0; pile < piles; ++pile) {
-    const PileKind kind = model_->piles[pile].kind;
-    if (kind == PileKind::kFoundation) continue;
-    const bool layout =
-        kind == PileKind::kTableau || kind == PileKind::kReserve || kind == PileKind::kCell;
+    if ((model_->foundations >> pile) & 1) continue;
+    const bool layout = ((layoutPiles >> pile) & 1) != 0;
     for (int k = 0; k < state.Length(pile); ++k) {
       const int rank = RankOfId(IdOf(state.Cards(pile)[k]));
       if (layout) holding[rank] |= PileBit(pile);
@@ -492,10 +493,15 @@ bool CompiledMoves::Unpairable(const ModelState& state) const {
     }
   }
   for (int pile = 0; pile < piles; ++pile) {
-    if (!((model_->layout | cells_) & PileBit(pile))) continue;
+    if ((model_->foundations >> pile) & 1) continue;
+    const bool layout = ((layoutPiles >> pile) & 1) != 0;
     for (int k = 0; k < state.Length(pile); ++k) {
       const int partner = model_->pairSum - RankOfId(IdOf(state.Cards(pile)[k]));
-      if (partner < kAce || partner > kKing || elsewhere[partner]) continue;
+      if (partner < kAce || partner > kKing) continue;
+      // A card of the stock or the waste pairs only with a card of the layout (where the
+      // stock deals to a waste rather than to the layout).
+      if (!layout && model_->waste >= 0 && holding[partner] == 0) return true;
+      if (!layout || elsewhere[partner]) continue;
       PileMask apart = holding[partner] & ~PileBit(pile) & ~over[pile];
       for (PileMask m = apart; m != 0; m &= m - 1) {
         const int other = __builtin_ctzll(m);

@@ -434,8 +434,8 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
   // A layout card leaves only for a foundation, whose top at that moment is one of today's
   // tops or a card still in play: if none of those would take it, no line clears it. With
   // one deck no card lies on itself; suits that leave whole and pairs leave by other rules.
-  model.strandedLose = model.movesGoHome && model.decks == 1 && model.pairPile < 0 &&
-                       model.completedSuitFoundations == 0;
+  model.strandedLose =
+      model.movesGoHome && model.pairPile < 0 && model.completedSuitFoundations == 0;
   for (PileMask m = model.foundations; m != 0; m &= m - 1) {
     const PileRules& rules = model.piles[__builtin_ctzll(m)];
     model.strandedLose &= !rules.suite;
@@ -447,11 +447,18 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
 
   // Two cards pair only while neither is covered, and a covered card stays where it is, so
   // cards of one pile, or of piles one of which lies over the other through piles still
-  // holding cards, never pair. Auto-fill and events could bring or free cards otherwise.
+  // holding cards, never pair. Nor do two cards of the stock and its one waste, of which
+  // only the waste's top card is ever open. Auto-fill and events could bring or free
+  // cards otherwise.
   model.unpairableLose = model.movesGoHome && model.decks == 1 &&
                          model.pairRule == FoundationPutRule::kPairsSum && model.pairPile >= 0 &&
                          !model.hasAutoFill && model.events.empty();
-  for (const PileRules& rules : model.piles) model.unpairableLose &= !rules.givesAnyCard;
+  int pairWastes = 0;
+  for (const PileRules& rules : model.piles) {
+    model.unpairableLose &= !rules.givesAnyCard;
+    pairWastes += rules.kind == PileKind::kWaste;
+  }
+  model.unpairableLose &= pairWastes <= 1;
 
   // Clicks ride with the waste move they serve where nothing but that move sees them:
   // with no event or auto-fill, and no covering that involves the stock or the waste, a
