@@ -438,26 +438,29 @@ bool CompiledMoves::SafeHome(const ModelState& state, int from, ModelMove* move)
 
 bool CompiledMoves::Stranded(const ModelState& state) const {
   CardMask tops = 0;  // the foundations' tops and the cards in play
-  CardMask layout = 0;
   CardMask wanted = 0;
   for (int pile = 0; pile < model_->pileCount; ++pile) {
     const int n = state.Length(pile);
-    const PileKind kind = model_->piles[pile].kind;
-    if (kind == PileKind::kFoundation) {
+    if ((model_->foundations >> pile) & 1) {
       if (n > 0) tops |= Bit(IdOf(state.Top(pile)));
       if (n == 0) wanted |= model_->piles[pile].accepts[kTopEmpty];
       continue;
     }
     for (int k = 0; k < n; ++k) tops |= Bit(IdOf(state.Cards(pile)[k]));
-    if (kind == PileKind::kTableau || kind == PileKind::kReserve || kind == PileKind::kCell) {
-      for (int k = 0; k < n; ++k) layout |= Bit(IdOf(state.Cards(pile)[k]));
-    }
   }
-  for (CardMask m = layout & ~wanted; m != 0; m &= m - 1) {
-    const int id = __builtin_ctzll(m);
-    // With two decks the other copy of the card may take it.
-    const CardMask self = model_->decks == 1 ? Bit(id) : 0;
-    if (!(model_->takenOn[id] & tops & ~self)) return true;
+  const PileMask layout = model_->layout | cells_;
+  for (int pile = 0; pile < model_->pileCount; ++pile) {
+    if (!((layout >> pile) & 1)) continue;
+    // The cards under a card go home after it, where only top cards are given.
+    const bool topOnly = !model_->piles[pile].givesAnyCard;
+    CardMask under = 0;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int id = IdOf(state.Cards(pile)[k]);
+      // With two decks the other copy of the card may take it.
+      const CardMask self = model_->decks == 1 ? Bit(id) : 0;
+      if (!(wanted & Bit(id)) && !(model_->takenOn[id] & tops & ~self & ~under)) return true;
+      if (topOnly && model_->decks == 1) under |= Bit(id);
+    }
   }
   return false;
 }

@@ -47,9 +47,9 @@ class CompiledMoves {
             std::vector<Action>* actions = nullptr) const;
   enum class Shortcut { kSafeMoveAlone, kNone };
   // The moves of the position, best first by their score: none when a card can never
-  // leave the layout and the one safe move when there is one (unless asked for kNone),
-  // else every move the engine allows, with the bundled edges. state is unchanged on
-  // return.
+  // leave the layout or never be paired, and the one safe move when there is one (unless
+  // asked for kNone), else every move the engine allows, with the bundled edges. state is
+  // unchanged on return.
   void Generate(ModelState& state, std::vector<ModelMove>& out,
                 Shortcut shortcut = Shortcut::kSafeMoveAlone) const;
   // Turns every face-down top card that a press could turn (after a deal, at the start).

@@ -123,8 +123,8 @@ struct RuleModel {
   bool removableFoundations = false;
   // Every move but a stock click puts cards on a foundation that gives nothing back.
   bool movesGoHome = false;
-  // movesGoHome, one deck, no pairs: a layout card that no foundation top still to come
-  // takes can never leave, and the position is lost. takenOn[c]: the tops that take c.
+  // movesGoHome, no pairs: a layout card that no foundation top still to come takes can
+  // never leave, and the position is lost. takenOn[c]: the tops that take c.
   bool strandedLose = false;
   CardMask takenOn[kModelCards] = {};
   // movesGoHome, one deck, pairs that add up, cards lifted from the top only: a layout card

@@ -434,6 +434,8 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
   // A layout card leaves only for a foundation, whose top at that moment is one of today's
   // tops or a card still in play: if none of those would take it, no line clears it. With
   // one deck no card lies on itself; suits that leave whole and pairs leave by other rules.
+  // With two decks the ids in play stand for both copies, so a copy is counted too. With
+  // one deck, a card under it in a pile that gives its top card only goes home after it.
   model.strandedLose =
       model.movesGoHome && model.pairPile < 0 && model.completedSuitFoundations == 0;
   for (PileMask m = model.foundations; m != 0; m &= m - 1) {
