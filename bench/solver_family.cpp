@@ -3,7 +3,9 @@
 // alike: Simple Simon, Seahaven Towers, Beleaguered Castle, Streets and Alleys and ForeCell.
 // Each deal is dealt by the shipped script (seeds 1 to N), solved by us at two seconds a
 // deal, and written in freecell-solver's board format for `fc-solve --game G -l lg`:
-// the deals each won, and the deals we call lost that it wins (which must be none).
+// the deals each won, and the deals we call lost that it wins (which must be none, but
+// for Simple Simon: there the reference also sends single cards home, where our rules
+// take only whole suits, so it wins some deals that are lost under ours).
 //
 // Needs Debian's freecell-solver-bin; without it the benchmark is skipped with a message.
 // Run by hand: build/bench/bench_solver_family [--benchmark_filter=...].

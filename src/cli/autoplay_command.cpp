@@ -4,7 +4,7 @@
 // --verbose.
 //
 // The deals are shared out among J threads, each with its own board. The hint has the
-// window's budget, a fifth of a second of searching, unless --seconds or --nodes say
+// window's budget, 0.15 s of searching, unless --seconds or --nodes say
 // otherwise; with --nodes alone the figures do not depend on the machine or on J.
 #include <cstdio>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "solver/hint_guess.h"
 #include "solver/hint_line.h"
 #include "solver/hint_suggestion.h"
+#include "solver/promise.h"
 #include "solver/symmetry.h"
 
 namespace tarnwick::solver {
@@ -186,14 +187,8 @@ void GameHints::Observe(const Board& board) {
     if (object.type != ObjectType::kStock) now.faceDown += n - CountFaceUp(pile);
     if (object.type != ObjectType::kTableau) continue;
     for (int k = 0; k + 1 < n; ++k) {
-      const Card& lower = pile[k];
-      const Card& upper = pile[k + 1];
-      const bool follows =
-          object.ruleOfRankPut == RankRule::kDescending  ? upper.rank + 1 == lower.rank
-          : object.ruleOfRankPut == RankRule::kAscending ? upper.rank == lower.rank + 1
-                                                         : true;
-      now.built += lower.IsFaceUp() && upper.IsFaceUp() && follows &&
-                   SuitRuleHolds(object.ruleOfPut, upper, lower);
+      now.built += pile[k].IsFaceUp() && pile[k + 1].IsFaceUp() &&
+                   BuildsInSequence(object, pile[k], pile[k + 1]);
     }
   }
   const bool further = now.home > best_.home || now.faceDown < best_.faceDown ||

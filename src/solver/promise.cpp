@@ -12,18 +12,20 @@ int Breaks(const BoardObject& object, PileView cards) {
   const int n = static_cast<int>(cards.size());
   int breaks = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    const Card& lower = cards[k];
-    const Card& upper = cards[k + 1];
-    const bool follows =
-        object.ruleOfRankPut == RankRule::kDescending  ? upper.rank + 1 == lower.rank
-        : object.ruleOfRankPut == RankRule::kAscending ? upper.rank == lower.rank + 1
-                                                       : true;
-    if (!follows || !SuitRuleHolds(object.ruleOfPut, upper, lower)) ++breaks;
+    if (!BuildsInSequence(object, cards[k], cards[k + 1])) ++breaks;
   }
   return breaks;
 }
 
 }  // namespace
+
+bool BuildsInSequence(const BoardObject& tableau, const Card& lower, const Card& upper) {
+  const bool follows = tableau.ruleOfRankPut == RankRule::kDescending ? upper.rank + 1 == lower.rank
+                       : tableau.ruleOfRankPut == RankRule::kAscending
+                           ? upper.rank == lower.rank + 1
+                           : true;
+  return follows && SuitRuleHolds(tableau.ruleOfPut, upper, lower);
+}
 
 int32_t Promise(const GameState& game) {
   const int count = ObjectCount(game);

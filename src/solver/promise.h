@@ -13,4 +13,8 @@ namespace tarnwick::solver {
 // Higher is better. Only an ordering: it proves nothing.
 int32_t Promise(const GameState& game);
 
+// Whether upper lies on lower as the tableau builds, by its rank rule and its suit rule
+// (faces aside).
+bool BuildsInSequence(const BoardObject& tableau, const Card& lower, const Card& upper);
+
 }  // namespace tarnwick::solver

@@ -35,6 +35,7 @@ struct DialogRig {
     context.host = &host;
     context.catalogue = &catalogue;
     context.runLayoutPass = [this] { ++layoutPasses; };
+    context.savedGameLoaded = [this] { ++layoutPasses; };
     context.applyCardSize = [this] { ++cardSizeApplies; };
     context.rebuildCardBack = [this] { ++cardBackRebuilds; };
     context.renderBackground = [this] { ++backgroundRenders; };

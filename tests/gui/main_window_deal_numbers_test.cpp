@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@
 #include "dialog_test_support.h"
 #include "engine/classic_deal.h"
 #include "saves/load_saved_game.h"
+#include "saves/qt/load_game_dialog.h"
 #include "saves/saved_game_format.h"
 #include "window_test_support.h"
 
@@ -158,6 +160,35 @@ TEST(ClassicDealWindowTest, SelectDealTakesAClassicNumberInFreeCell) {
   EXPECT_EQ(app.window().dealText().toStdString(), "Deal #617");
   app.window().RunCommand(kCmdRestart);
   EXPECT_EQ(app.window().dealText(), QStringLiteral("Deal %1").arg(*app.board().game.dealNumber));
+}
+
+// A saved game loaded over a classic deal brings its own deal: Restart this deal replays
+// that one, not the classic deal before it.
+TEST(ClassicDealWindowTest, ASavedGameLoadedOverAClassicDealIsItsOwnDeal) {
+  WindowWorkDir dir;
+  dir.Write("Script/FreeCell.txt", ReadFile(ShippedDataDir() / "Script" / "FreeCell.txt"));
+  dir.WriteSettingsLines({"[PLAY]", "ANIMATION = 0", "[LAST]", "GAME = FreeCell"});
+  WindowUnderTest app(dir);
+  const uint32_t number = *app.board().game.dealNumber;
+  const std::string saved = Position(app);
+  dir.Write("Save/own deal.twk", saved);
+  AnswerSelectDeal(QStringLiteral("#617"));
+  app.window().RunCommand(kCmdSelectDeal);
+  ASSERT_EQ(app.window().dealText().toStdString(), "Deal #617");
+
+  WhenModalOpens<LoadGameDialog>([](LoadGameDialog& dialog) {
+    dialog.list().setCurrentRow(0);
+    if (!dialog.okButton().isEnabled()) {
+      ADD_FAILURE() << "the saved game is not listed";
+      dialog.reject();
+    }
+    dialog.okButton().click();
+  });
+  app.window().RunCommand(kCmdLoad);
+  EXPECT_EQ(Position(app), saved);
+  EXPECT_EQ(app.window().dealText(), QStringLiteral("Deal %1").arg(number));
+  app.window().RunCommand(kCmdRestartDeal);
+  EXPECT_EQ(Position(app), saved);
 }
 
 TEST_F(DealNumbersTest, ANumberOutOfRangeDealsNothing) {

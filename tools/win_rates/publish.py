@@ -114,7 +114,7 @@ def main():
         "`tools/win_rates/measure.sh` and `tools/win_rates/publish.py`.",
         "",
         "*By hints* is what a player who follows the window's Hint alone wins "
-        "(`tarnwick-cli autoplay`: the window's budget of a fifth of a second a hint, nothing "
+        "(`tarnwick-cli autoplay`: the window's budget of 0.15 s of search a hint, nothing "
         "of the face-down cards seen), over the deals given; *stuck* counts the deals where the "
         "hint stopped with a legal move left and no proof that the game was lost, *loops* those "
         "where a hinted move led back to a position already played. The hint's budget is a "

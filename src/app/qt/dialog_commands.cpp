@@ -23,7 +23,7 @@ void RunLoadCommand(const DialogContext& context) {
   LoadGameDialog dialog(context.window, *context.host, context.folders.saves);
   if (dialog.exec() != QDialog::Accepted) return;
   ShowStatus(*context.host, LoadSavedGame(*context.board, *context.host, context.folders,
-                                          dialog.chosenFile(), context.runLayoutPass));
+                                          dialog.chosenFile(), context.savedGameLoaded));
 }
 
 void RunStatisticsDialog(const DialogContext& context) {

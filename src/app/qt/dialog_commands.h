@@ -31,6 +31,9 @@ struct DialogContext {
   ScriptCatalogue* catalogue = nullptr;
   // The layout pass of the window (card size for the window, window size, origin).
   std::function<void()> runLayoutPass;
+  // After a saved game was laid on the board: the window forgets what it knew of the deal
+  // before (a classic deal number), then runs its layout pass.
+  std::function<void()> savedGameLoaded;
   // Card metrics and card images for the settings, then a repaint.
   std::function<void()> applyCardSize;
   // The card back for the settings, then a repaint.

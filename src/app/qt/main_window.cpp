@@ -206,6 +206,10 @@ DialogContext MainWindow::DialogContextForWindow() {
   context.host = host_.get();
   context.catalogue = &catalogue_;
   context.runLayoutPass = [this] { RunLayoutPass(); };
+  context.savedGameLoaded = [this] {
+    classicDeal_.reset();
+    RunLayoutPass();
+  };
   context.applyCardSize = [this] { ApplyCardSize(); };
   context.rebuildCardBack = [this] {
     cards_->RebuildCardBack();
