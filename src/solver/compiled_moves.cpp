@@ -502,8 +502,11 @@ bool CompiledMoves::Unpairable(const ModelState& state) const {
       const int partner = model_->pairSum - RankOfId(IdOf(state.Cards(pile)[k]));
       if (partner < kAce || partner > kKing) continue;
       // A card of the stock or the waste pairs only with a card of the layout (where the
-      // stock deals to a waste rather than to the layout).
-      if (!layout && model_->waste >= 0 && holding[partner] == 0) return true;
+      // stock deals to a waste rather than to the layout), and must leave where every card
+      // goes home to win.
+      if (!layout && model_->waste >= 0 && model_->win == WinCondition::kAllOnFoundations &&
+          holding[partner] == 0)
+        return true;
       if (!layout || elsewhere[partner]) continue;
       PileMask apart = holding[partner] & ~PileBit(pile) & ~over[pile];
       for (PileMask m = apart; m != 0; m &= m - 1) {
