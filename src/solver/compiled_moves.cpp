@@ -436,6 +436,104 @@ bool CompiledMoves::SafeHome(const ModelState& state, int from, ModelMove* move)
   return true;
 }
 
+bool CompiledMoves::Stranded(const ModelState& state) const {
+  CardMask tops = 0;  // the foundations' tops and the cards in play
+  CardMask wanted = 0;
+  for (int pile = 0; pile < model_->pileCount; ++pile) {
+    const int n = state.Length(pile);
+    if ((model_->foundations >> pile) & 1) {
+      if (n > 0) tops |= Bit(IdOf(state.Top(pile)));
+      if (n == 0) wanted |= model_->piles[pile].accepts[kTopEmpty];
+      continue;
+    }
+    for (int k = 0; k < n; ++k) tops |= Bit(IdOf(state.Cards(pile)[k]));
+  }
+  const PileMask layout = model_->layout | cells_;
+  for (int pile = 0; pile < model_->pileCount; ++pile) {
+    if (!((layout >> pile) & 1)) continue;
+    // The cards under a card go home after it, where only top cards are given.
+    const bool topOnly = !model_->piles[pile].givesAnyCard;
+    CardMask under = 0;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int id = IdOf(state.Cards(pile)[k]);
+      // With two decks the other copy of the card may take it.
+      const CardMask self = model_->decks == 1 ? Bit(id) : 0;
+      if (!(wanted & Bit(id)) && !(model_->takenOn[id] & tops & ~self & ~under)) return true;
+      if (topOnly && model_->decks == 1) under |= Bit(id);
+    }
+  }
+  return false;
+}
+
+bool CompiledMoves::Unpairable(const ModelState& state) const {
+  const int piles = model_->pileCount;
+  // over[p]: the piles that keep p covered for as long as they hold cards.
+  PileMask over[kModelMaxPiles];
+  for (int pile = 0; pile < piles; ++pile) over[pile] = model_->piles[pile].coveredBy;
+  for (bool grew = model_->hasCovering; grew;) {
+    grew = false;
+    for (int pile = 0; pile < piles; ++pile) {
+      PileMask reach = over[pile];
+      for (PileMask m = over[pile]; m != 0; m &= m - 1) {
+        const int above = __builtin_ctzll(m);
+        if (!state.Empty(above)) reach |= over[above];
+      }
+      grew |= reach != over[pile];
+      over[pile] = reach;
+    }
+  }
+  // By rank: the layout piles holding a card of it, and whether one lies elsewhere in play.
+  PileMask holding[kKing + 1] = {};
+  bool elsewhere[kKing + 1] = {};
+  const PileMask layoutPiles = model_->layout | cells_;
+  for (int pile = 0; pile < piles; ++pile) {
+    if ((model_->foundations >> pile) & 1) continue;
+    const bool layout = ((layoutPiles >> pile) & 1) != 0;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int rank = RankOfId(IdOf(state.Cards(pile)[k]));
+      if (layout) holding[rank] |= PileBit(pile);
+      if (!layout) elsewhere[rank] = true;
+    }
+  }
+  for (int pile = 0; pile < piles; ++pile) {
+    if ((model_->foundations >> pile) & 1) continue;
+    const bool layout = ((layoutPiles >> pile) & 1) != 0;
+    for (int k = 0; k < state.Length(pile); ++k) {
+      const int partner = model_->pairSum - RankOfId(IdOf(state.Cards(pile)[k]));
+      if (partner < kAce || partner > kKing) continue;
+      // A card of the stock or the waste pairs only with a card of the layout (where the
+      // stock deals to a waste rather than to the layout), and must leave where every card
+      // goes home to win.
+      if (!layout && model_->waste >= 0 && model_->win == WinCondition::kAllOnFoundations &&
+          holding[partner] == 0)
+        return true;
+      if (!layout || elsewhere[partner]) continue;
+      PileMask apart = holding[partner] & ~PileBit(pile) & ~over[pile];
+      for (PileMask m = apart; m != 0; m &= m - 1) {
+        const int other = __builtin_ctzll(m);
+        if (over[other] & PileBit(pile)) apart &= ~PileBit(other);
+      }
+      if (apart == 0) return true;
+    }
+  }
+  return false;
+}
+
+bool CompiledMoves::LoneHome(const ModelState& state, int from, ModelMove* move) const {
+  const PileKind kind = model_->piles[from].kind;
+  if (kind != PileKind::kTableau && kind != PileKind::kReserve && kind != PileKind::kCell)
+    return false;
+  const int n = state.Length(from);
+  if (!(model_->loneCards & Bit(IdOf(state.Top(from)))) || !CanLift(state, from, 1, n - 1))
+    return false;
+  const uint8_t card = state.Top(from);
+  const int home = model_->pairPile;
+  if (Accepts(state, home, &card, 1, from) != Put::kBuild) return false;
+  *move = ModelMove{ModelMove::Kind::kCards, static_cast<uint8_t>(from), static_cast<uint8_t>(home),
+                    1, static_cast<uint8_t>(n - 1)};
+  return true;
+}
+
 int16_t CompiledMoves::Score(const ModelState& state, const ModelMove& move) const {
   if (move.kind == ModelMove::Kind::kClick) return -30;
   const PileRules& source = model_->piles[move.from];
@@ -566,10 +664,14 @@ void CompiledMoves::AddRuns(ModelState& state, int from, std::vector<ModelMove>&
 void CompiledMoves::Generate(ModelState& state, std::vector<ModelMove>& out,
                              Shortcut shortcut) const {
   out.clear();
-  if (model_->safeMoves && shortcut == Shortcut::kSafeMoveAlone) {
+  if (shortcut == Shortcut::kSafeMoveAlone &&
+      ((model_->strandedLose && Stranded(state)) || (model_->unpairableLose && Unpairable(state))))
+    return;
+  if ((model_->safeMoves || model_->loneCards != 0) && shortcut == Shortcut::kSafeMoveAlone) {
     for (int from = 0; from < model_->pileCount; ++from) {
       ModelMove move;
-      if (!state.Empty(from) && SafeHome(state, from, &move)) {
+      if (!state.Empty(from) &&
+          (model_->safeMoves ? SafeHome(state, from, &move) : LoneHome(state, from, &move))) {
         out.push_back(move);
         return;
       }

@@ -46,9 +46,10 @@ class CompiledMoves {
   bool Play(ModelState& state, const ModelMove& move, bool* won,
             std::vector<Action>* actions = nullptr) const;
   enum class Shortcut { kSafeMoveAlone, kNone };
-  // The moves of the position, best first by their score: the one safe move when there is
-  // one (unless asked for kNone), else every move the engine allows, with the bundled
-  // edges. state is unchanged on return.
+  // The moves of the position, best first by their score: none when a card can never
+  // leave the layout or never be paired, and the one safe move when there is one (unless
+  // asked for kNone), else every move the engine allows, with the bundled edges. state is
+  // unchanged on return.
   void Generate(ModelState& state, std::vector<ModelMove>& out,
                 Shortcut shortcut = Shortcut::kSafeMoveAlone) const;
   // Turns every face-down top card that a press could turn (after a deal, at the start).
@@ -72,6 +73,11 @@ class CompiledMoves {
   void Settle(ModelState& state, PileMask* touched) const;
   bool IsWon(const ModelState& state) const;
   bool SafeHome(const ModelState& state, int from, ModelMove* move) const;
+  bool LoneHome(const ModelState& state, int from, ModelMove* move) const;
+  // Whether a layout card can never leave (see RuleModel::strandedLose).
+  bool Stranded(const ModelState& state) const;
+  // Whether a layout card can never be paired (see RuleModel::unpairableLose).
+  bool Unpairable(const ModelState& state) const;
   void AddTargets(const ModelState& state, int from, int count, int slot, int clicks,
                   std::vector<ModelMove>& out) const;
   void AddTargetsOf(const ModelState& state, int from, const uint8_t* group, int count, int slot,

@@ -21,8 +21,20 @@ constexpr int64_t kQuantum = 1000;
 // memory.
 class Shared {
  public:
-  Shared(const Budget& budget, Clock::time_point deadline)
-      : table_(budget.tableEntries, budget.memoryBytes / 2), budget_(budget), deadline_(deadline) {}
+  Shared(const Budget& budget, Clock::time_point deadline, bool acyclic)
+      : table_(budget.tableEntries, budget.memoryBytes / 2),
+        budget_(budget),
+        deadline_(deadline),
+        acyclic_(acyclic) {}
+
+  // Where no line of moves comes back to a position, a depth-first scan that is done with
+  // a position has met everything reachable from it: each move led to a position it went
+  // on to be done with, or had met before (and so was done with, since a position still
+  // being searched lies above, and no move leads back up), or that some scan had found
+  // dead. So the position is dead, and every scan may pass it by.
+  void Done(Key128 key) {
+    if (acyclic_) table_.MarkDead(key);
+  }
 
   enum class Meeting { kNew, kSeen, kRefused };
   Meeting Meet(Key128 key, int scan) {
@@ -57,6 +69,7 @@ class Shared {
   TranspositionTable table_;
   const Budget& budget_;
   Clock::time_point deadline_;
+  bool acyclic_;
   int64_t nodes_ = 0;
   bool spent_ = false;
 };
@@ -156,6 +169,8 @@ class DepthFirst : public Scan {
       if (stack_.empty()) return Status::kExhausted;
       Frame& frame = stack_.back();
       if (frame.next == frame.end) {
+        // A position the table refused went unsearched below this one.
+        if (complete()) shared.Done(state_.Key());
         pending_.resize(frame.first);
         stack_.pop_back();
         if (!stack_.empty()) state_.UndoTo(stack_.back().mark);
@@ -345,7 +360,11 @@ bool HasFaceDownCards(const RuleModel& model, const ModelState& state) {
 CompiledResult SearchCompiled(const CompiledMoves& moves, const ModelState& start,
                               std::span<const Key128> avoid, const Budget& budget,
                               Clock::time_point deadline) {
-  Shared shared(budget, deadline);
+  // Every move but a click puts cards home for good, and clicks run down the stock, or
+  // the redials left where they turn the waste over: no line comes back to a position.
+  const bool acyclic =
+      moves.model().movesGoHome && (moves.model().waste < 0 || start.redials() >= 0);
+  Shared shared(budget, deadline, acyclic);
   ModelState first = start;
   std::vector<std::unique_ptr<Scan>> scans;
   auto depthFirst = [&](uint32_t order) {

@@ -132,6 +132,12 @@ void ModelState::UndoTo(size_t mark) {
   }
 }
 
+int ModelState::TopKeyIndex(int pile) const {
+  const uint8_t top = cards_[pile][length_[pile] - 1];
+  if (top & kFaceDown) return KeyIndex(top);
+  return model_->piles[pile].topKey[IdOf(top)];
+}
+
 Key128 ModelState::Key() {
   for (PileMask dirty = dirty_; dirty != 0; dirty &= dirty - 1) {
     const int pile = __builtin_ctzll(dirty);
@@ -140,7 +146,7 @@ Key128 ModelState::Key() {
     if ((keyedByTop_ >> pile) & 1) {
       const int n = length_[pile];
       for (int lane = 0; lane < 2; ++lane)
-        pileHash_[lane][pile] = n == 0 ? 0 : Keys().key[lane][n - 1][KeyIndex(cards_[pile][n - 1])];
+        pileHash_[lane][pile] = n == 0 ? 0 : Keys().key[lane][n - 1][TopKeyIndex(pile)];
     }
     for (int lane = 0; lane < 2; ++lane) {
       const uint64_t contribution =

@@ -70,6 +70,8 @@ class ModelState {
     int32_t wide;
   };
 
+  // The key's index of a keyed-by-top pile's top card.
+  int TopKeyIndex(int pile) const;
   // Adds or removes the card in slot of pile from the key and the home cards.
   void Toggle(int pile, int slot, uint8_t card, bool arrives);
 

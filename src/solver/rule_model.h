@@ -71,6 +71,9 @@ struct PileRules {
   bool faceDownBlocks = false;
   // Only the top card and the length can ever matter: a foundation nothing takes back.
   bool keyedByTop = false;
+  // keyedByTop: the card that stands in the key for each face-up top, the lowest id whose
+  // accept row is the same, since tops that accept alike play alike.
+  std::array<uint8_t, kModelCards> topKey{};
 
   // Consequences.
   AutoFillFrom autoFillFrom = AutoFillFrom::kNone;
@@ -116,7 +119,18 @@ struct RuleModel {
   bool stockMacro = false;  // clicks ride with the waste move they serve
   bool plansRuns = false;   // runs of one-card-a-move piles travel through the free space
   bool safeMoves = false;   // a card no card in play could ever use goes home at once
+  CardMask loneCards = 0;   // cards that pair with none, sent home at once from the layout
   bool removableFoundations = false;
+  // Every move but a stock click puts cards on a foundation that gives nothing back.
+  bool movesGoHome = false;
+  // movesGoHome, no pairs: a layout card that no foundation top still to come takes can
+  // never leave, and the position is lost. takenOn[c]: the tops that take c.
+  bool strandedLose = false;
+  CardMask takenOn[kModelCards] = {};
+  // movesGoHome, one deck, pairs that add up, cards lifted from the top only: a layout card
+  // whose every partner still in play lies in its own pile, over it or under it can never
+  // be paired, and the position is lost.
+  bool unpairableLose = false;
   // baseOf[c]: every card that some layout pile would accept on c, the cards a safe move of
   // c must find at home.
   CardMask baseOf[kModelCards] = {};

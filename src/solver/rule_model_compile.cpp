@@ -233,6 +233,44 @@ void CompileEvents(const GameState& game, RuleModel& model) {
   }
 }
 
+// Whether, in a game of pairs, a pair of the waste's card and another card may be made by
+// moving the waste's card, which the stock's bundled moves do: a card laid on the waste's
+// card makes the same pair with the two cards in the other order on the discard pile, and
+// that order matters to nothing when the discard pile gives nothing back and accepts the
+// same whatever its top. The waste's card goes wherever the other card could come from: no
+// foundation gives, so that card lies on a tableau, reserve, cell or waste, and any card
+// that may be lifted from those takes a pair.
+bool PairsCommute(const RuleModel& model) {
+  if (model.pairPile < 0) return true;
+  const PileRules& pairs = model.piles[model.pairPile];
+  if (!model.piles[model.waste].gives || model.removableFoundations || !pairs.keyedByTop)
+    return false;
+  for (uint8_t key : pairs.topKey)
+    if (key != pairs.topKey[0]) return false;
+  return true;
+}
+
+// Where a card pairs with no card, as a King where pairs add up to 13, sending it home
+// from the layout as the only move loses no win. Take any winning line from S; from S'
+// (c sent home) play the same line leaving out c's own move. No move of S puts a card on
+// c (nothing builds outside the foundations, and c makes no pair), so every move lifts the
+// same cards from the same piles in S' as in S. c's pile empties sooner, which can only
+// uncover piles (a pile is covered while a pile over it holds a card), and with no events
+// or auto-fill nothing else watches it. The discard pile is the only foundation, gives
+// nothing back, accepts the same whatever its top and holds every card, so c arriving
+// first changes only the order of its cards, which nothing reads; the win counts cards.
+bool LoneCardsGoHome(const RuleModel& model) {
+  if (model.pairPile < 0 || model.pairRule != FoundationPutRule::kPairsSum || !model.movesGoHome ||
+      !model.events.empty() || model.hasAutoFill || model.foundations != PileBit(model.pairPile) ||
+      model.pairPileMaxCards < model.decks * kCardsPerDeck)
+    return false;
+  const PileRules& pairs = model.piles[model.pairPile];
+  if (!pairs.keyedByTop) return false;
+  for (uint8_t key : pairs.topKey)
+    if (key != pairs.topKey[0]) return false;
+  return true;
+}
+
 // Safe moves (a card sent home at once, as the only move) are offered only where this
 // argument holds. Say card c may go to foundation F, and no card that could still be put
 // on c in any layout pile is in play (for foundations that give cards back: no card at
@@ -371,22 +409,84 @@ std::optional<RuleModel> CompileRules(const GameState& game, std::string* whyNot
     }
     rules.gives &= taker;
     rules.keyedByTop = !rules.gives;
+    // Nothing reads such a foundation's top but its accept row (the win and the events
+    // count cards, a packed suit's King is looked for whatever lies below it), so two
+    // tops with the same row lead to the same moves from the same position of the rest.
+    for (int id = 0; id < kModelCards; ++id) {
+      int same = 0;
+      while (rules.accepts[same] != rules.accepts[id]) ++same;
+      rules.topKey[id] = static_cast<uint8_t>(same);
+    }
     model.removableFoundations |= rules.gives;
   }
 
+  // Only foundations take cards, and pairs go to one: every move adds cards home.
+  model.movesGoHome = !model.removableFoundations;
+  for (int pile = 0; pile < model.pileCount; ++pile) {
+    const PileRules& rules = model.piles[pile];
+    // A stock or a waste takes no card but a pair's partner.
+    if (rules.kind == PileKind::kFoundation || rules.kind == PileKind::kStock ||
+        rules.kind == PileKind::kWaste)
+      continue;
+    for (CardMask row : rules.accepts) model.movesGoHome &= row == 0;
+  }
+
+  // A layout card leaves only for a foundation, whose top at that moment is one of today's
+  // tops or a card still in play: if none of those would take it, no line clears it. With
+  // one deck no card lies on itself; suits that leave whole and pairs leave by other rules.
+  // With two decks the ids in play stand for both copies, so a copy is counted too. With
+  // one deck, a card under it in a pile that gives its top card only goes home after it.
+  model.strandedLose =
+      model.movesGoHome && model.pairPile < 0 && model.completedSuitFoundations == 0;
+  for (PileMask m = model.foundations; m != 0; m &= m - 1) {
+    const PileRules& rules = model.piles[__builtin_ctzll(m)];
+    model.strandedLose &= !rules.suite;
+    for (int top = 0; top < kModelCards; ++top) {
+      for (CardMask taken = rules.accepts[top]; taken != 0; taken &= taken - 1)
+        model.takenOn[__builtin_ctzll(taken)] |= Bit(top);
+    }
+  }
+
+  // Two cards pair only while neither is covered, and a covered card stays where it is, so
+  // cards of one pile, or of piles one of which lies over the other through piles still
+  // holding cards, never pair. Nor do two cards of the stock and its one waste, of which
+  // only the waste's top card is ever open. Auto-fill and events could bring or free
+  // cards otherwise.
+  model.unpairableLose = model.movesGoHome && model.decks == 1 &&
+                         model.pairRule == FoundationPutRule::kPairsSum && model.pairPile >= 0 &&
+                         !model.hasAutoFill && model.events.empty();
+  int pairWastes = 0;
+  for (const PileRules& rules : model.piles) {
+    model.unpairableLose &= !rules.givesAnyCard;
+    pairWastes += rules.kind == PileKind::kWaste;
+  }
+  model.unpairableLose &= pairWastes <= 1;
+
   // Clicks ride with the waste move they serve where nothing but that move sees them:
-  // with no event, auto-fill, covering or pair to watch the stock or the waste, a click
-  // changes only the stock and the waste, so it commutes with every move that does not
-  // take the waste's card, and any winning line can play its clicks just before the waste
+  // with no event or auto-fill, and no covering that involves the stock or the waste, a
+  // click changes only the stock and the waste, so it commutes with every move that does
+  // not touch the waste, and any winning line can play its clicks just before the waste
   // move they lead to. Going further than once round the stock only repeats a position
   // with fewer redials left, which can do no more.
   int wastes = 0;
-  for (const PileRules& rules : model.piles) wastes += rules.kind == PileKind::kWaste;
+  PileMask covering = 0;
+  for (int pile = 0; pile < model.pileCount; ++pile) {
+    const PileRules& rules = model.piles[pile];
+    wastes += rules.kind == PileKind::kWaste;
+    if (rules.coveredBy != 0) covering |= rules.coveredBy | PileBit(pile);
+  }
   model.stockMacro = model.stock >= 0 && model.waste >= 0 && wastes == 1 && model.events.empty() &&
-                     !model.hasAutoFill && !model.hasCovering && model.pairPile < 0;
+                     !model.hasAutoFill && !(covering & PileBit(model.stock)) &&
+                     !(covering & PileBit(model.waste)) && PairsCommute(model);
   // A run carried card by card could complete a suit on the way, which would then leave.
   model.plansRuns = model.completedSuitFoundations == 0;
   model.safeMoves = SafeMovesHold(game, model);
+  if (LoneCardsGoHome(model)) {
+    for (int id = 0; id < kModelCards; ++id) {
+      const int partner = model.pairSum - RankOfId(id);
+      if (partner < kAce || partner > kKing) model.loneCards |= Bit(id);
+    }
+  }
   for (int id = 0; id < kModelCards; ++id) {
     for (const PileRules& rules : model.piles) {
       if (rules.kind == PileKind::kTableau || rules.kind == PileKind::kReserve ||

@@ -41,6 +41,16 @@ TranspositionTable::Insert TranspositionTable::Add(Key128 key, int scan) {
   }
 }
 
+void TranspositionTable::MarkDead(Key128 key) {
+  if (IsFree(key)) key.b = 1;
+  for (uint64_t i = key.a & mask_; !IsFree(slots_[i]); i = (i + 1) & mask_) {
+    if (slots_[i] == key) {
+      marks_[i] = 0xFF;
+      return;
+    }
+  }
+}
+
 bool TranspositionTable::Grow() {
   const uint64_t doubled = slots_.size() * 2;
   if (static_cast<int64_t>(doubled * (sizeof(Key128) + 1)) > maxBytes_) return false;

@@ -29,6 +29,8 @@ class TranspositionTable {
   enum class Insert { kNew, kSeen, kFull };
   // Marks key as met by `scan` (0 .. kScans - 1): kNew the first time that scan meets it.
   Insert Add(Key128 key, int scan = 0);
+  // Marks key, if held, as met by every scan: a position no win can be reached from.
+  void MarkDead(Key128 key);
   int64_t size() const { return size_; }
   int64_t bytes() const {
     return static_cast<int64_t>(slots_.capacity() * sizeof(Key128) + marks_.capacity());

@@ -87,7 +87,9 @@ std::string Canonical(const RuleModel& model, const ModelState& state) {
     if (!model.piles[pile].keyedByTop) {
       text.append(cards, cards + state.Length(pile));
     } else if (state.Length(pile) > 0) {
-      text += static_cast<char>(state.Top(pile));
+      // Of a top that accepts as another does, only what it accepts.
+      const uint8_t top = state.Top(pile);
+      text += static_cast<char>((top & kFaceDown) ? top : model.piles[pile].topKey[IdOf(top)]);
     }
     classes[model.piles[pile].symmetryClass].push_back(text);
   }

@@ -183,9 +183,14 @@ TEST(HintLineTest, AMoveOffTheLineSearchesAgainAndNeverGoesBack) {
 
 // The openings where a hint used to find nothing in time: it always offers a move now.
 TEST(HintAnswerTest, AHintAlwaysOffersAMoveWhileOneLeadsSomewhereNew) {
-  for (const char* name : {"Spider two suits.txt", "Pyramid.txt", "Canfield.txt", "Klondike.txt",
-                           "Yukon.txt", "Golf.txt", "Forty Thieves.txt"}) {
-    std::unique_ptr<Board> board = Deal(name, 7);
+  // Pyramid's deal 7 is lost from the start, and its hint says so: every 2 and two of the
+  // Jacks lie in the stock, and no two cards of the stock ever pair.
+  const std::pair<const char*, uint32_t> deals[] = {
+      {"Spider two suits.txt", 7}, {"Pyramid.txt", 1}, {"Canfield.txt", 7},
+      {"Klondike.txt", 7},         {"Yukon.txt", 7},   {"Golf.txt", 7},
+      {"Forty Thieves.txt", 7}};
+  for (const auto& [name, seed] : deals) {
+    std::unique_ptr<Board> board = Deal(name, seed);
     GameHints hints;
     hints.StartGame(*board);
     const HintAnswer answer = hints.Find(board->game, board->random.state(), NodesOnly(256));

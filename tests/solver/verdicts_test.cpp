@@ -61,5 +61,28 @@ TEST(VerdictsTest, TheModelAndTheEngineNeverDisagree) {
   EXPECT_GE(modelLost, 8);
 }
 
+// Games whose every move puts cards home, where the model calls positions lost early and
+// scans pass by each other's dead positions; Relaxed Pyramid wins by clearing the pyramid
+// alone, so cards may stay in the stock. The engine-backed search needs more positions for
+// these deals, so fewer are played.
+TEST(VerdictsTest, EarlyLossesAreNoWinsOfTheEngine) {
+  const Budget budget{.positions = 300'000, .seconds = 600};
+  int bothDecided = 0;
+  for (const char* name : {"Relaxed Pyramid.txt", "TriPeaks.txt"}) {
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+      testing::ShippedGame game = testing::LoadShippedGame(name, seed);
+      ASSERT_TRUE(game.loaded) << name;
+      const GameState& dealt = game.board->game;
+      const uint32_t random = game.board->random.state();
+      const Solution model = Solve(dealt, budget, random);
+      const Solution engine = SolveWithEngine(dealt, budget, random);
+      if (model.verdict == Verdict::kUnknown || engine.verdict == Verdict::kUnknown) continue;
+      ++bothDecided;
+      EXPECT_EQ(model.verdict, engine.verdict) << name << " seed " << seed;
+    }
+  }
+  EXPECT_GE(bothDecided, 3);
+}
+
 }  // namespace
 }  // namespace tarnwick::solver
