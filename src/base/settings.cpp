@@ -86,6 +86,7 @@ const SettingKey kKeys[] = {
     Int<&S::autoScaling>("VIEW", "AUTO SCALING", 1),
     Int<&S::cardSet>("VIEW", "CARD SET", 2, NearestCardSet),
     Int<&S::fitToWindow>("VIEW", "FIT TO WINDOW", 0),
+    Int<&S::pileGuides>("VIEW", "PILE GUIDES", 0),
 
     Int<&S::backgroundType>("BACKGROUND", "TYPE", 0),
     Text<&S::backgroundFileName>("BACKGROUND", "FILE NAME", ""),

@@ -81,6 +81,8 @@ struct Settings {
   OnOff autoScaling;
   CardSet cardSet;
   OnOff fitToWindow;  // draw the large layout scaled to fill the window
+  // Off by default, so that the board looks as it always did.
+  OnOff pileGuides;  // an empty waste shows its place, a compact reserve its card count
   // Play aids; off by default except the animation, so that the game plays as it always
   // did.
   OnOff turnUncoveredCards;  // turn the face-down top card a move leaves

@@ -111,6 +111,26 @@ std::vector<CardFlight> MatchFlights(const std::vector<PlacedCard>& before,
   return flights;
 }
 
+int SpreadDeal(std::vector<CardFlight>& flights, int flightMs, int gapMs) {
+  if (flights.size() < 2) return flightMs;
+  const int source = flights.front().from.slot;
+  bool severalTargets = false;
+  for (const CardFlight& flight : flights) {
+    if (flight.from.slot != source) return flightMs;
+    severalTargets |= flight.to.slot != flights.front().to.slot;
+  }
+  if (!severalTargets) return flightMs;
+  std::stable_sort(flights.begin(), flights.end(), [](const CardFlight& a, const CardFlight& b) {
+    return a.from.index > b.from.index;
+  });
+  const int count = static_cast<int>(flights.size());
+  const int total = flightMs + (count - 1) * gapMs;
+  for (int i = 0; i < count; ++i) flights[i].delay = static_cast<double>(i) * gapMs / total;
+  // Painted in order: the last to leave lies lowest on the pile, the first on its way on top.
+  std::reverse(flights.begin(), flights.end());
+  return total;
+}
+
 void RemoveArrivingCards(GameState& game, const std::vector<CardFlight>& flights) {
   std::array<std::array<bool, kMaxCards>, kMaxObjects> leaving{};
   for (const CardFlight& flight : flights) {

@@ -36,6 +36,13 @@ struct CardFlight {
 std::vector<CardFlight> MatchFlights(const std::vector<PlacedCard>& before,
                                      const std::vector<PlacedCard>& after);
 
+// When every flight leaves one pile for several others, as a deal from the stock onto each
+// column does, spreads the flights out so that the cards leave one after another, top card
+// first, gapMs apart, each flying for flightMs, and orders them so that the cards still
+// waiting are painted stacked as on their pile, under those on their way. Returns the time
+// the flights take in all: flightMs when they are no such deal and keep flying together.
+int SpreadDeal(std::vector<CardFlight>& flights, int flightMs, int gapMs);
+
 // The game with the cards of `flights` taken out of the piles they arrive on: the still
 // picture under the moving cards.
 void RemoveArrivingCards(GameState& game, const std::vector<CardFlight>& flights);

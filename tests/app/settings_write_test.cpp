@@ -21,6 +21,7 @@ constexpr std::string_view kFirstRunText =
     "AUTO SCALING = 1\r\n"
     "CARD SET = 2\r\n"
     "FIT TO WINDOW = 0\r\n"
+    "PILE GUIDES = 0\r\n"
     "\r\n"
     "[BACKGROUND]\r\n"
     "TYPE = 0\r\n"

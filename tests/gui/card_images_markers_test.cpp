@@ -76,6 +76,9 @@ TEST_P(CardImageCacheTest, MarkerSlotsHoldThePicturesOfTheCardWidth) {
   EXPECT_EQ(PixelAt(cache_.stockMarkers, c.width / 2, c.height / 2), Rgb(qRgb(225, 75, 75)));
   EXPECT_EQ(PixelAt(cache_.stockMarkers, c.width + c.width / 2, c.height / 2),
             Rgb(qRgb(111, 184, 56)));
+  // The bare place is the marker area alone.
+  EXPECT_EQ(PixelAt(cache_.stockMarkers, kBarePlaceMarker * c.width + c.width / 2, c.height / 2),
+            Rgb(kMarkerArea));
 }
 
 TEST_P(CardImageCacheTest, RoundedCornersOutlineMarkersAndCutTheirCorners) {

@@ -106,7 +106,8 @@ TEST_F(CommandsTest, MenuBarHoldsEveryItemInOrder) {
   }
   const QMenu* show = TopMenu(app.window(), "&Customize")->actions().back()->menu();
   EXPECT_EQ(ItemTexts(*show),
-            (std::vector<std::string>{"status bar\tCtrl+Shift+S", "tool bar\tCtrl+Shift+B"}));
+            (std::vector<std::string>{"status bar\tCtrl+Shift+S", "tool bar\tCtrl+Shift+B",
+                                      "pile outlines and counts\tCtrl+Shift+O"}));
   // Defaults: status bar shown, tool bar hidden.
   EXPECT_TRUE(app.window().menuAction(kCmdShowStatusBar)->isChecked());
   EXPECT_FALSE(app.window().menuAction(kCmdShowToolBar)->isChecked());

@@ -2,6 +2,7 @@
 // Painting through the real window, checked by pixels at known points.
 #include <gtest/gtest.h>
 
+#include "app/qt/command_ids.h"
 #include "window_test_support.h"
 
 namespace tarnwick::testing {
@@ -13,6 +14,13 @@ bool IsBackgroundGreen(QRgb pixel) {
 }
 
 bool IsLight(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200; }
+
+// A window playing the shipped script `name`.txt.
+void UseShippedGame(const WindowWorkDir& dir, const std::string& name) {
+  const std::string file = name + ".txt";
+  dir.Write("Script/" + file, ReadFile(ShippedDataDir() / "Script" / file));
+  dir.WriteSettingsLines({"[LAST]", "GAME = " + name});
+}
 
 TEST(PaintTest, BackgroundAndCardFacesLieWhereTheLayoutPutsThem) {
   WindowWorkDir dir{{"window_play.txt"}};
@@ -91,6 +99,48 @@ TEST(PaintTest, WithoutAGameOnlyTheBackgroundIsShown) {
        {area.topLeft() + QPoint(2, 2), area.center(), area.bottomRight() - QPoint(2, 2)}) {
     EXPECT_TRUE(IsBackgroundGreen(image.pixel(at))) << at.x() << "," << at.y();
   }
+}
+
+// Canfield starts with an empty waste and a reserve of 13 that shows one card. The classic
+// board leaves the waste unmarked and the reserve's depth unseen; the pile guides mark the
+// one and count the other, and switched off again the board is exactly as before.
+TEST(PaintTest, PileGuidesMarkTheEmptyWasteAndCountTheCompactReserve) {
+  constexpr int kWaste = 1;
+  constexpr int kReserve = 6;
+  WindowWorkDir dir;
+  UseShippedGame(dir, "Canfield");
+  WindowUnderTest app(dir);
+  ASSERT_TRUE(app.board().game.isGameLoaded);
+  ASSERT_EQ(CardsIn(app.board(), kWaste), 0);
+  ASSERT_EQ(CardsIn(app.board(), kReserve), 13);
+  ASSERT_FALSE(app.window().menuAction(kCmdShowPileGuides)->isChecked());
+  const QPoint waste = app.TopCardCentre(kWaste);
+  const int cardHeight = app.board().layout.cardHeight;
+  const QPoint reserve = app.TopCardCentre(kReserve);
+  // The foot of the reserve's top card, where the count stands.
+  const QRect foot(reserve.x() - 14, reserve.y() + cardHeight / 2 - 22, 28, 20);
+  const QImage classic = app.Grab();
+  EXPECT_TRUE(IsBackgroundGreen(classic.pixel(waste)));
+
+  app.window().RunCommand(kCmdShowPileGuides);
+  EXPECT_TRUE(app.window().menuAction(kCmdShowPileGuides)->isChecked());
+  const QImage guided = app.Grab();
+  // The waste's place is the grey of every empty place's marker.
+  EXPECT_EQ(guided.pixel(waste), qRgb(176, 176, 176));
+  const QImage count = guided.copy(foot);
+  EXPECT_NE(count, classic.copy(foot));
+  int white = 0;
+  int dark = 0;
+  for (int y = 0; y < count.height(); ++y) {
+    for (int x = 0; x < count.width(); ++x) {
+      white += count.pixel(x, y) == qRgb(255, 255, 255);
+      dark += qGray(count.pixel(x, y)) < 60;
+    }
+  }
+  EXPECT_GT(white, 0) << "the count's box";
+  EXPECT_GT(dark, 0) << "the count's figures";
+  app.window().RunCommand(kCmdShowPileGuides);
+  EXPECT_EQ(app.Grab(), classic);
 }
 
 }  // namespace

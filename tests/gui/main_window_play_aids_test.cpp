@@ -9,6 +9,8 @@
 
 #include "app/qt/command_ids.h"
 #include "engine/history.h"
+#include "view/card_placement.h"
+#include "view/qt/board_animation.h"
 #include "window_test_support.h"
 
 namespace tarnwick::testing {
@@ -144,6 +146,58 @@ TEST_F(PlayAidsTest, CardsSlideAndInputFinishesTheSlideAtOnce) {
   EXPECT_TRUE(app.window().animation().IsRunning());
   EXPECT_TRUE(WaitUntil([&] { return !app.window().animation().IsRunning(); }, 1000));
   EXPECT_EQ(app.Grab(), before);
+}
+
+// A click on the stock of Spider deals a card onto each of the ten columns. Animated, the
+// cards leave the stock one after another, top card first, and any input puts them all in
+// place at once; without the animation the board shows the deal at once.
+TEST(DealAnimationTest, AStockDealOntoTheColumnsSlidesItsCardsInTurn) {
+  constexpr int kStock = 0;
+  constexpr int kFirstColumn = 9;
+  constexpr int kColumns = 10;
+  for (const bool animated : {true, false}) {
+    SCOPED_TRACE(animated ? "animated" : "still");
+    WindowWorkDir dir;
+    dir.Write("Script/Spider one suit.txt",
+              ReadFile(ShippedDataDir() / "Script" / "Spider one suit.txt"));
+    dir.WriteSettingsLines({"[PLAY]", animated ? "ANIMATION = 1" : "ANIMATION = 0", "[LAST]",
+                            "GAME = Spider one suit"});
+    WindowUnderTest app(dir);
+    ASSERT_TRUE(app.board().game.isGameLoaded);
+    ASSERT_EQ(CardsIn(app.board(), kStock), 50);
+    const std::vector<PlacedCard> before = PlaceCards(app.board().game, app.board().layout);
+    const QPoint stock = app.TopCardCentre(kStock);
+    app.Press(Qt::LeftButton, stock);
+    app.Release(Qt::LeftButton, stock);
+    ASSERT_EQ(CardsIn(app.board(), kStock), 40);
+    EXPECT_EQ(app.window().animation().IsRunning(), animated);
+
+    // The deal's flights: one onto each column, the stock's top card first.
+    std::vector<CardFlight> flights =
+        MatchFlights(before, PlaceCards(app.board().game, app.board().layout));
+    ASSERT_EQ(flights.size(), static_cast<size_t>(kColumns));
+    EXPECT_EQ(SpreadDeal(flights, kSlideMs, kDealGapMs), kSlideMs + (kColumns - 1) * kDealGapMs);
+    std::vector<bool> columns(kColumns);
+    for (size_t i = 0; i < flights.size(); ++i) {
+      const CardFlight& flight = flights[i];
+      EXPECT_EQ(flight.from.slot, kStock);
+      const int column = flight.to.slot - kFirstColumn;
+      ASSERT_TRUE(column >= 0 && column < kColumns) << flight.to.slot;
+      EXPECT_FALSE(columns[column]) << "two cards onto column " << column;
+      columns[column] = true;
+      // Painted last is the first to leave: the top of the stock.
+      EXPECT_EQ(flight.from.index, 40 + static_cast<int>(i));
+      if (i > 0) {
+        EXPECT_LT(flight.delay, flights[i - 1].delay);
+      }
+    }
+    EXPECT_EQ(flights.back().delay, 0);
+
+    if (animated) {
+      QTest::keyClick(&app.window().boardView(), Qt::Key_Shift);
+      EXPECT_FALSE(app.window().animation().IsRunning());
+    }
+  }
 }
 
 TEST_F(PlayAidsTest, DraggedCardsDoNotSlide) {

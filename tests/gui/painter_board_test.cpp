@@ -10,6 +10,7 @@
 #include "gui/image_test_support.h"
 #include "view/card_metrics.h"
 #include "view/qt/board_painter.h"
+#include "view/qt/marker_art.h"
 #include "view/qt/pixels.h"
 
 namespace tarnwick {
@@ -146,8 +147,9 @@ TEST_F(BoardPaintTest, EmptyObjectsShowTheirMarkers) {
   EXPECT_EQ(Screen(BaseX(0) + 2, BaseY(0) + d), PixelAt(cache_.suitMarkers, 2 * 96 + 2, d));
   EXPECT_EQ(Screen(BaseX(10) + 30, BaseY(0) + 60), PixelAt(cache_.rankMarkers, 30, 60));
   EXPECT_EQ(Screen(BaseX(20) + 10, BaseY(0) + 12), PixelAt(cache_.rankMarkers, 13 * 96 + 10, 12));
-  // NONE addresses no marker: the object shows nothing.
-  EXPECT_EQ(Screen(BaseX(30) + 48, BaseY(0) + 74), Background(BaseX(30) + 48, BaseY(0) + 74));
+  // NONE addresses no rank marker: the object shows its bare place.
+  EXPECT_EQ(Screen(BaseX(30) + 48, BaseY(0) + 74),
+            PixelAt(cache_.stockMarkers, kBarePlaceMarker * 96 + 48, 74));
 }
 
 TEST_F(BoardPaintTest, EmptyStockShowsItsRedealStateOnlyWithAWaste) {
@@ -294,11 +296,14 @@ TEST_F(BoardPaintTest, OutOfRangeValuesDrawNothingAndStayInsideTheBuffer) {
   board_->drag.grabOffset = Point{-5000, 5000};  // the held group lies off the screen
   settings_.shadow = Shadow::kSoft;
   Paint({kWidth * 2, kHeight * 2, 0, 0});  // a client larger than the buffer
-  for (int gridX : {0, 10, 20}) {
+  for (int gridX : {0, 20}) {
     EXPECT_EQ(Screen(BaseX(gridX) + 48, BaseY(0) + 74),
               Background(BaseX(gridX) + 48, BaseY(0) + 74))
         << gridX;
   }
+  // A start rank past the markers shows the bare place.
+  EXPECT_EQ(Screen(BaseX(10) + 48, BaseY(0) + 74),
+            PixelAt(cache_.stockMarkers, kBarePlaceMarker * 96 + 48, 74));
 }
 
 // The width of the warning's white box on row y.

@@ -45,6 +45,8 @@ enum CommandId : int {
   // Play frictions: options of the Move and Game menus.
   kCmdClickToMove = 33401,
   kCmdResumeGame = 33402,
+  // Where the board shows more than its classic look, in the Show menu.
+  kCmdShowPileGuides = 33403,
 };
 
 }  // namespace tarnwick

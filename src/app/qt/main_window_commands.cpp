@@ -97,6 +97,14 @@ std::vector<Command> MainWindow::ViewCommands() {
        .keys = {kCtrlShift | Qt::Key_B},
        .run = [this] { ToggleToolBar(); },
        .checked = [this] { return IsOn(settings_.showToolBar); }},
+      {.id = kCmdShowPileGuides,
+       .keys = {kCtrlShift | Qt::Key_O},
+       .run =
+           [this] {
+             Flip(settings_.pileGuides);
+             host_->InvalidateBoardArea();
+           },
+       .checked = [this] { return IsOn(settings_.pileGuides); }},
       // Only keys: the numeric keypad's plus and minus.
       {.id = kCmdLargerCards,
        .keys = {kCtrl | Qt::KeypadModifier | Qt::Key_Plus},

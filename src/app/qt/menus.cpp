@@ -61,6 +61,7 @@ constexpr MenuItem kCustomizeMenu[] = {
 constexpr MenuItem kShowMenu[] = {
     {kCmdShowStatusBar, QT_TRANSLATE_NOOP("Menus", "status bar")},
     {kCmdShowToolBar, QT_TRANSLATE_NOOP("Menus", "tool bar")},
+    {kCmdShowPileGuides, QT_TRANSLATE_NOOP("Menus", "pile outlines and counts")},
 };
 
 constexpr MenuItem kMoveMenu[] = {

@@ -91,9 +91,10 @@ void BoardAnimation::Slide(const std::vector<PlacedCard>& before, const Board& b
                            const Scene& scene) {
   std::vector<CardFlight> flights = MatchFlights(before, PlaceCards(board.game, board.layout));
   if (flights.empty()) return;
+  const int durationMs = SpreadDeal(flights, kSlideMs, kDealGapMs);
   GameState still = board.game;
   RemoveArrivingCards(still, flights);
-  Start(std::move(flights), std::move(still), board, scene, kSlideMs);
+  Start(std::move(flights), std::move(still), board, scene, durationMs);
 }
 
 void BoardAnimation::Celebrate(const Board& board, const Scene& scene) {

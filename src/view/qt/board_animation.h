@@ -27,6 +27,7 @@
 namespace tarnwick {
 
 constexpr int kSlideMs = 150;
+constexpr int kDealGapMs = 60;  // between the cards of a deal onto several piles
 constexpr int kCelebrationMs = 1400;
 
 // Paints one frame at progress t (0 to 1 of the animation's time) into target: the still

@@ -13,6 +13,7 @@
 #include "engine/moves.h"
 #include "view/card_metrics.h"
 #include "view/qt/device_pixels.h"
+#include "view/qt/marker_art.h"
 #include "view/qt/paint_parts.h"
 #include "view/qt/pixels.h"
 
@@ -72,9 +73,15 @@ struct Painter {
     }
   }
 
-  // Ranks outside the marker slots (NONE, ACCORDING TO FOUNDATION) show no marker.
+  // The place of an empty pile that no rank or redeal describes.
+  void BarePlace(int x, int y) const { Blit(Source::kStockMarker, x, y, kBarePlaceMarker, 0); }
+
+  // Ranks outside the marker slots (NONE, ACCORDING TO FOUNDATION) show the bare place.
   bool RankMarker(int32_t startRank, int x, int y) const {
-    if (startRank < 0 || startRank >= kRankMarkerSlots) return false;
+    if (startRank < 0 || startRank >= kRankMarkerSlots) {
+      BarePlace(x, y);
+      return false;
+    }
     Blit(Source::kRankMarker, x, y, startRank, 0);
     return true;
   }
@@ -94,6 +101,11 @@ struct Painter {
   }
 
   void Waste(PileView cards, int n, int bx, int by) const {
+    if (n == 0) {
+      // The classic board leaves an empty waste unmarked.
+      if (IsOn(settings.pileGuides)) BarePlace(bx, by);
+      return;
+    }
     int fanned = std::max(CountFlagged(cards), 1);
     fanned = std::min(fanned, n);
     for (int j = 0; j < fanned; ++j) {
@@ -137,6 +149,8 @@ struct Painter {
     }
     if (object.isCompact) {
       FaceOrBack(cards[n - 1], bx, by);
+      // One card shows of the pile; the count tells how deep it is.
+      if (IsOn(settings.pileGuides)) DrawPileCount(target, map, board.layout, bx, by, n);
       return;
     }
     int step = board.layout.verticalStep;
@@ -279,7 +293,8 @@ std::vector<int64_t> StillBoardInputs(const BoardSurfaces& surfaces, const CardI
   add({cache.cell.width(), cache.cell.height()});
   real(cache.scale);
   add({static_cast<int64_t>(settings.backgroundType), IsOn(settings.backgroundFade),
-       settings.backgroundColor, settings.backgroundColor2, settings.cornerRadius});
+       settings.backgroundColor, settings.backgroundColor2, settings.cornerRadius,
+       IsOn(settings.pileGuides)});
   const BoardLayout& layout = board.layout;
   add({layout.cardWidth, layout.cardHeight, layout.gridUnit, layout.verticalStep,
        layout.horizontalStep, layout.originX, layout.originY, layout.stockStep,

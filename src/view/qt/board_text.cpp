@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text PaintBoard draws: the Info labels and the too-small warning.
+// The text PaintBoard draws: the Info labels, the count of a compact pile and the too-small
+// warning.
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -47,6 +48,19 @@ QFont LabelFont() {
   return font;
 }
 
+// The card count of a compact pile: a bold line of 14 pixels in a box of 18.
+constexpr int kCountHeight = 18;
+constexpr int kCountPadding = 4;
+constexpr QRgb kCountOutline = 0xFF505050u;  // 80, 80, 80
+
+QFont CountFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+  font.setBold(true);
+  font.setPixelSize(kCountHeight - kCountPadding);
+  return font;
+}
+
 }  // namespace
 
 void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map) {
@@ -69,6 +83,26 @@ void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map) {
     painter.setPen(Qt::black);
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, LabelText(object.type));
   }
+}
+
+void DrawPileCount(QImage& target, const PixelMap& map, const BoardLayout& layout, int x, int y,
+                   int n) {
+  static const QFont font = CountFont();
+  QPainter painter(&target);
+  UseBoardPixels(painter, target, map);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(font);
+  const QString text = QString::number(n);
+  const int width = QFontMetrics(font).horizontalAdvance(text) + 2 * kCountPadding;
+  // Centred a little above the card's foot, clear of its rounded corners.
+  const QRectF box(x + (layout.cardWidth - width) / 2.0,
+                   y + layout.cardHeight - kCountHeight - kCountPadding, width, kCountHeight);
+  painter.setPen(QColor::fromRgb(kCountOutline));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCountHeight / 2.0,
+                          kCountHeight / 2.0);
+  painter.setPen(Qt::black);
+  painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void DrawTooSmallWarning(QImage& target, const Settings& settings, int top, double deviceRatio) {

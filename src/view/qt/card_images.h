@@ -31,7 +31,7 @@ struct CardImageCache {
   QImage cardBack;                 // one cell
   QImage rankMarkers;              // 14 cells side by side
   QImage suitMarkers;              // 4 cells
-  QImage stockMarkers;             // 2 cells
+  QImage stockMarkers;             // 3 cells: the two circles and a bare place
 };
 
 // The art folder of a run: its data folder.

@@ -102,6 +102,7 @@ void DrawMarkerPicture(QPainter& painter, MarkerKind kind, int slot, const QRect
       break;
     }
     case MarkerKind::kStock: {
+      if (slot == kBarePlaceMarker) break;
       qreal radius = area.width() * 0.3;
       painter.setBrush(slot == 0 ? kNoRedeal : kRedeal);
       painter.drawEllipse(area.center(), radius, radius);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The empty-pile markers, drawn at any size: a light grey card area with a darker one-pixel
 // outline and a grey picture (the suit block with a rank letter, one large suit symbol,
-// or a red or green circle for the stock).
+// or a red or green circle for the stock), or the bare area of an empty place.
 #pragma once
 
 #include <QPainter>
@@ -12,12 +12,14 @@ namespace tarnwick {
 enum class MarkerKind {
   kRank,   // slot 0: any rank (no letter); slots 1..13: ace .. king
   kSuit,   // slots 0..3: hearts, diamonds, spades, clubs
-  kStock,  // slot 0: no redeal left (red); slot 1: redeal possible (green)
+  kStock,  // slot 0: no redeal left (red); slot 1: redeal possible (green); slot 2: bare
 };
 
 constexpr int kRankMarkerCount = 14;
 constexpr int kSuitMarkerCount = 4;
-constexpr int kStockMarkerCount = 2;
+constexpr int kStockMarkerCount = 3;
+// The stock marker slot of an empty place that no picture describes.
+constexpr int kBarePlaceMarker = 2;
 
 // Draws the picture of one marker filling card, whose size is the card's in device pixels;
 // scale is device pixels per logical pixel, which sizes the outline. Nothing for a slot

@@ -24,6 +24,10 @@ QPoint ObjectBasePoint(const Board& board, const BoardObject& object);
 // The Info command's labels: each object's kind in a small white box across the top edge
 // of its base card position; map takes board pixels to the target's device pixels.
 void DrawObjectLabels(QImage& target, const Board& board, const PixelMap& map);
+// The number n in a small white box at the foot of the card whose corner is board pixel
+// (x, y): how many cards a pile that shows only its top card holds.
+void DrawPileCount(QImage& target, const PixelMap& map, const BoardLayout& layout, int x, int y,
+                   int n);
 // The warning that the window is too small for the board, at client pixel (1, top + 1) of
 // a target with deviceRatio device pixels per client pixel; with the hint to use smaller
 // cards unless they are the smallest already.
