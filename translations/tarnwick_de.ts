@@ -1673,6 +1673,10 @@
         <source>Click to move	Ctrl+Shift+M</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>pile outlines and counts</source>
+        <translation>Stapelumrisse und -zahlen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
