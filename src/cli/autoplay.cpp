@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/autoplay.h"
 
-#include <cstdio>
 #include <memory>
 #include <unordered_set>
 
@@ -75,22 +74,14 @@ void AutoplayTally::Add(const AutoplayGame& game) {
 }
 
 std::string AutoplayLine(std::string_view name, const AutoplayTally& tally) {
-  const double rate = tally.deals() == 0 ? 0.0
-                                         : 100.0 * static_cast<double>(tally.won) /
-                                               static_cast<double>(tally.deals());
-  char percent[32];
-  std::snprintf(percent, sizeof percent, "%.1f", rate);
+  const std::string percent = Format("%.1f", Percent(tally.won, tally.deals()));
   return std::string(name) + ": " + std::to_string(tally.deals()) + " deals, " +
          std::to_string(tally.won) + " won by hints (" + percent + " %), " +
          std::to_string(tally.stuck) + " stuck, " + std::to_string(tally.loops) + " loops";
 }
 
 std::string AutoplayCsvLine(std::string_view name, const AutoplayTally& tally) {
-  const double rate = tally.deals() == 0 ? 0.0
-                                         : 100.0 * static_cast<double>(tally.won) /
-                                               static_cast<double>(tally.deals());
-  char percent[32];
-  std::snprintf(percent, sizeof percent, "%.3f", rate);
+  const std::string percent = Format("%.3f", Percent(tally.won, tally.deals()));
   return CsvField(name) + "," + std::to_string(tally.deals()) + "," + std::to_string(tally.won) +
          "," + percent + "," + std::to_string(tally.stuck) + "," + std::to_string(tally.loops) +
          "," + std::to_string(tally.stuckWithMoves);

@@ -47,4 +47,10 @@ std::string WinRateCsvLine(std::string_view name, const WinRateTally& tally);
 // A CSV field: the text, quoted when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);
 
+// part of whole in percent; 0 when whole is 0.
+double Percent(int64_t part, int64_t whole);
+
+// value printed by a printf format that takes one double ("%.1f").
+std::string Format(const char* format, double value);
+
 }  // namespace tarnwick::cli
